@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace clank {
+
+struct HostOptions {
+  /// Without a window the same levels, layouts and hit tests run, and nothing is drawn or heard.
+  bool window = false;
+  bool fullscreen = false;
+  int width = 1280;
+  int height = 720;
+  std::string title = "Clankfray";
+};
+
+/// The process's tie to the desktop: the window, its input and the clock that paces frames. There is one at a time,
+/// made before any screen or sound. Its end destroys every object.
+class Host {
+ public:
+  /// Ends the process with a message when a window is asked for and there is no display.
+  explicit Host(const HostOptions& options = {});
+  ~Host();
+
+  static bool HasWindow();
+
+  /// Plays in real time until the application quits. Closing the window, SIGINT and SIGTERM all quit in good order.
+  void Run();
+
+  /// Takes in what the system has sent and runs one frame, without waiting and without drawing.
+  void Step();
+  /// Shows the current state in the window, and returns once it is there.
+  void Draw();
+  /// Draws the current state into a PNG file. Throws without a window.
+  void Screenshot(const std::string& path);
+  /// Gives the window, or the canvas of a host without one, this size in pixels.
+  void Resize(int width, int height);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> m_Parts;
+};
+
+}  // namespace clank

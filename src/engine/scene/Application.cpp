@@ -1,0 +1,39 @@
+#include "engine/scene/Application.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/SceneState.h"
+
+namespace clank {
+namespace {
+
+std::function<void(const std::string&)> urlOpener;
+
+}  // namespace
+
+std::string_view Application::Version() {
+  return CLANKFRAY_VERSION;
+}
+
+void Application::OpenUrl(const std::string& url) {
+  if (urlOpener) {
+    urlOpener(url);
+  } else {
+    Log::Info("Would open {}", url.substr(0, url.find('?')));  // The query may hold the player's details.
+  }
+}
+
+void Application::SetPaused(bool paused) {
+  if (s_HasQuit || std::exchange(s_IsPaused, paused) == paused) return;
+  Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void Application::QuitNow() {
+  if (std::exchange(s_HasQuit, true)) return;
+  Broadcast([](Component& component) { component.OnApplicationQuit(); });
+}
+
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
+  urlOpener = std::move(opener);
+}
+
+}  // namespace clank

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace clank {
+
+/// The running program, as the game sees it.
+class Application {
+ public:
+  /// One decimal number, such as "1.0".
+  static std::string_view Version();
+
+  /// Quits at the end of the frame.
+  static void Quit() { s_WantsToQuit = true; }
+  /// True from the first OnApplicationQuit call on.
+  static bool HasQuit() { return s_HasQuit; }
+  /// No frames run while the application is paused.
+  static bool IsPaused() { return s_IsPaused; }
+
+  /// Hands a web or mail address to the desktop. Without a window it is only logged.
+  static void OpenUrl(const std::string& url);
+
+  // For hosts, between frames.
+
+  /// Makes the OnApplicationPause calls when the state changes.
+  static void SetPaused(bool paused);
+  /// Makes the OnApplicationQuit calls, once.
+  static void QuitNow();
+  static void SetUrlOpener(std::function<void(const std::string& url)> opener);
+
+ private:
+  friend class Scene;
+  static inline bool s_WantsToQuit = false;
+  static inline bool s_HasQuit = false;
+  static inline bool s_IsPaused = false;
+};
+
+}  // namespace clank
