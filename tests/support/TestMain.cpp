@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 
 #include "engine/host/Host.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Content.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/storage/Files.h"
 #include "support/ExpectedErrors.h"
 #include "support/Fixtures.h"
 #include "support/Frames.h"
@@ -24,9 +24,7 @@ std::optional<Host> host;
 
 class GameEnvironment final : public testing::Environment {
   void SetUp() override {
-    m_Directory = std::filesystem::temp_directory_path() / "clankfray-test-XXXXXX";
-    ASSERT_NE(mkdtemp(m_Directory.data()), nullptr);
-    DataDirectory::Open(m_Directory);
+    DataDirectory::Open(m_Directory.Path());
     Content::Overlay(FixturePath("content"));
     Random::Seed(1);
   }
@@ -35,10 +33,9 @@ class GameEnvironment final : public testing::Environment {
     Application::QuitNow();
     Scene::Clear();
     host.reset();
-    std::filesystem::remove_all(m_Directory);
   }
 
-  std::string m_Directory;
+  TemporaryDirectory m_Directory;
   LogListener m_Listener{[](ELogLevel level, std::string_view message) {
     if (level == ELogLevel::Error && !ExpectedErrors::AreExpected()) ADD_FAILURE() << "Logged error: " << message;
   }};

@@ -67,4 +67,13 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
   return true;
 }
 
+TemporaryDirectory::TemporaryDirectory() : m_Path(std::filesystem::temp_directory_path() / "clankfray-XXXXXX") {
+  if (!mkdtemp(m_Path.data())) throw std::system_error(errno, std::generic_category(), m_Path);
+}
+
+TemporaryDirectory::~TemporaryDirectory() {
+  std::error_code ignored;
+  std::filesystem::remove_all(m_Path, ignored);
+}
+
 }  // namespace clank

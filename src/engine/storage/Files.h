@@ -13,4 +13,18 @@ std::optional<std::string> ReadFile(const std::string& path);
 /// Only its owner may read it. A failure is logged as a warning and gives false.
 [[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
 
+/// A new, empty directory that is deleted with all in it when this object ends.
+class TemporaryDirectory {
+ public:
+  TemporaryDirectory();
+  ~TemporaryDirectory();
+  TemporaryDirectory(const TemporaryDirectory&) = delete;
+  TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
+
+  const std::string& Path() const { return m_Path; }
+
+ private:
+  std::string m_Path;
+};
+
 }  // namespace clank
