@@ -1,0 +1,7 @@
+#include "engine/render/View.h"
+
+namespace clank {
+
+void View::Open() {}
+
+}  // namespace clank
