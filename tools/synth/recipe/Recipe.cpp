@@ -24,14 +24,30 @@ const Names<EWave> kWaves = {{"sine", EWave::Sine},      {"triangle", EWave::Tri
                              {"square", EWave::Square},  {"metal", EWave::Metal},       {"noise", EWave::Noise},
                              {"crackle", EWave::Crackle}};
 
-const Names<float Layer::*> kLayerSettings = {
-    {"at", &Layer::at}, {"gain", &Layer::gain}, {"pan", &Layer::pan}, {"pitch", &Layer::pitch},
-    {"ratio", &Layer::ratio}, {"bend", &Layer::bend}, {"glide", &Layer::glide}, {"vibrato", &Layer::vibrato},
-    {"tremolo", &Layer::tremolo}, {"rate", &Layer::rate}, {"fm", &Layer::fm}, {"fmratio", &Layer::fmRatio},
-    {"attack", &Layer::attack}, {"decay", &Layer::decay}, {"sustain", &Layer::sustain}, {"hold", &Layer::hold},
-    {"release", &Layer::release}, {"drive", &Layer::drive}, {"lowpass", &Layer::lowpass},
-    {"bandpass", &Layer::bandpass}, {"highpass", &Layer::highpass}, {"resonance", &Layer::resonance},
-    {"sweep", &Layer::sweep}, {"sweeptime", &Layer::sweepTime}};
+const Names<float Layer::*> kLayerSettings = {{"at", &Layer::at},
+                                              {"gain", &Layer::gain},
+                                              {"pan", &Layer::pan},
+                                              {"pitch", &Layer::pitch},
+                                              {"ratio", &Layer::ratio},
+                                              {"bend", &Layer::bend},
+                                              {"glide", &Layer::glide},
+                                              {"vibrato", &Layer::vibrato},
+                                              {"tremolo", &Layer::tremolo},
+                                              {"rate", &Layer::rate},
+                                              {"fm", &Layer::fm},
+                                              {"fmratio", &Layer::fmRatio},
+                                              {"attack", &Layer::attack},
+                                              {"decay", &Layer::decay},
+                                              {"sustain", &Layer::sustain},
+                                              {"hold", &Layer::hold},
+                                              {"release", &Layer::release},
+                                              {"drive", &Layer::drive},
+                                              {"lowpass", &Layer::lowpass},
+                                              {"bandpass", &Layer::bandpass},
+                                              {"highpass", &Layer::highpass},
+                                              {"resonance", &Layer::resonance},
+                                              {"sweep", &Layer::sweep},
+                                              {"sweeptime", &Layer::sweepTime}};
 
 const Names<float Track::*> kTrackSettings = {
     {"gain", &Track::gain}, {"pan", &Track::pan}, {"room", &Track::room}, {"echo", &Track::echo}};
@@ -39,8 +55,8 @@ const Names<float Track::*> kTrackSettings = {
 const Names<float Recipe::*> kRecipeSettings = {
     {"step", &Recipe::stepSeconds}, {"room", &Recipe::room}, {"level", &Recipe::level}};
 
-const Names<int> kSemitonesAboveC = {{"C", 0},  {"C#", 1}, {"Db", 1}, {"D", 2},   {"D#", 3},  {"Eb", 3},
-                                     {"E", 4},  {"F", 5},  {"F#", 6}, {"Gb", 6},  {"G", 7},   {"G#", 8},
+const Names<int> kSemitonesAboveC = {{"C", 0},  {"C#", 1}, {"Db", 1},  {"D", 2},   {"D#", 3}, {"Eb", 3},
+                                     {"E", 4},  {"F", 5},  {"F#", 6},  {"Gb", 6},  {"G", 7},  {"G#", 8},
                                      {"Ab", 8}, {"A", 9},  {"A#", 10}, {"Bb", 10}, {"B", 11}};
 
 const Names<float> kHitStrengths = {{"x", 1.0f}, {"o", 0.45f}};
@@ -89,7 +105,8 @@ float Transposed(float frequency, int semitones) {
 float FrequencyOf(std::string_view note) {
   const std::size_t digit = note.find_first_of("0123456789");
   if (digit == std::string_view::npos) throw std::invalid_argument(fmt::format("unknown note or phrase \"{}\"", note));
-  const int semitone = LookUp(kSemitonesAboveC, note.substr(0, digit), "note") + kOctave * Number<int>(note.substr(digit));
+  const int semitone =
+      LookUp(kSemitonesAboveC, note.substr(0, digit), "note") + kOctave * Number<int>(note.substr(digit));
   return Transposed(kConcertA, semitone - kConcertASemitone);
 }
 
@@ -129,7 +146,8 @@ class Reader {
  private:
   void ReadLine(Words words, const std::filesystem::path& folder) {
     const std::string& command = words[0];
-    if (kWaves.contains(command)) return Set(m_OpenVoice->emplace_back(Layer{kWaves.at(command)}), kLayerSettings, words.subspan(1));
+    if (kWaves.contains(command))
+      return Set(m_OpenVoice->emplace_back(Layer{kWaves.at(command)}), kLayerSettings, words.subspan(1));
     m_OpenVoice = &recipe.layers;
     if (words.size() < 2) throw std::invalid_argument(fmt::format("something must follow \"{}\"", command));
 
@@ -154,7 +172,8 @@ class Reader {
     if (equals == words.end()) throw std::invalid_argument("\"=\" must come before the notes");
     const Phrase phrase = ReadPhrase({equals + 1, words.end()});
     if (recipe.loopSteps != 0 && phrase.steps != recipe.loopSteps) {
-      throw std::invalid_argument(fmt::format("the track has {} steps and the loop {}", phrase.steps, recipe.loopSteps));
+      throw std::invalid_argument(
+          fmt::format("the track has {} steps and the loop {}", phrase.steps, recipe.loopSteps));
     }
     Track track{LookUp(m_Voices, words[0], "voice"), phrase.notes};
     Set(track, kTrackSettings, {words.begin() + 1, equals});
@@ -196,7 +215,8 @@ class Reader {
 Recipe ReadRecipe(const std::string& file) {
   Reader reader;
   reader.ReadFile(file);
-  if (reader.recipe.layers.empty() && reader.recipe.tracks.empty()) throw std::runtime_error(file + ": nothing is played");
+  if (reader.recipe.layers.empty() && reader.recipe.tracks.empty())
+    throw std::runtime_error(file + ": nothing is played");
   return std::move(reader.recipe);
 }
 

@@ -57,13 +57,20 @@ class Oscillator {
     const float phase = m_Phases[0];
     m_Phases[0] = Wrapped(phase + advance);
     switch (m_Layer.wave) {
-      case EWave::Sine: return std::sin(kTurn * phase + Modulation(advance) * brightness);
-      case EWave::Triangle: return 4 * std::abs(Wrapped(phase + 0.75f) - 0.5f) - 1;
-      case EWave::Saw: return Saw(phase, advance);
-      case EWave::Square: return Saw(phase, advance) - Saw(Wrapped(phase + 0.5f), advance);
-      case EWave::Metal: return Metal(advance, brightness);
-      case EWave::Noise: return 2 * Chance() - 1;
-      case EWave::Crackle: return Crackle(advance);
+      case EWave::Sine:
+        return std::sin(kTurn * phase + Modulation(advance) * brightness);
+      case EWave::Triangle:
+        return 4 * std::abs(Wrapped(phase + 0.75f) - 0.5f) - 1;
+      case EWave::Saw:
+        return Saw(phase, advance);
+      case EWave::Square:
+        return Saw(phase, advance) - Saw(Wrapped(phase + 0.5f), advance);
+      case EWave::Metal:
+        return Metal(advance, brightness);
+      case EWave::Noise:
+        return 2 * Chance() - 1;
+      case EWave::Crackle:
+        return Crackle(advance);
     }
     return 0;
   }

@@ -75,7 +75,8 @@ void FoldInto(Signal& signal, std::size_t length) {
 
 void CutTail(Stereo& sound) {
   std::size_t length = sound[0].size();
-  while (length > kFadeOut && std::abs(sound[0][length - 1]) + std::abs(sound[1][length - 1]) < 2 * kInaudible) --length;
+  while (length > kFadeOut && std::abs(sound[0][length - 1]) + std::abs(sound[1][length - 1]) < 2 * kInaudible)
+    --length;
   for (Signal& side : sound) {
     side.resize(length);
     for (std::size_t i = 0; i < kFadeOut; ++i) side[length - 1 - i] *= static_cast<float>(i) / kFadeOut;
