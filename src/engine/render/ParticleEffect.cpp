@@ -14,6 +14,11 @@ GameObject& ParticleEffect::Instantiate(GameObject& parent, std::string_view nam
   return object;
 }
 
+void ParticleEffect::Play() {
+  Node().SetActive(false);
+  Node().SetActive(true);
+}
+
 float ParticleEffect::Duration() const {
   return m_Recipe.duration;
 }

@@ -21,6 +21,9 @@ class ParticleEffect : public Visual {
   /// Adds a child of `parent`, named `name`, that carries the effect.
   static GameObject& Instantiate(GameObject& parent, std::string_view name);
 
+  /// Switches the object on and starts afresh, even in mid-play.
+  void Play();
+
   /// Seconds until the last particle is gone; 0 for an effect that goes on until it is disabled.
   float Duration() const;
   /// Whether an effect with a duration switches its object off when that is over. It does unless told otherwise.

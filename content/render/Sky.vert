@@ -1,0 +1,6 @@
+VARYING vec3 sight;
+
+void MAIN() {
+    sight = (MODEL_MATRIX * vec4(VERTEX, 1.0)).xyz - CAMERA_POSITION;
+    POSITION = MODELVIEWPROJECTION_MATRIX * vec4(VERTEX, 1.0);
+}
