@@ -78,7 +78,12 @@ Vec2 Flame(Vec2 point) {
   return {1, Clamp01(1.4f * Falloff(point.x, width)) * glm::smoothstep(0.0f, 0.2f, rise) * (1 - rise * rise)};
 }
 
-constexpr Vec2 (*kShapes[])(Vec2) = {Soft, Disc, Puff, Ring, Spark, Star, Shard, Bolt, Slash, Flame};
+Vec2 Beam(Vec2 point) {
+  const float rise = (point.y + 1) / 2;
+  return {1, Falloff(point.x, 0.1f + 0.9f * rise) * glm::smoothstep(0.0f, 0.03f, rise) * (1 - rise)};
+}
+
+constexpr Vec2 (*kShapes[])(Vec2) = {Soft, Disc, Puff, Ring, Spark, Star, Shard, Bolt, Slash, Flame, Beam};
 static_assert(std::size(kShapes) == kEnumCount<ESprite>);
 
 }  // namespace

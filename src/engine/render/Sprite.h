@@ -7,7 +7,7 @@
 
 namespace clank {
 
-enum class ESprite { Soft, Disc, Puff, Ring, Spark, Star, Shard, Bolt, Slash, Flame };
+enum class ESprite { Soft, Disc, Puff, Ring, Spark, Star, Shard, Bolt, Slash, Flame, Beam };
 
 /// A soft-edged picture on a flat quad in the world.
 struct Sprite {
