@@ -10,10 +10,11 @@ namespace {
 constexpr std::string_view kSkeleton = "robots/Skeleton";
 constexpr Vec3 kTreadLift{0, 0.5f, 0};
 
-const std::map<EPartSlot, std::vector<std::string>> kPieces{{EPartSlot::Head, {"Head"}},
-                                                            {EPartSlot::Core, {"Chest", "Pelvis"}},
-                                                            {EPartSlot::Arm, {"Clavicle", "Shoulder", "Elbow", "Wrist"}},
-                                                            {EPartSlot::Leg, {"Leg", "Feet", "TankLeg"}}};
+const std::map<EPartSlot, std::vector<std::string>> kPieces{
+    {EPartSlot::Head, {"Head"}},
+    {EPartSlot::Core, {"Chest", "Pelvis"}},
+    {EPartSlot::Arm, {"Clavicle", "Shoulder", "Elbow", "Wrist"}},
+    {EPartSlot::Leg, {"Leg", "Feet", "TankLeg"}}};
 
 }  // namespace
 

@@ -13,7 +13,8 @@ class Mannequin {
   explicit Mannequin(GameObject& parent);
 
   /// Puts on a family's head, core, arms or legs.
-  void Wear(EPartSlot kind, std::string_view family, const Vec3& primaryTint = Vec3(0), const Vec3& secondaryTint = Vec3(0));
+  void Wear(EPartSlot kind, std::string_view family, const Vec3& primaryTint = Vec3(0),
+            const Vec3& secondaryTint = Vec3(0));
   void WearAll(std::string_view family);
   /// Holds the bones as the clip has them at that time.
   void Strike(std::string_view clip, float time);
