@@ -1,0 +1,58 @@
+#include "protocol/rules/RobotStrings.h"
+
+#include <algorithm>
+#include <span>
+
+#include "protocol/rules/Text.h"
+
+namespace clank::protocol {
+namespace {
+
+constexpr std::size_t kModels = 11;
+constexpr std::size_t kTotals = 8;
+constexpr std::size_t kNames = 2;
+constexpr std::size_t kMasteryField = kModels + kTotals + kNames;
+constexpr std::size_t kLeagueField = kMasteryField + 1;
+constexpr std::size_t kChannels = 24;
+
+constexpr int kMaxNameCharacters = 64;
+constexpr std::size_t kMaxBytes = 1024;
+
+// Empty unless the text has exactly this many fields.
+std::vector<std::string_view> FieldsOf(std::string_view text, std::size_t count) {
+  if (text.size() > kMaxBytes || !text.ends_with('_')) return {};
+  text.remove_suffix(1);
+  const std::vector<std::string_view> fields = Split(text, '_');
+  return fields.size() == count ? fields : std::vector<std::string_view>{};
+}
+
+bool IsNumber(std::string_view field) {
+  return ParseInt(field).has_value();
+}
+
+// A newer game may have more models than this server knows of, so there is no upper limit.
+bool IsCount(std::string_view field) {
+  return ParseInt(field).value_or(-1) >= 0;
+}
+
+bool IsName(std::string_view field) {
+  return IsPlainText(field, 0, kMaxNameCharacters) && field.find(',') == std::string_view::npos;
+}
+
+}  // namespace
+
+bool IsRobotString(std::string_view text, ERobotLeague league) {
+  const std::vector<std::string_view> all = FieldsOf(text, kLeagueField + 1);
+  const std::span fields(all);
+  return !fields.empty() && ParseInt(fields.front()) != 0 && std::ranges::all_of(fields.first(kModels), IsCount) &&
+         std::ranges::all_of(fields.subspan(kModels, kTotals), IsNumber) &&
+         std::ranges::all_of(fields.subspan(kModels + kTotals, kNames), IsName) && IsCount(fields[kMasteryField]) &&
+         ParseInt(fields[kLeagueField]) == static_cast<int>(league);
+}
+
+bool IsRobotColorString(std::string_view text) {
+  const std::vector<std::string_view> fields = FieldsOf(text, kChannels);
+  return !fields.empty() && std::ranges::all_of(fields, IsNumber);
+}
+
+}  // namespace clank::protocol

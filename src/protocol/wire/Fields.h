@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace clank::protocol {
+
+/// Seconds since 1970-01-01 00:00 UTC.
+using UtcTime = std::int64_t;
+using TextList = std::vector<std::string>;
+using TextMap = std::map<std::string, std::string>;
+/// What a server function takes or returns.
+using Value = std::variant<std::monostate, bool, std::int64_t, std::string, TextList>;
+using ValueMap = std::map<std::string, Value>;
+
+/// A record in its JSON form, for an envelope that does not know the record's type.
+struct Document {
+  std::string json = "{}";
+};
+
+/// Reads or writes a record: a struct whose `void List(Fields& field)` calls `field("Name", member)` for each member.
+/// Reading leaves a member alone when its field is missing or null, and ignores fields that it does not know.
+class Fields {
+ public:
+  template <class T>
+  void operator()(const char* name, T& member) {
+    if (!EnterField(name, true)) return;
+    Visit(member);
+    Leave();
+  }
+
+  template <class T>
+  void operator()(const char* name, std::optional<T>& member) {
+    if (!EnterField(name, member.has_value())) return;
+    if (!member) member = T{};
+    Visit(*member);
+    Leave();
+  }
+
+  template <class Record>
+  void Visit(Record& record) {
+    BeginRecord();
+    record.List(*this);
+  }
+
+  template <class T>
+  void Visit(std::vector<T>& list) {
+    list.resize(BeginList(list.size()));
+    for (std::size_t index = 0; index < list.size(); ++index) {
+      EnterItem(index);
+      Visit(list[index]);
+      Leave();
+    }
+  }
+
+  virtual void Visit(bool& value) = 0;
+  virtual void Visit(int& value) = 0;
+  virtual void Visit(std::int64_t& value) = 0;
+  virtual void Visit(std::string& value) = 0;
+  virtual void Visit(TextMap& value) = 0;
+  virtual void Visit(Value& value) = 0;
+  virtual void Visit(ValueMap& value) = 0;
+  virtual void Visit(Document& value) = 0;
+
+ protected:
+  ~Fields() = default;
+
+ private:
+  virtual void BeginRecord() = 0;
+  /// Returns the size that the list is to have.
+  virtual std::size_t BeginList(std::size_t size) = 0;
+  /// False when the field is to be skipped.
+  virtual bool EnterField(const char* name, bool hasValue) = 0;
+  virtual void EnterItem(std::size_t index) = 0;
+  virtual void Leave() = 0;
+};
+
+/// A text that is not the JSON of the record it was read as. The message names the field and never quotes its value.
+struct DecodeError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+namespace detail {
+
+using Visitor = void (*)(Fields& fields, void* record);
+
+template <class Record>
+void VisitAs(Fields& fields, void* record) {
+  fields.Visit(*static_cast<Record*>(record));
+}
+
+std::string Encode(Visitor visit, void* record);
+void Decode(std::string_view json, Visitor visit, void* record);
+
+}  // namespace detail
+
+template <class Record>
+std::string Encode(Record record) {
+  return detail::Encode(detail::VisitAs<Record>, &record);
+}
+
+/// Throws a DecodeError.
+template <class Record>
+Record Decode(std::string_view json) {
+  Record record{};
+  detail::Decode(json, detail::VisitAs<Record>, &record);
+  return record;
+}
+
+}  // namespace clank::protocol
