@@ -24,6 +24,14 @@ class CSingleton : public Behaviour {
   static bool IsQuitting() { return isQuitting; }
 
  protected:
+  /// For Awake. The first manager outlives level changes; a later one destroys its own object and gets false.
+  bool KeepFirstInstance() {
+    if (!instance) instance = static_cast<T*>(this);
+    const bool isFirst = instance->Id() == Id();
+    isFirst ? Node().KeepAcrossLevels() : Node().Destroy();
+    return isFirst;
+  }
+
   /// A manager that must answer during the quit save overrides this without calling it.
   void OnApplicationQuit() override { isQuitting = true; }
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backend/records/RobotExchange.h"
+#include "core/framework/CSingleton.h"
+#include "core/records/PlayerRecords.h"
+
+namespace clank {
+
+enum class ETagTeamMembership { None, Creator, Joiner, PendingCreator, PendingJoiner };
+
+/// The game's gateway to the server, and what it knows from there. There is no sign-in yet, so the game plays offline.
+class PlayFabLogin final : public CSingleton<PlayFabLogin>, public RobotExchange {
+ public:
+  /// Empty while signed out.
+  static inline std::string m_PlayerPlayFabID;
+  static bool PlayerLoginIsValid() { return !m_PlayerPlayFabID.empty(); }
+
+  // The championship
+
+  /// The tier as the server knows it.
+  static inline int m_ChampionshipTier = 1;
+  /// An instant promotion is pending.
+  static inline bool m_ChampionshipInstantWin = false;
+  /// The bracket, and its members' robots.
+  static inline std::vector<std::shared_ptr<ChampionshipPlayerData>> m_ChampionshipPlayerDataList;
+  static inline std::vector<std::shared_ptr<PlayerCustomPlayfabData>> m_ChampPlayfabDataList;
+  static inline std::vector<std::shared_ptr<PlayerCustomPlayfabData>> m_ChampMachineLoadedDataList;
+  static inline std::vector<std::shared_ptr<PlayerCustomPlayfabData>> m_ChampMachineLoadedNoSelfDataList;
+
+  // The underground league and tag teams
+
+  static inline int m_UGLeagueRank = 0;
+  /// Wins and defences of each title.
+  static inline std::vector<int> m_UGTitleMatchLocalWinAmountList;
+  static inline std::vector<int> m_UGTitleMatchLocalDefAmountList;
+  static inline ETagTeamMembership m_TagTeamMembership = ETagTeamMembership::None;
+
+  // Requests. None of them does anything for a player who is signed out.
+
+  static void GetGameStartTimestamp() {}
+  static void SetGameStartTimestamp() {}
+  static void SetServerTimestamp() {}
+  static void SetCustomCall(const std::string& /*customString*/) {}
+  static void UpdateIAPData(const std::string& /*data*/) {}
+  static void UpdateOnlineDebugText(const std::string& /*debugText*/) {}
+  static void UpdatePlayerRobotData(bool /*isMasteryUpdate*/) {}
+  static void ResetAllPlayerData() {}
+  static void ResetAllUGPlayerData() {}
+  static void AddUserReadOnlyChampionshipTier() {}
+  static void ServerCreateDefaultChampionshipCache() {}
+  static void SetChampionshipWinCountCache(int /*amount*/) {}
+  static void SetChampionshipEloStatistics(bool /*forceSet*/) {}
+  static void ServerChampionshipEloStatisticsUpdate() {}
+  static void AddGlobalPointStatistics(int /*amount*/, bool /*ignoreManualModeBonus*/) {}
+  static void ServerGlobalPointStatisticsUpdate() {}
+
+ private:
+  void Start() override;
+};
+
+}  // namespace clank

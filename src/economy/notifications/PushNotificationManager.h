@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+
+namespace clank {
+
+/// The reminders that call a player back. There is no notification service yet, so none is scheduled.
+class PushNotificationManager {
+ public:
+  /// Both are in seconds from now.
+  static void PushNotiChampionshipReset(float /*resetTime*/) {}
+  static void PushLongTimeOffline(std::int64_t /*waitTime*/) {}
+
+  static void CancelChampionshipResetPush() {}
+  static void CancelLongTimeOfflinePush() {}
+  static void CancelAllPush() {}
+};
+
+}  // namespace clank
