@@ -24,6 +24,9 @@ struct InventoryPartData {
     visit("m_WeaponPartList", m_WeaponPartList);
     visit("m_ChipPartList", m_ChipPartList);
   }
+
+  /// The list for a kind of part, or null when there is none.
+  PartList* ListFor(EPartSlot kind);
 };
 
 /// One list of an inventory and the kind of part it holds.
@@ -41,5 +44,8 @@ inline constexpr std::array<InventoryShelf, 6> kInventoryShelves{{
     {EPartSlot::Weapon, &InventoryPartData::m_WeaponPartList},
     {EPartSlot::Chip, &InventoryPartData::m_ChipPartList},
 }};
+
+/// The place of a kind in kInventoryShelves, or -1.
+int ShelfIndex(EPartSlot kind);
 
 }  // namespace clank

@@ -12,6 +12,8 @@ namespace clank {
 struct BasePartDataStruct;
 struct ProjectileData;
 
+inline constexpr int kStarsPerGrade = 5;
+
 /// A part has identity: inventories, robots and screens share the one object.
 using PartPtr = std::shared_ptr<BasePartDataStruct>;
 using PartList = std::vector<PartPtr>;
@@ -175,6 +177,8 @@ struct BasePartDataStruct {
   bool IsMaxLevel() const;
   /// The EXP that finishes the level `levelModifier` above the current one.
   int GetAmountToLevelUp(int levelModifier) const;
+  /// Works m_EXPRatio out anew.
+  void UpdateEXPRatio();
   /// The EXP this part gains from fusing a part with these values into it.
   int GetPartAddAmount(int partGrade, int partLevel, EGameMode gameMode, int oldPartEXP) const;
   /// Adds `customExp`, or for 0 what GetPartAddAmount gives for the other arguments, and levels up.

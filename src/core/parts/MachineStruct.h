@@ -79,6 +79,7 @@ struct MachineStruct : RobotTints {
 
   /// Puts a new empty part into every slot.
   void CreateEmptyParts();
+  bool HasCore() const { return m_Core && m_Core->m_CoreIndex != ECore::None; }
 
   /// Rebuilds and returns m_TuneLevelList.
   const std::vector<int>& GetTuneList();

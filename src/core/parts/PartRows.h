@@ -51,6 +51,8 @@ struct PartRow {
   /// Both are terms, except that a chip's name is shown as it stands.
   std::string m_Name;
   std::string m_Description;
+  /// How the model is unlocked: a term, and after an optional "_" the value that replaces "555" in it.
+  std::string m_UnlockDescription;
 };
 
 struct WeaponDataStruct : PartRow {

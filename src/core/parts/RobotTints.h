@@ -43,6 +43,17 @@ struct RobotTints {
     visit("m_LegSecondaryColorTint", m_LegSecondaryColorTint);
   }
 
+  /// Gives every body part the same two tints.
+  void PaintAll(const ColorVector3& primary, const ColorVector3& secondary) {
+    m_HeadColorTint = m_CoreColorTint = m_ArmColorTint = m_LegColorTint = primary;
+    m_HeadSecondaryColorTint = m_CoreSecondaryColorTint = m_ArmSecondaryColorTint = m_LegSecondaryColorTint = secondary;
+  }
+
+  /// The x, y and z of each tint, in the order of kTintsByBodyPart.
+  using ComponentList = std::array<float, 24>;
+  ComponentList Components() const;
+  void SetComponents(const ComponentList& components);
+
   /// The tints alone, to copy them from one kind of robot record to another.
   RobotTints& Tints() { return *this; }
   const RobotTints& Tints() const { return *this; }

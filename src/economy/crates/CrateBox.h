@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/framework/Behaviour.h"
+#include "core/parts/BasePartDataStruct.h"
+#include "economy/crates/UnlockPools.h"
+
+namespace clank {
+
+/// How good a part that is about to be made will be.
+struct PartQuality {
+  int stars = 1;
+  int grade = 0;
+  EPartRarity rarity = EPartRarity::Common;
+  bool isExtraStarSkill = false;
+};
+
+/// Makes the parts that come out of one game mode's crates.
+class CrateBox final : public Behaviour, public UnlockPools {
+ public:
+  /// The parts of the crate that is being opened.
+  PartList m_PartGainList;
+
+  // One part of a kind, its model drawn from the mode's pool.
+  static PartPtr GetWeapon(EGameMode gameMode, const PartQuality& quality, bool addToInventory);
+  static PartPtr GetChip(EGameMode gameMode, const PartQuality& quality, bool addToInventory);
+  static PartPtr GetCore(EGameMode gameMode, const PartQuality& quality, bool addToInventory);
+  static PartPtr GetArm(EGameMode gameMode, const PartQuality& quality, bool addToInventory);
+  static PartPtr GetHead(EGameMode gameMode, const PartQuality& quality, bool addToInventory);
+  static PartPtr GetLeg(EGameMode gameMode, const PartQuality& quality, bool addToInventory);
+  /// The weapon need not be in the pool.
+  static PartPtr GetSpecificWeapon(EGameMode gameMode, EWeapon weaponIndex, const PartQuality& quality, bool addToInventory);
+
+  /// A part of any kind, which goes into the inventory and the gain list.
+  void GenerateRandomPart(EGameMode gameMode, const PartQuality& quality);
+  /// The same part, put nowhere.
+  static PartPtr GetRandomGeneratedPart(EGameMode gameMode, const PartQuality& quality);
+
+  /// The chance is in per cent.
+  static EPartRarity RandomizeTuneRarity(int chanceToGetSecond, EPartRarity firstRarity, EPartRarity secondRarity);
+};
+
+}  // namespace clank
