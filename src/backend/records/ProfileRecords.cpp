@@ -16,7 +16,11 @@ namespace {
 /// The fields of a part record, in order.
 template <class Visit>
 void VisitFields(BasePartDataStruct& part, Visit visit) {
-  const auto fields = std::tie(part.m_PartType, part.m_CoreIndex, part.m_HeadIndex, part.m_ArmIndex, part.m_LegIndex, part.m_WeaponIndex, part.m_ChipIndex, part.m_WeaponSlot, part.m_ChipSlot, part.m_HP, part.m_MinDamage, part.m_Energy, part.m_CurrentExp, part.m_Level, part.m_PartGrade, part.m_StarsAmount, part.m_TuneType, part.m_TuneLevel, part.m_PartRarity, part.m_IsExtraStarSkill, part.m_GameMode, part.m_IsLocked);
+  const auto fields =
+      std::tie(part.m_PartType, part.m_CoreIndex, part.m_HeadIndex, part.m_ArmIndex, part.m_LegIndex,
+               part.m_WeaponIndex, part.m_ChipIndex, part.m_WeaponSlot, part.m_ChipSlot, part.m_HP, part.m_MinDamage,
+               part.m_Energy, part.m_CurrentExp, part.m_Level, part.m_PartGrade, part.m_StarsAmount, part.m_TuneType,
+               part.m_TuneLevel, part.m_PartRarity, part.m_IsExtraStarSkill, part.m_GameMode, part.m_IsLocked);
   std::apply([&visit](auto&... field) { (visit(field), ...); }, fields);
 }
 

@@ -78,7 +78,8 @@ int RobotExchange::PercentToColorValue(float percent) {
   return FloorToInt(percent * 100 * 255 / 100);
 }
 
-std::optional<CustomMachineData> RobotExchange::DecryptRobotStringDataToMachine(std::string_view robotData, const std::map<std::string, std::string>& publishedData, int index) {
+std::optional<CustomMachineData> RobotExchange::DecryptRobotStringDataToMachine(
+    std::string_view robotData, const std::map<std::string, std::string>& publishedData, int index) {
   std::optional<CustomMachineData> robot = ReadRobotText(robotData);
   if (!robot || !HasOnlyKnownModels(*robot)) return std::nullopt;
   ReadColors(FindColorText(publishedData, robot->gameMode, index), *robot);

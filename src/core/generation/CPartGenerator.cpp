@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "backend/login/PlayFabLogin.h"
+#include "backend/gateway/PlayFabLogin.h"
 #include "core/generation/PresetRobots.h"
 #include "core/profile/CPlayerData.h"
 #include "economy/analytics/NimbusAnalytic.h"
@@ -32,18 +32,21 @@ int CountAbove(const std::array<int, Count>& thresholds, int value) {
 template <class Model>
 PartPtr MakeKnownPart(EPartSlot kind, Model model) {
   PartPtr part = MakePart(kind, static_cast<int>(model));
-  if (part->ModelIndex() != static_cast<int>(model)) NimbusAnalytic::DebugPrint("Index out of range, please update game version");
+  if (part->ModelIndex() != static_cast<int>(model))
+    NimbusAnalytic::DebugPrint("Index out of range, please update game version");
   return part;
 }
 
 template <class Model>
-PartPtr CreateRandomPart(EPartSlot kind, const std::vector<Model>& pool, int winAmount, int playerRank, EGameMode gameMode) {
+PartPtr CreateRandomPart(EPartSlot kind, const std::vector<Model>& pool, int winAmount, int playerRank,
+                         EGameMode gameMode) {
   // The first entry of a pool is the player's alone, but for the very first opponents' weapons.
   const int first = kind == EPartSlot::Weapon && winAmount <= 0 && playerRank <= 1 ? 0 : 1;
   PartPtr part = MakeKnownPart(kind, pool.at(Random::IntBelow(first, static_cast<int>(pool.size()))));
   part->m_GameMode = gameMode;
   CrateGradeStar tier;
-  tier.RandomizeGradeStar(gameMode, playerRank, false, CPartGenerator::GetStarReductionMinAmount(winAmount, gameMode), 0);
+  tier.RandomizeGradeStar(gameMode, playerRank, false, CPartGenerator::GetStarReductionMinAmount(winAmount, gameMode),
+                          0);
   part->m_PartGrade = tier.m_Grade;
   part->EvaluatePartStars(tier.m_Stars, false);
   part->EvaluateTuneTypeLevel(CPartGenerator::GeneratePartRarity(winAmount, playerRank));
@@ -87,16 +90,20 @@ const CustomMachineData* DrawRival(ContentTable<CustomMachineData>& rivals, int&
 
 const CustomMachineData* DrawRival(EGameMode gameMode) {
   if (gameMode == EGameMode::MASTERY) {
-    return DrawRival(PresetRobots::m_CustomInternalRobotData, CPartGenerator::m_LastCustomInternalMachineIndex, CPartGenerator::m_LastCustomInternalMachineIndex2);
+    return DrawRival(PresetRobots::m_CustomInternalRobotData, CPartGenerator::m_LastCustomInternalMachineIndex,
+                     CPartGenerator::m_LastCustomInternalMachineIndex2);
   }
-  return DrawRival(PresetRobots::m_CustomInternalUGRobotData, CPartGenerator::m_LastCustomInternalUGMachineIndex, CPartGenerator::m_LastCustomInternalUGMachineIndex2);
+  return DrawRival(PresetRobots::m_CustomInternalUGRobotData, CPartGenerator::m_LastCustomInternalUGMachineIndex,
+                   CPartGenerator::m_LastCustomInternalUGMachineIndex2);
 }
 
 /// A rival has good days and bad: from 20 % weaker to 30 % stronger.
 void BuildRival(MachineStruct& machine, const CustomMachineData& rival) {
   CPartGenerator::CreateCustomMachine(machine, rival);
   const float form = 1 + Random::Int(-200, 299) / 1000.0f;
-  for (int* stat : {&machine.m_CustomAtkTotal, &machine.m_CustomHP, &machine.m_CustomLWeaponAtk, &machine.m_CustomRWeaponAtk, &machine.m_CustomLShoulderWeaponAtk, &machine.m_CustomRShoulderWeaponAtk}) {
+  for (int* stat :
+       {&machine.m_CustomAtkTotal, &machine.m_CustomHP, &machine.m_CustomLWeaponAtk, &machine.m_CustomRWeaponAtk,
+        &machine.m_CustomLShoulderWeaponAtk, &machine.m_CustomRShoulderWeaponAtk}) {
     *stat = RoundToInt(form * *stat);
   }
 }
@@ -157,11 +164,13 @@ void CPartGenerator::CreateRobotWeapons(MachineStruct& machine, int winAmount, i
 }
 
 PartPtr CPartGenerator::CreateCorePart(int winAmount, int playerRank, EGameMode gameMode) {
-  return CreateRandomPart(EPartSlot::Core, UnlockPools::EvaluateUnlockedCore(gameMode), winAmount, playerRank, gameMode);
+  return CreateRandomPart(EPartSlot::Core, UnlockPools::EvaluateUnlockedCore(gameMode), winAmount, playerRank,
+                          gameMode);
 }
 
 PartPtr CPartGenerator::CreateHeadPart(int winAmount, int playerRank, EGameMode gameMode) {
-  return CreateRandomPart(EPartSlot::Head, UnlockPools::EvaluateUnlockedHead(gameMode), winAmount, playerRank, gameMode);
+  return CreateRandomPart(EPartSlot::Head, UnlockPools::EvaluateUnlockedHead(gameMode), winAmount, playerRank,
+                          gameMode);
 }
 
 PartPtr CPartGenerator::CreateArmPart(int winAmount, int playerRank, EGameMode gameMode) {
@@ -173,11 +182,13 @@ PartPtr CPartGenerator::CreateLegPart(int winAmount, int playerRank, EGameMode g
 }
 
 PartPtr CPartGenerator::CreateChipPart(int winAmount, int playerRank, EGameMode gameMode) {
-  return CreateRandomPart(EPartSlot::Chip, UnlockPools::EvaluateUnlockedChip(gameMode), winAmount, playerRank, gameMode);
+  return CreateRandomPart(EPartSlot::Chip, UnlockPools::EvaluateUnlockedChip(gameMode), winAmount, playerRank,
+                          gameMode);
 }
 
 PartPtr CPartGenerator::CreateWeaponPart(int winAmount, int playerRank, EGameMode gameMode) {
-  return CreateRandomPart(EPartSlot::Weapon, UnlockPools::EvaluateUnlockedWeapon(gameMode), winAmount, playerRank, gameMode);
+  return CreateRandomPart(EPartSlot::Weapon, UnlockPools::EvaluateUnlockedWeapon(gameMode), winAmount, playerRank,
+                          gameMode);
 }
 
 int CPartGenerator::GetStarReductionMinAmount(int winAmount, EGameMode gameMode) {

@@ -17,7 +17,8 @@ void Import(std::string& text, ContentTable<CustomMachineData>& rivals) {
 
 }  // namespace
 
-std::optional<CustomMachineData> EditorPopulateCustomInternalMachine::DecryptRobotStringDataToMachine(std::string_view encryptedDataString) {
+std::optional<CustomMachineData> EditorPopulateCustomInternalMachine::DecryptRobotStringDataToMachine(
+    std::string_view encryptedDataString) {
   std::optional<CustomMachineData> robot = ReadRobotText(encryptedDataString);
   if (robot) {
     robot->m_Name.clear();

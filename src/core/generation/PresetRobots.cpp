@@ -34,7 +34,8 @@ void ReadFixedStats(const ContentValue& stats, CustomMachineData& robot) {
   robot.ENMax = stats["energyMax"].InRange(1, kMaxStat);
   robot.EN = stats["energy"].InRange(0, robot.ENMax);
   robot.AtkTotal = stats["attack"].InRange(0, kMaxStat);
-  ReadSlots(stats["damage"], {&robot.LWeaponAtk, &robot.RWeaponAtk, &robot.LShoulderWeaponAtk, &robot.RShoulderWeaponAtk}, 4);
+  ReadSlots(stats["damage"],
+            {&robot.LWeaponAtk, &robot.RWeaponAtk, &robot.LShoulderWeaponAtk, &robot.RShoulderWeaponAtk}, 4);
 }
 
 CustomMachineData ReadRobot(const ContentValue& row, EGameMode gameMode) {
@@ -53,13 +54,14 @@ CustomMachineData ReadRobot(const ContentValue& row, EGameMode gameMode) {
   robot.leg = body[3].As<ELeg>();
   if (robot.core == ECore::None) body[1].Fail("a robot needs a core");
   ReadSlots(row["weapons"], {&robot.LWeapon, &robot.RWeapon, &robot.LShoulderWeapon, &robot.RShoulderWeapon}, 4);
-  ReadSlots(row["chips"], {&robot.chip, &robot.chip2, &robot.chip3}, PartTables::m_HeadData[robot.head].m_ChipSlotCount);
+  ReadSlots(row["chips"], {&robot.chip, &robot.chip2, &robot.chip3},
+            PartTables::m_HeadData[robot.head].m_ChipSlotCount);
 
   robot.isUsingColorPercentage = true;
   if (row.Has("paint")) {
- const std::vector<ContentValue> tints = row["paint"].Items(2);
- robot.PaintAll(ReadTint(tints[0]), ReadTint(tints[1]));
-}
+    const std::vector<ContentValue> tints = row["paint"].Items(2);
+    robot.PaintAll(ReadTint(tints[0]), ReadTint(tints[1]));
+  }
   if (row.Has("bonusHp")) robot.HP = row["bonusHp"].InRange(0, kMaxStat);
   if (row.Has("stats")) ReadFixedStats(row["stats"], robot);
   return robot;
@@ -85,11 +87,21 @@ using RobotTable = ContentTable<CustomMachineData>;
 
 }  // namespace
 
-RobotTable PresetRobots::m_CustomMachineData([] { return ReadLadder("tables/robots/Tournament.json", kTournamentCount, EGameMode::BASE); });
-RobotTable PresetRobots::m_BossCustomMachineData([] { return ReadLadder("tables/robots/Bosses.json", kBossCount, EGameMode::BASE); });
-RobotTable PresetRobots::m_BossMasteryCustomMachineData([] { return ReadLadder("tables/robots/MasteryBosses.json", kBossCount, EGameMode::MASTERY); });
-RobotTable PresetRobots::m_CustomInternalRobotData([] { return ReadRivals("tables/robots/MasteryRivals.json", EGameMode::MASTERY); });
-RobotTable PresetRobots::m_CustomInternalUGRobotData([] { return ReadRivals("tables/robots/UndergroundRivals.json", EGameMode::UG); });
+RobotTable PresetRobots::m_CustomMachineData([] {
+  return ReadLadder("tables/robots/Tournament.json", kTournamentCount, EGameMode::BASE);
+});
+RobotTable PresetRobots::m_BossCustomMachineData([] {
+  return ReadLadder("tables/robots/Bosses.json", kBossCount, EGameMode::BASE);
+});
+RobotTable PresetRobots::m_BossMasteryCustomMachineData([] {
+  return ReadLadder("tables/robots/MasteryBosses.json", kBossCount, EGameMode::MASTERY);
+});
+RobotTable PresetRobots::m_CustomInternalRobotData([] {
+  return ReadRivals("tables/robots/MasteryRivals.json", EGameMode::MASTERY);
+});
+RobotTable PresetRobots::m_CustomInternalUGRobotData([] {
+  return ReadRivals("tables/robots/UndergroundRivals.json", EGameMode::UG);
+});
 
 void PresetRobots::LoadPresetRobots() {
   m_CustomMachineData.Rows();

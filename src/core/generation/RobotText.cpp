@@ -14,12 +14,15 @@ constexpr std::size_t kRequiredFields = 21;
 
 template <class Robot>
 auto Models(Robot& robot) {
-  return std::tie(robot.core, robot.head, robot.arm, robot.leg, robot.LWeapon, robot.RWeapon, robot.LShoulderWeapon, robot.RShoulderWeapon, robot.chip, robot.chip2, robot.chip3);
+  return std::tie(robot.core, robot.head, robot.arm, robot.leg, robot.LWeapon, robot.RWeapon, robot.LShoulderWeapon,
+                  robot.RShoulderWeapon, robot.chip, robot.chip2, robot.chip3);
 }
 
 template <class Robot, class Visit>
 void VisitFields(Robot& robot, Visit visit) {
-  const auto rest = std::tie(robot.LWeaponAtk, robot.RWeaponAtk, robot.LShoulderWeaponAtk, robot.RShoulderWeaponAtk, robot.HP, robot.EN, robot.ENMax, robot.AtkTotal, robot.m_Name, robot.m_OwnerName, robot.masteryLevel, robot.gameMode);
+  const auto rest = std::tie(robot.LWeaponAtk, robot.RWeaponAtk, robot.LShoulderWeaponAtk, robot.RShoulderWeaponAtk,
+                             robot.HP, robot.EN, robot.ENMax, robot.AtkTotal, robot.m_Name, robot.m_OwnerName,
+                             robot.masteryLevel, robot.gameMode);
   std::apply([&visit](auto&... field) { (visit(field), ...); }, std::tuple_cat(Models(robot), rest));
 }
 
@@ -60,7 +63,8 @@ bool HasOnlyKnownModels(const CustomMachineData& robot) {
 }
 
 std::string WithoutSeparators(std::string name) {
-  std::ranges::replace_if(name, [](char letter) { return letter == '_' || letter == ','; }, ' ');
+  std::ranges::replace_if(
+      name, [](char letter) { return letter == '_' || letter == ','; }, ' ');
   return name;
 }
 

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "core/events/PlayerEvents.h"
+#include "core/app/GameInstance.h"
+#include "core/events/PartEvents.h"
 #include "core/framework/CEventManager.h"
 #include "core/inventory/InventoryBase.h"
 #include "core/parts/Saturating.h"
 #include "core/profile/CPlayerData.h"
-#include "core/state/GameInstance.h"
 #include "frontend/sound/SoundManager.h"
 
 namespace clank {
@@ -27,8 +27,10 @@ constexpr Slot kArm{EPartSlot::Arm, EPartSlot::Arm, &CPlayerData::Arm, &MachineS
 constexpr Slot kLeg{EPartSlot::Leg, EPartSlot::Leg, &CPlayerData::Leg, &MachineStruct::m_Leg};
 constexpr Slot kLWeapon{EPartSlot::LWeapon, EPartSlot::Weapon, &CPlayerData::m_LWeapon, &MachineStruct::m_LWeapon};
 constexpr Slot kRWeapon{EPartSlot::RWeapon, EPartSlot::Weapon, &CPlayerData::m_RWeapon, &MachineStruct::m_RWeapon};
-constexpr Slot kLShoulderWeapon{EPartSlot::LShoulderWeapon, EPartSlot::Weapon, &CPlayerData::m_LShoulderWeapon, &MachineStruct::m_LShoulderWeapon};
-constexpr Slot kRShoulderWeapon{EPartSlot::RShoulderWeapon, EPartSlot::Weapon, &CPlayerData::m_RShoulderWeapon, &MachineStruct::m_RShoulderWeapon};
+constexpr Slot kLShoulderWeapon{EPartSlot::LShoulderWeapon, EPartSlot::Weapon, &CPlayerData::m_LShoulderWeapon,
+                                &MachineStruct::m_LShoulderWeapon};
+constexpr Slot kRShoulderWeapon{EPartSlot::RShoulderWeapon, EPartSlot::Weapon, &CPlayerData::m_RShoulderWeapon,
+                                &MachineStruct::m_RShoulderWeapon};
 constexpr Slot kChip{EPartSlot::Chip, EPartSlot::Chip, &CPlayerData::m_Chip, &MachineStruct::m_Chip};
 constexpr Slot kChip2{EPartSlot::Chip2, EPartSlot::Chip, &CPlayerData::m_Chip2, &MachineStruct::m_Chip2};
 constexpr Slot kChip3{EPartSlot::Chip3, EPartSlot::Chip, &CPlayerData::m_Chip3, &MachineStruct::m_Chip3};
@@ -68,12 +70,15 @@ void ReturnToInventory(const Slot& slot, EGameMode gameMode) {
 /// Takes off whatever the slot's new part cannot carry.
 void TakeOffDependants(const Slot& slot, EGameMode gameMode, bool wasEmptied) {
   if (slot.kind == EPartSlot::Head) {
-    for (std::size_t i = CPlayerData::Head->GetChipSlotAmount(); i < kChipSlots.size(); ++i) TakeOffQuietly(kChipSlots[i], gameMode);
+    for (std::size_t i = CPlayerData::Head->GetChipSlotAmount(); i < kChipSlots.size(); ++i)
+      TakeOffQuietly(kChipSlots[i], gameMode);
     InventoryBase::m_IsIgnoreRobotStatCalculation = false;
   } else if (slot.kind == EPartSlot::Arm && wasEmptied) {
     for (const Slot& weapon : kWeaponSlots) TakeOff(weapon, gameMode);
   } else if (slot.kind == EPartSlot::Core && wasEmptied) {
-    for (const Slot& other : {kChip, kChip2, kChip3, kLWeapon, kRWeapon, kLShoulderWeapon, kRShoulderWeapon, kHead, kArm, kLeg}) TakeOffQuietly(other, gameMode);
+    for (const Slot& other :
+         {kChip, kChip2, kChip3, kLWeapon, kRWeapon, kLShoulderWeapon, kRShoulderWeapon, kHead, kArm, kLeg})
+      TakeOffQuietly(other, gameMode);
     InventoryBase::m_IsIgnoreRobotStatCalculation = false;
   }
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/app/GameInstance.h"
 #include "core/profile/CPlayerData.h"
-#include "core/state/GameInstance.h"
 #include "economy/achievements/AchievementManager.h"
 #include "frontend/sound/SoundManager.h"
 
@@ -17,8 +17,8 @@ struct Starter {
 
 constexpr Starter kStarters[] = {
     {EPartSlot::Weapon, static_cast<int>(EWeapon::Ball)}, {EPartSlot::Core, static_cast<int>(ECore::Medium)},
-    {EPartSlot::Head, static_cast<int>(EHead::Medium)}, {EPartSlot::Arm, static_cast<int>(EArm::Medium)},
-    {EPartSlot::Leg, static_cast<int>(ELeg::Medium)}, {EPartSlot::Chip, static_cast<int>(EChip::LeftPunch)},
+    {EPartSlot::Head, static_cast<int>(EHead::Medium)},   {EPartSlot::Arm, static_cast<int>(EArm::Medium)},
+    {EPartSlot::Leg, static_cast<int>(ELeg::Medium)},     {EPartSlot::Chip, static_cast<int>(EChip::LeftPunch)},
 };
 
 struct FuseGoal {
@@ -27,14 +27,19 @@ struct FuseGoal {
 };
 
 constexpr FuseGoal kFuseGoals[] = {
-    {50, EAchievementID::achievementFusionApprentice}, {300, EAchievementID::achievementFusionPro}, {1000, EAchievementID::achievementFusionMaster},
+    {50, EAchievementID::achievementFusionApprentice},
+    {300, EAchievementID::achievementFusionPro},
+    {1000, EAchievementID::achievementFusionMaster},
 };
 
 constexpr std::string_view kWorkshopSound = "SFX_EquipPart2";
 
 bool HasRobotWithCore(EGameMode gameMode) {
-  if (gameMode == EGameMode::UG) return CPlayerData::m_UGMachine1.HasCore() || CPlayerData::m_UGMachine2.HasCore() || CPlayerData::m_UGMachine3.HasCore();
-  return gameMode == EGameMode::BASE && (CPlayerData::m_Machine1.HasCore() || CPlayerData::m_Machine2.HasCore() || CPlayerData::m_Machine3.HasCore());
+  if (gameMode == EGameMode::UG)
+    return CPlayerData::m_UGMachine1.HasCore() || CPlayerData::m_UGMachine2.HasCore() ||
+           CPlayerData::m_UGMachine3.HasCore();
+  return gameMode == EGameMode::BASE &&
+         (CPlayerData::m_Machine1.HasCore() || CPlayerData::m_Machine2.HasCore() || CPlayerData::m_Machine3.HasCore());
 }
 
 void MarkChanged(const PartList& parts, EPartSlot kind, EGameMode gameMode) {
@@ -100,7 +105,8 @@ void InventoryBase::UpgradePart(EGameMode gameMode, PartPtr upgradePart, PartPtr
     if (fuses >= goal.fuses) AchievementManager::UpdateAchievement(goal.achievement, fuses);
   }
   SoundManager::PlayAudio(kWorkshopSound);
-  upgradePart->AddEXP(0, destroyedPart->m_PartGrade, destroyedPart->m_Level, destroyedPart->m_GameMode, destroyedPart->m_Exp);
+  upgradePart->AddEXP(0, destroyedPart->m_PartGrade, destroyedPart->m_Level, destroyedPart->m_GameMode,
+                      destroyedPart->m_Exp);
   RemovePart(gameMode, std::move(destroyedPart));
   CalculateAllRobotStat(gameMode);
 }

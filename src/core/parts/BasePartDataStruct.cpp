@@ -12,13 +12,26 @@ namespace {
 template <class Part, class Visit>
 bool VisitModel(Part& part, Visit visit) {
   switch (part.m_PartType) {
-    case EPartSlot::Head: visit(part.m_HeadIndex); return true;
-    case EPartSlot::Core: visit(part.m_CoreIndex); return true;
-    case EPartSlot::Arm: visit(part.m_ArmIndex); return true;
-    case EPartSlot::Leg: visit(part.m_LegIndex); return true;
-    case EPartSlot::Weapon: visit(part.m_WeaponIndex); return true;
-    case EPartSlot::Chip: visit(part.m_ChipIndex); return true;
-    default: return false;
+    case EPartSlot::Head:
+      visit(part.m_HeadIndex);
+      return true;
+    case EPartSlot::Core:
+      visit(part.m_CoreIndex);
+      return true;
+    case EPartSlot::Arm:
+      visit(part.m_ArmIndex);
+      return true;
+    case EPartSlot::Leg:
+      visit(part.m_LegIndex);
+      return true;
+    case EPartSlot::Weapon:
+      visit(part.m_WeaponIndex);
+      return true;
+    case EPartSlot::Chip:
+      visit(part.m_ChipIndex);
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -12,7 +12,8 @@ namespace {
 constexpr std::size_t kTuneListSize = 24;
 
 /// By EDamageType.
-constexpr std::array kDamageTunes{ETuneType::None, ETuneType::Slash, ETuneType::Blunt, ETuneType::Spinner, ETuneType::Missle, ETuneType::Pierce, ETuneType::EnergyWeapon};
+constexpr std::array kDamageTunes{ETuneType::None,   ETuneType::Slash,  ETuneType::Blunt,       ETuneType::Spinner,
+                                  ETuneType::Missle, ETuneType::Pierce, ETuneType::EnergyWeapon};
 static_assert(kDamageTunes.size() == kEnumCount<EDamageType>);
 
 int TuneLevel(const std::vector<int>& tunes, ETuneType tune) {
@@ -56,7 +57,8 @@ int MachineStruct::GetWeaponTypeTuneLevelTotal(const BasePartDataStruct& weapon)
   const std::vector<int>& tunes = GetTuneList();
   const bool isElemental = weapon.GetElementType() != EElementType::Neutral;
   return SaturatingSum(TuneLevel(tunes, kDamageTunes[static_cast<std::size_t>(weapon.GetDamageType())]),
-                       isElemental ? TuneLevel(tunes, ETuneType::Elemental) : 0, TuneLevel(tunes, ETuneType::AllDamage));
+                       isElemental ? TuneLevel(tunes, ETuneType::Elemental) : 0,
+                       TuneLevel(tunes, ETuneType::AllDamage));
 }
 
 int MachineStruct::GetAtkTotal() {
@@ -66,13 +68,15 @@ int MachineStruct::GetAtkTotal() {
     return Tuned(weapon.GetAtkPowerTotalBasedOnWeight(0), levels);
   };
   // An empty hand is still a fist, which tuning strengthens.
-  return SumOver({m_LWeapon.get(), m_RWeapon.get(), UnlessBare(m_LShoulderWeapon), UnlessBare(m_RShoulderWeapon)}, tunedAttack);
+  return SumOver({m_LWeapon.get(), m_RWeapon.get(), UnlessBare(m_LShoulderWeapon), UnlessBare(m_RShoulderWeapon)},
+                 tunedAttack);
 }
 
 int MachineStruct::GetHPTotal() {
   const std::vector<int>& tunes = GetTuneList();
   const auto hp = [&tunes](const PartPtr& part, ETuneType ownTune = ETuneType::None) {
-    return part ? Tuned(part->GetHPTotal(), SaturatingSum(TuneLevel(tunes, ownTune), TuneLevel(tunes, ETuneType::HP))) : 0;
+    return part ? Tuned(part->GetHPTotal(), SaturatingSum(TuneLevel(tunes, ownTune), TuneLevel(tunes, ETuneType::HP)))
+                : 0;
   };
   return SaturatingSum(hp(m_Head, ETuneType::HeadHP), hp(m_Core, ETuneType::CoreHP), hp(m_Arm, ETuneType::ArmHP),
                        hp(m_Leg, ETuneType::LegHP), hp(m_Chip), hp(m_Chip2), hp(m_Chip3));
@@ -92,11 +96,15 @@ int MachineStruct::GetEnergyTotal() {
 }
 
 int MachineStruct::GetWeightTotal() {
-  return SumOver({m_Head.get(), m_Core.get(), m_Arm.get(), m_Leg.get()}, [](const BasePartDataStruct& part) { return part.GetWeightTotal(); });
+  return SumOver({m_Head.get(), m_Core.get(), m_Arm.get(), m_Leg.get()},
+                 [](const BasePartDataStruct& part) { return part.GetWeightTotal(); });
 }
 
 MachineStatStruct MachineStruct::GetMachineStat() {
-  return {.m_HP = GetHPTotal(), .m_AtkPower = GetAtkTotal(), .m_Energy = GetEnergyTotal(), .m_EnergyMax = GetEnergyMaxTotal()};
+  return {.m_HP = GetHPTotal(),
+          .m_AtkPower = GetAtkTotal(),
+          .m_Energy = GetEnergyTotal(),
+          .m_EnergyMax = GetEnergyMaxTotal()};
 }
 
 }  // namespace clank

@@ -38,7 +38,8 @@ int BasePartDataStruct::GetPartAddAmount(int partGrade, int /*partLevel*/, EGame
   const float gradesBelow = static_cast<float>(grade) - ExpGrade(gameMode, partGrade);
   const float worth = Clamp(1 - 0.25f * gradesBelow, 0.0f, 2.0f);
   const int baseGain = SaturatingProduct(25, SaturatingSum(m_StarsAmount, grade, 1));
-  return SaturatingSum(FloorToInt(worth * worth * worth * baseGain * CPlayerData::GetSkillMultiplier_FuseEXP()), oldPartEXP / 2);
+  return SaturatingSum(FloorToInt(worth * worth * worth * baseGain * CPlayerData::GetSkillMultiplier_FuseEXP()),
+                       oldPartEXP / 2);
 }
 
 void BasePartDataStruct::AddEXP(int customExp, int partGrade, int partLevel, EGameMode gameMode, int oldPartEXP) {
@@ -53,7 +54,8 @@ void BasePartDataStruct::AddEXP(int customExp, int partGrade, int partLevel, EGa
   UpdateEXPRatio();
 }
 
-VisualizedPartLevelUpData BasePartDataStruct::GetVisualizedEXP(int customExp, int partGrade, int partLevel, EGameMode gameMode, int oldPartEXP) const {
+VisualizedPartLevelUpData BasePartDataStruct::GetVisualizedEXP(int customExp, int partGrade, int partLevel,
+                                                               EGameMode gameMode, int oldPartEXP) const {
   if (IsMaxLevel()) return {};
   BasePartDataStruct fused = *this;
   fused.AddEXP(customExp, partGrade, partLevel, gameMode, oldPartEXP);

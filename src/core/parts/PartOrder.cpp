@@ -61,23 +61,36 @@ int BasePartDataStruct::SortByPartLevel(const BasePartDataStruct& other) const {
 
 int BasePartDataStruct::SortByPartStars(const BasePartDataStruct& other) const {
   const bool isTuningFirst = m_GameMode == EGameMode::UG || m_GameMode == EGameMode::MASTERY;
-  return CompareBy(*this, other, [isTuningFirst](const BasePartDataStruct& part) { return QualityKey(part, isTuningFirst); });
+  return CompareBy(*this, other,
+                   [isTuningFirst](const BasePartDataStruct& part) { return QualityKey(part, isTuningFirst); });
 }
 
 int BasePartDataStruct::CompareTo(const BasePartDataStruct& other) const {
   switch (m_SortMethod) {
-    case ESortMethod::HP_Ascending: return SortByPartHP(other);
-    case ESortMethod::HP_Descending: return -SortByPartHP(other);
-    case ESortMethod::Atk_Ascending: return SortByPartAtk(other);
-    case ESortMethod::Atk_Descending: return -SortByPartAtk(other);
-    case ESortMethod::Energy_Ascending: return SortByPartEnergy(other);
-    case ESortMethod::Energy_Descending: return -SortByPartEnergy(other);
-    case ESortMethod::Level_Ascending: return SortByPartLevel(other);
-    case ESortMethod::Level_Descending: return -SortByPartLevel(other);
-    case ESortMethod::Stars_Ascending: return SortByPartStars(other);
-    case ESortMethod::Stars_Descending: return -SortByPartStars(other);
-    case ESortMethod::Index_Descending: return -SortByPartIndex(other);
-    default: return SortByPartIndex(other);
+    case ESortMethod::HP_Ascending:
+      return SortByPartHP(other);
+    case ESortMethod::HP_Descending:
+      return -SortByPartHP(other);
+    case ESortMethod::Atk_Ascending:
+      return SortByPartAtk(other);
+    case ESortMethod::Atk_Descending:
+      return -SortByPartAtk(other);
+    case ESortMethod::Energy_Ascending:
+      return SortByPartEnergy(other);
+    case ESortMethod::Energy_Descending:
+      return -SortByPartEnergy(other);
+    case ESortMethod::Level_Ascending:
+      return SortByPartLevel(other);
+    case ESortMethod::Level_Descending:
+      return -SortByPartLevel(other);
+    case ESortMethod::Stars_Ascending:
+      return SortByPartStars(other);
+    case ESortMethod::Stars_Descending:
+      return -SortByPartStars(other);
+    case ESortMethod::Index_Descending:
+      return -SortByPartIndex(other);
+    default:
+      return SortByPartIndex(other);
   }
 }
 

@@ -18,7 +18,8 @@ struct StatPoints {
 };
 
 /// For one to five stars.
-constexpr std::array<StatPoints, kStarsPerGrade> kStatPoints{{{0, 3, 2}, {5, 7, 6}, {9, 11, 10}, {13, 16, 15}, {18, 22, 22}}};
+constexpr std::array<StatPoints, kStarsPerGrade> kStatPoints{
+    {{0, 3, 2}, {5, 7, 6}, {9, 11, 10}, {13, 16, 15}, {18, 22, 22}}};
 
 // What one stat point is worth at most, as a share of the part's HP or its table damage.
 constexpr float kHpPerPoint = 0.2f;

@@ -47,30 +47,43 @@ int MasteryMultiplier(const BasePartDataStruct& part) {
 
 float HpSkill(EPartSlot kind) {
   switch (kind) {
-    case EPartSlot::Head: return CPlayerData::GetSkillMultiplier_HeadHP();
-    case EPartSlot::Core: return CPlayerData::GetSkillMultiplier_CoreHP();
-    case EPartSlot::Arm: return CPlayerData::GetSkillMultiplier_ArmHP();
-    case EPartSlot::Leg: return CPlayerData::GetSkillMultiplier_LegHP();
-    default: return 1;
+    case EPartSlot::Head:
+      return CPlayerData::GetSkillMultiplier_HeadHP();
+    case EPartSlot::Core:
+      return CPlayerData::GetSkillMultiplier_CoreHP();
+    case EPartSlot::Arm:
+      return CPlayerData::GetSkillMultiplier_ArmHP();
+    case EPartSlot::Leg:
+      return CPlayerData::GetSkillMultiplier_LegHP();
+    default:
+      return 1;
   }
 }
 
 float DamageSkill(EDamageType type) {
   switch (type) {
-    case EDamageType::Slash: return CPlayerData::GetSkillMultiplier_SlashAtk();
-    case EDamageType::Blunt: return CPlayerData::GetSkillMultiplier_BluntAtk();
-    case EDamageType::Spinner: return CPlayerData::GetSkillMultiplier_SpinnerAtk();
-    case EDamageType::Missle: return CPlayerData::GetSkillMultiplier_MissileAtk();
-    case EDamageType::Pierce: return CPlayerData::GetSkillMultiplier_PierceAtk();
-    case EDamageType::EnergyWeapon: return CPlayerData::GetSkillMultiplier_EnergyWeaponAtk();
-    default: return 1;
+    case EDamageType::Slash:
+      return CPlayerData::GetSkillMultiplier_SlashAtk();
+    case EDamageType::Blunt:
+      return CPlayerData::GetSkillMultiplier_BluntAtk();
+    case EDamageType::Spinner:
+      return CPlayerData::GetSkillMultiplier_SpinnerAtk();
+    case EDamageType::Missle:
+      return CPlayerData::GetSkillMultiplier_MissileAtk();
+    case EDamageType::Pierce:
+      return CPlayerData::GetSkillMultiplier_PierceAtk();
+    case EDamageType::EnergyWeapon:
+      return CPlayerData::GetSkillMultiplier_EnergyWeaponAtk();
+    default:
+      return 1;
   }
 }
 
 /// Damage before skills and tuning.
 int RawDamage(const BasePartDataStruct& weapon, float tableDamage, int bonus, int level) {
   const int damage = SaturatingSum(TruncateToInt(tableDamage), bonus);
-  return SaturatingSum(SaturatingProduct(damage, weapon.GetPartGradeMultiplier()), weapon.GetAtkPowerLevelUpAmount(level));
+  return SaturatingSum(SaturatingProduct(damage, weapon.GetPartGradeMultiplier()),
+                       weapon.GetAtkPowerLevelUpAmount(level));
 }
 
 int RawMinDamage(const BasePartDataStruct& weapon, int level) {
@@ -99,7 +112,8 @@ int BasePartDataStruct::GetHpLevelUpAmount(int level) const {
 int BasePartDataStruct::GetHPTotal() const {
   const ArmourRow* row = PartTables::ArmourRowOf(*this);
   if (!row) return m_HP;
-  return RoundToInt(HpSkill(m_PartType) * SaturatingSum(m_HP, row->m_HP * GetPartGradeMultiplier(), GetHpLevelUpAmount(m_Level)));
+  return RoundToInt(HpSkill(m_PartType) *
+                    SaturatingSum(m_HP, row->m_HP * GetPartGradeMultiplier(), GetHpLevelUpAmount(m_Level)));
 }
 
 int BasePartDataStruct::GetEnergyLevelUpAmount(int level) const {
@@ -145,7 +159,8 @@ int BasePartDataStruct::GetAtkPowerLevelUpAmount(int level) const {
 }
 
 int BasePartDataStruct::EvaluateWeaponDamageSkillMultiplier(int damage) const {
-  float skill = GetWeaponType() == EWeaponType::Projectile ? CPlayerData::GetSkillMultiplier_RangeAtk() : CPlayerData::GetSkillMultiplier_MeleeAtk();
+  float skill = GetWeaponType() == EWeaponType::Projectile ? CPlayerData::GetSkillMultiplier_RangeAtk()
+                                                           : CPlayerData::GetSkillMultiplier_MeleeAtk();
   // The two skills add up; they do not multiply.
   if (GetDamageType() != EDamageType::None) skill = skill + DamageSkill(GetDamageType()) - 1;
   return RoundToInt(skill * damage);

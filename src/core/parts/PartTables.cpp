@@ -8,7 +8,8 @@
 namespace clank {
 namespace {
 
-// The limits within which the formulas behave. Past kMaxWeaponWeight, for one, a weapon would lose damage with each level.
+// The limits within which the formulas behave. Past kMaxWeaponWeight, for one, a weapon would lose damage with each
+// level.
 constexpr int kMaxHp = 150;
 constexpr int kMaxEnergy = 100;
 constexpr int kMaxBodyWeight = 5;
@@ -98,7 +99,8 @@ void ReadChip(const ContentValue& row, ChipDataStruct& chip) {
 enum class EFlight { Straight = ProjectileData::kStraight, Arc = ProjectileData::kArc, Twin = ProjectileData::kTwin };
 
 ProjectileData ReadShot(const ContentValue& shot, const WeaponDataStruct& weapon) {
-  shot.AllowOnly({"speed", "interval", "flight", "lifetime", "recoil", "recoilAlongShot", "follow", "muzzle", "turn", "spread", "aimed", "charge"});
+  shot.AllowOnly({"speed", "interval", "flight", "lifetime", "recoil", "recoilAlongShot", "follow", "muzzle", "turn",
+                  "spread", "aimed", "charge"});
   return {
       .speed = shot["speed"].InRange(0.0f, kMaxShotSpeed),
       .fireRate = shot["interval"].InRange(kMinSeconds, kMaxSeconds),
@@ -124,7 +126,8 @@ ProjectileData ReadShot(const ContentValue& shot, const WeaponDataStruct& weapon
 enum class EMount { Hand, Shoulder };
 
 void ReadWeapon(const ContentValue& row, WeaponDataStruct& weapon) {
-  row.AllowOnly({"name", "description", "unlock", "mount", "type", "damageType", "damage", "energy", "weight", "knockback", "element", "strength", "display", "shake", "shot", "shoulderOffset", "shoulderTurn"});
+  row.AllowOnly({"name", "description", "unlock", "mount", "type", "damageType", "damage", "energy", "weight",
+                 "knockback", "element", "strength", "display", "shake", "shot", "shoulderOffset", "shoulderTurn"});
   weapon.m_WeaponSlot = row["mount"].As<EMount>() == EMount::Shoulder ? EPartSlot::ShoulderWeapon : EPartSlot::Weapon;
   weapon.m_WeaponType = row["type"].As<EWeaponType>();
   weapon.m_DamageType = row.Get("damageType", EDamageType::None);
@@ -149,12 +152,24 @@ void ReadWeapon(const ContentValue& row, WeaponDataStruct& weapon) {
 
 }  // namespace
 
-ContentTable<WeaponDataStruct> PartTables::m_Data([] { return ReadTable<EWeapon>("tables/parts/Weapons.json", ReadWeapon); });
-ContentTable<CoreDataStruct> PartTables::m_CoreData([] { return ReadArmourTable<ECore>("tables/parts/Cores.json", ReadCore); });
-ContentTable<HeadDataStruct> PartTables::m_HeadData([] { return ReadArmourTable<EHead>("tables/parts/Heads.json", ReadHead); });
-ContentTable<ArmDataStruct> PartTables::m_ArmData([] { return ReadArmourTable<EArm>("tables/parts/Arms.json", ReadArm); });
-ContentTable<LegDataStruct> PartTables::m_LegData([] { return ReadArmourTable<ELeg>("tables/parts/Legs.json", ReadLeg); });
-ContentTable<ChipDataStruct> PartTables::m_ChipData([] { return ReadArmourTable<EChip>("tables/parts/Chips.json", ReadChip); });
+ContentTable<WeaponDataStruct> PartTables::m_Data([] {
+  return ReadTable<EWeapon>("tables/parts/Weapons.json", ReadWeapon);
+});
+ContentTable<CoreDataStruct> PartTables::m_CoreData([] {
+  return ReadArmourTable<ECore>("tables/parts/Cores.json", ReadCore);
+});
+ContentTable<HeadDataStruct> PartTables::m_HeadData([] {
+  return ReadArmourTable<EHead>("tables/parts/Heads.json", ReadHead);
+});
+ContentTable<ArmDataStruct> PartTables::m_ArmData([] {
+  return ReadArmourTable<EArm>("tables/parts/Arms.json", ReadArm);
+});
+ContentTable<LegDataStruct> PartTables::m_LegData([] {
+  return ReadArmourTable<ELeg>("tables/parts/Legs.json", ReadLeg);
+});
+ContentTable<ChipDataStruct> PartTables::m_ChipData([] {
+  return ReadArmourTable<EChip>("tables/parts/Chips.json", ReadChip);
+});
 
 const PartRow* PartTables::RowOf(const BasePartDataStruct& part) {
   if (part.m_PartType == EPartSlot::Weapon) return &m_Data[part.m_WeaponIndex];
@@ -163,12 +178,18 @@ const PartRow* PartTables::RowOf(const BasePartDataStruct& part) {
 
 const ArmourRow* PartTables::ArmourRowOf(const BasePartDataStruct& part) {
   switch (part.m_PartType) {
-    case EPartSlot::Head: return &m_HeadData[part.m_HeadIndex];
-    case EPartSlot::Core: return &m_CoreData[part.m_CoreIndex];
-    case EPartSlot::Arm: return &m_ArmData[part.m_ArmIndex];
-    case EPartSlot::Leg: return &m_LegData[part.m_LegIndex];
-    case EPartSlot::Chip: return &m_ChipData[part.m_ChipIndex];
-    default: return nullptr;
+    case EPartSlot::Head:
+      return &m_HeadData[part.m_HeadIndex];
+    case EPartSlot::Core:
+      return &m_CoreData[part.m_CoreIndex];
+    case EPartSlot::Arm:
+      return &m_ArmData[part.m_ArmIndex];
+    case EPartSlot::Leg:
+      return &m_LegData[part.m_LegIndex];
+    case EPartSlot::Chip:
+      return &m_ChipData[part.m_ChipIndex];
+    default:
+      return nullptr;
   }
 }
 

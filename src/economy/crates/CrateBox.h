@@ -28,7 +28,8 @@ class CrateBox final : public Behaviour, public UnlockPools {
   static PartPtr GetHead(EGameMode gameMode, const PartQuality& quality, bool addToInventory);
   static PartPtr GetLeg(EGameMode gameMode, const PartQuality& quality, bool addToInventory);
   /// The weapon need not be in the pool.
-  static PartPtr GetSpecificWeapon(EGameMode gameMode, EWeapon weaponIndex, const PartQuality& quality, bool addToInventory);
+  static PartPtr GetSpecificWeapon(EGameMode gameMode, EWeapon weaponIndex, const PartQuality& quality,
+                                   bool addToInventory);
 
   /// A part of any kind, which goes into the inventory and the gain list.
   void GenerateRandomPart(EGameMode gameMode, const PartQuality& quality);

@@ -24,16 +24,19 @@ int RollUndergroundStars(int reduction, int addition) {
 
 }  // namespace
 
-void CrateGradeStar::RandomizeGradeStar(EGameMode gameMode, int tier, bool usePilotSkill, int tierMinReduction, int tierAddAmount) {
-  m_GradeStar = gameMode == EGameMode::UG ? RollUndergroundStars(tierMinReduction, tierAddAmount)
-                                          : Clamp(Random::Int(tier - tierMinReduction, tier), 1, CPlayerData::m_PlayerRank);
+void CrateGradeStar::RandomizeGradeStar(EGameMode gameMode, int tier, bool usePilotSkill, int tierMinReduction,
+                                        int tierAddAmount) {
+  m_GradeStar = gameMode == EGameMode::UG
+                    ? RollUndergroundStars(tierMinReduction, tierAddAmount)
+                    : Clamp(Random::Int(tier - tierMinReduction, tier), 1, CPlayerData::m_PlayerRank);
   m_IsExtraStarSkill = false;
   if (usePilotSkill) AddPilotStar(Random::IntBelow(0, 100));
   Settle(kMaxGradeStar);
   if (m_GradeStar == 1) m_IsExtraStarSkill = false;
 }
 
-bool CrateGradeStar::UGRandomizeGradeStar(int maxGrade, int grade1Chance, int grade2Chance, int grade3Chance, int grade4Chance, int grade5Chance, bool usePilotSkill) {
+bool CrateGradeStar::UGRandomizeGradeStar(int maxGrade, int grade1Chance, int grade2Chance, int grade3Chance,
+                                          int grade4Chance, int grade5Chance, bool usePilotSkill) {
   int won = grade1Chance == 0 ? 2 : 1;
   int stars = kStarsPerGrade;
   for (const int chance : {grade5Chance, grade4Chance, grade3Chance, grade2Chance}) {

@@ -21,7 +21,8 @@ struct CrateGradeStar {
 
   /// One to five stars by these chances in per cent, the best tried first, and at most `maxGrade` before the pilot's
   /// star. Says whether it came out at exactly `maxGrade`.
-  bool UGRandomizeGradeStar(int maxGrade, int grade1Chance, int grade2Chance, int grade3Chance, int grade4Chance, int grade5Chance, bool usePilotSkill);
+  bool UGRandomizeGradeStar(int maxGrade, int grade1Chance, int grade2Chance, int grade3Chance, int grade4Chance,
+                            int grade5Chance, bool usePilotSkill);
 
  private:
   void AddPilotStar(int draw);

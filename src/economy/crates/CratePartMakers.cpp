@@ -14,7 +14,10 @@ struct KindOdds {
 };
 
 constexpr int kKindDraws = 1000;
-constexpr KindOdds kKindOdds[] = {{75, CrateBox::GetChip}, {440, CrateBox::GetWeapon}, {580, CrateBox::GetCore}, {720, CrateBox::GetArm}, {860, CrateBox::GetHead}, {kKindDraws, CrateBox::GetLeg},};
+constexpr KindOdds kKindOdds[] = {
+    {75, CrateBox::GetChip}, {440, CrateBox::GetWeapon}, {580, CrateBox::GetCore},
+    {720, CrateBox::GetArm}, {860, CrateBox::GetHead},   {kKindDraws, CrateBox::GetLeg},
+};
 
 PartPtr MakeAnyKind(EGameMode gameMode, const PartQuality& quality, bool addToInventory) {
   const int draw = Random::IntBelow(0, kKindDraws);
@@ -64,7 +67,8 @@ PartPtr CrateBox::GetLeg(EGameMode gameMode, const PartQuality& quality, bool ad
   return Make(EPartSlot::Leg, Draw(EvaluateUnlockedLeg(gameMode)), gameMode, quality, addToInventory);
 }
 
-PartPtr CrateBox::GetSpecificWeapon(EGameMode gameMode, EWeapon weaponIndex, const PartQuality& quality, bool addToInventory) {
+PartPtr CrateBox::GetSpecificWeapon(EGameMode gameMode, EWeapon weaponIndex, const PartQuality& quality,
+                                    bool addToInventory) {
   return Make(EPartSlot::Weapon, static_cast<int>(weaponIndex), gameMode, quality, addToInventory);
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/login/PlayFabLogin.h"
+#include "backend/gateway/PlayFabLogin.h"
 #include "core/profile/CPlayerData.h"
 
 namespace clank {
@@ -15,13 +15,38 @@ struct Unlock {
   int progress;
 };
 
-constexpr Unlock<EWeapon> kWeapons[] = {{EWeapon::Ball, 1}, {EWeapon::MiniMissle, 1}, {EWeapon::Sword, 1}, {EWeapon::Axe, 1}, {EWeapon::ENShield, 1}, {EWeapon::Laser, 1}, {EWeapon::SpikeBall, 1}, {EWeapon::Rocket, 2}, {EWeapon::Katana, 3}, {EWeapon::Spinner, 4}, {EWeapon::SonicBlaster, 5}, {EWeapon::Drill, 6}, {EWeapon::ChillMissle, 7}, {EWeapon::FreezeBomb, 7}, {EWeapon::IcePike, 8}, {EWeapon::ColdShoulder, 9}, {EWeapon::Mortar, 10}, {EWeapon::IceMortar, 10}, {EWeapon::Cryoblaster, 11}, {EWeapon::Flamethrower, 12}, {EWeapon::HeatMissle, 13}, {EWeapon::FireRocket, 13}, {EWeapon::InfernoBoost, 14}, {EWeapon::GigaCannon, 15}, {EWeapon::CrimsonWheel, 16}, {EWeapon::ElectricChainsaw, 17}, {EWeapon::MagneticCoil, 18}, {EWeapon::ElectricSpike, 19}, {EWeapon::MegavoltBeam, 20}, {EWeapon::CrescentClaw, 21}, {EWeapon::BarrageMissle, 22}, {EWeapon::MoonlightBlade, 23}, };
+constexpr Unlock<EWeapon> kWeapons[] = {
+    {EWeapon::Ball, 1},           {EWeapon::MiniMissle, 1},
+    {EWeapon::Sword, 1},          {EWeapon::Axe, 1},
+    {EWeapon::ENShield, 1},       {EWeapon::Laser, 1},
+    {EWeapon::SpikeBall, 1},      {EWeapon::Rocket, 2},
+    {EWeapon::Katana, 3},         {EWeapon::Spinner, 4},
+    {EWeapon::SonicBlaster, 5},   {EWeapon::Drill, 6},
+    {EWeapon::ChillMissle, 7},    {EWeapon::FreezeBomb, 7},
+    {EWeapon::IcePike, 8},        {EWeapon::ColdShoulder, 9},
+    {EWeapon::Mortar, 10},        {EWeapon::IceMortar, 10},
+    {EWeapon::Cryoblaster, 11},   {EWeapon::Flamethrower, 12},
+    {EWeapon::HeatMissle, 13},    {EWeapon::FireRocket, 13},
+    {EWeapon::InfernoBoost, 14},  {EWeapon::GigaCannon, 15},
+    {EWeapon::CrimsonWheel, 16},  {EWeapon::ElectricChainsaw, 17},
+    {EWeapon::MagneticCoil, 18},  {EWeapon::ElectricSpike, 19},
+    {EWeapon::MegavoltBeam, 20},  {EWeapon::CrescentClaw, 21},
+    {EWeapon::BarrageMissle, 22}, {EWeapon::MoonlightBlade, 23},
+};
 
-constexpr Unlock<EChip> kChips[] = {{EChip::LeftPunch, 1}, {EChip::RightPunch, 1}, {EChip::SpinArm, 1}, {EChip::Hook, 1}, {EChip::Fishing, 1}, {EChip::ShootStance, 2}, {EChip::Tornado, 2}, {EChip::Typhoon, 2}, {EChip::DigIn, 2}, {EChip::DualPunch, 2}, {EChip::DualFan, 2}, {EChip::ExtendArm, 2}, {EChip::LeftFan, 2}, {EChip::Slice, 2}, {EChip::Scissor, 2}, {EChip::Hammer, 2}, {EChip::Wipeout, 2}, {EChip::Drumming, 2}, };
+constexpr Unlock<EChip> kChips[] = {
+    {EChip::LeftPunch, 1},   {EChip::RightPunch, 1}, {EChip::SpinArm, 1},  {EChip::Hook, 1},  {EChip::Fishing, 1},
+    {EChip::ShootStance, 2}, {EChip::Tornado, 2},    {EChip::Typhoon, 2},  {EChip::DigIn, 2}, {EChip::DualPunch, 2},
+    {EChip::DualFan, 2},     {EChip::ExtendArm, 2},  {EChip::LeftFan, 2},  {EChip::Slice, 2}, {EChip::Scissor, 2},
+    {EChip::Hammer, 2},      {EChip::Wipeout, 2},    {EChip::Drumming, 2},
+};
 
 /// Each story boss leaves its family behind.
 template <class Model>
-constexpr Unlock<Model> kBodyParts[] = {{Model::Light, 0}, {Model::Medium, 0}, {Model::Heavy, 0}, {Model::Ronin, 2}, {Model::Bumblebee, 4}, {Model::Orca, 6}, {Model::Garuda, 8}, {Model::Viper, 10}, };
+constexpr Unlock<Model> kBodyParts[] = {
+    {Model::Light, 0},     {Model::Medium, 0}, {Model::Heavy, 0},  {Model::Ronin, 2},
+    {Model::Bumblebee, 4}, {Model::Orca, 6},   {Model::Garuda, 8}, {Model::Viper, 10},
+};
 
 /// The tier is unknown until the player has signed in.
 int Tier() {
@@ -33,7 +58,8 @@ int Story() {
 }
 
 template <class Model, std::size_t Count>
-std::vector<Model> Pool(const Unlock<Model> (&unlocks)[Count], int progress, EGameMode gameMode, const std::vector<Model>& earned) {
+std::vector<Model> Pool(const Unlock<Model> (&unlocks)[Count], int progress, EGameMode gameMode,
+                        const std::vector<Model>& earned) {
   std::vector<Model> pool;
   for (const Unlock<Model>& unlock : unlocks) {
     if (progress >= unlock.progress || UnlockPools::HasReincarnated()) pool.push_back(unlock.model);
