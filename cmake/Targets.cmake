@@ -1,6 +1,8 @@
 # Where build steps put the content that they make. The game looks there as well as in content/.
 set(CLANKFRAY_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 set(CLANKFRAY_INSTALL_CONTENT_DIR ${CMAKE_INSTALL_DATADIR}/clankfray/content)
+# Where the QML modules describe themselves to qmllint and to editors.
+set(CLANKFRAY_QML_DIR ${PROJECT_BINARY_DIR}/qml)
 
 # Sets `result` to every source file below the given folders.
 function(clankfray_sources result)

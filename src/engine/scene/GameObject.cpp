@@ -54,7 +54,7 @@ std::string GameObject::Describe() const {
 }
 
 void GameObject::SetActive(bool active) {
-  m_IsActive = active;
+  if (std::exchange(m_IsActive, active) != active) Announce(ObjectWatcher::EChange::Switch);
   RefreshActivity();
 }
 
@@ -82,6 +82,7 @@ void GameObject::SetParent(GameObject& parent, EKeep keep) {
   parent.m_Children.push_back(TakeFromParent());
   m_Parent = &parent;
   InvalidateWorldPose();
+  Announce(ObjectWatcher::EChange::Place);
   RefreshActivity();
 }
 
@@ -138,6 +139,7 @@ void GameObject::SetSiblingIndex(int index) {
   std::unique_ptr<GameObject> self = TakeFromParent();
   auto& siblings = m_Parent->m_Children;
   siblings.insert(siblings.begin() + Clamp(index, 0, m_Parent->ChildCount()), std::move(self));
+  Announce(ObjectWatcher::EChange::Place);
 }
 
 Ref<GameObject> GameObject::TryFind(std::string_view name) const {
@@ -180,6 +182,7 @@ std::vector<Ref<Component>> GameObject::Components() const {
 void GameObject::SetLocalPose(const Pose& pose) {
   m_Local = pose;
   InvalidateWorldPose();
+  Announce(ObjectWatcher::EChange::Pose);
 }
 
 const Pose& GameObject::WorldPose() const {

@@ -16,6 +16,19 @@ class Component;
 /// What a change of parent leaves as it was.
 enum class EKeep { WorldPose, LocalPose };
 
+/// Hears of changes that are made to one object itself, as opposed to those above it. For services that keep a copy.
+class ObjectWatcher {
+ public:
+  /// Place is the parent, or the index among siblings.
+  enum class EChange { Switch, Pose, Place };
+
+  /// Must not change the tree.
+  virtual void OnObjectChanged(EChange change) = 0;
+
+ protected:
+  ~ObjectWatcher() = default;
+};
+
 /// A node of the one tree that holds the world and the screens alike. Its parent owns it; it owns its components.
 class GameObject final : public Object {
  public:
@@ -38,6 +51,9 @@ class GameObject final : public Object {
   /// The physics layer, from 0 to 31.
   int Layer() const { return m_Layer; }
   void SetLayer(int layer) { m_Layer = layer; }
+
+  /// An object has one watcher at most, which takes itself off with null before it goes.
+  void SetWatcher(ObjectWatcher* watcher) { m_Watcher = watcher; }
 
   // Activity
 
@@ -166,6 +182,9 @@ class GameObject final : public Object {
   void RefreshActivity();
   void SpreadActivity(std::vector<Component*>& affected);
   void InvalidateWorldPose();
+  void Announce(ObjectWatcher::EChange change) {
+    if (m_Watcher) m_Watcher->OnObjectChanged(change);
+  }
   /// The path, with the content file in front where one is known.
   std::string Describe() const;
   [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
@@ -176,6 +195,7 @@ class GameObject final : public Object {
   std::string m_Tag;
   std::string m_Origin;
   GameObject* m_Parent;
+  ObjectWatcher* m_Watcher = nullptr;
   std::vector<std::unique_ptr<GameObject>> m_Children;
   std::vector<std::unique_ptr<Component>> m_Components;
   Pose m_Local;

@@ -1,0 +1,72 @@
+import QtQuick
+import Clank
+
+Dimmer {
+    objectName: "beside"
+
+    property int screenLayer: Theme.keyboardLayer
+
+    Clip {
+        anchors.centerIn: parent
+        width: 1240
+        height: 340
+        motion: Clip.SlideUp
+        amount: 0.4
+        duration: 0.2
+
+        Panel {
+            objectName: "box"
+            anchors.fill: parent
+            color: Theme.panel
+            takesTouches: true
+
+            Well {
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+                height: 124
+                borderWidth: 3
+                borderColor: Theme.info
+
+                TextInput {
+                    id: line
+
+                    objectName: "line"
+                    anchors { fill: parent; leftMargin: 28; rightMargin: 28 }
+                    clip: true
+                    rightPadding: 6
+                    color: Theme.text
+                    font.family: Theme.font
+                    font.pixelSize: Theme.titleText
+                    verticalAlignment: TextInput.AlignVCenter
+
+                    Clip {
+                        objectName: "caret"
+                        x: line.cursorRectangle.x
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 4
+                        height: 68
+                        motion: Clip.Blink
+                        duration: 1
+                        loops: true
+
+                        Plate { anchors.fill: parent; color: Theme.primary }
+                    }
+                }
+            }
+            Label {
+                objectName: "count"
+                x: Theme.margin + 28
+                anchors.verticalCenter: buttons.verticalCenter
+                color: Theme.mutedText
+            }
+            Row {
+                id: buttons
+
+                anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+                spacing: Theme.gap
+
+                Button { objectName: "cancel"; term: "Cancel" }
+                Button { objectName: "confirm"; term: "OK"; icon: "tick"; kind: Button.Primary }
+            }
+        }
+    }
+}

@@ -1,0 +1,28 @@
+#include "engine/ui/Label.h"
+
+#include "engine/text/Localization.h"
+
+namespace clank {
+
+void Label::SetText(std::string text) {
+  m_Term.reset();
+  Show(std::move(text));
+}
+
+void Label::SetTerm(std::string term) {
+  m_Term = std::move(term);
+  Retranslate();
+}
+
+void Label::Retranslate() {
+  if (m_Term) Show(Localization::Translate(*m_Term));
+}
+
+void Label::Show(std::string text) {
+  if (m_Text == text) return;  // Countdowns set the same text in most frames.
+  m_Item.Set("text", text);
+  m_Text = std::move(text);
+  m_Element->InvalidateLayout();
+}
+
+}  // namespace clank
