@@ -4,8 +4,8 @@
 
 namespace clank {
 
-/// A touch area that shows hover and press, and can be greyed out. The object of a stock Button also has a Label for its
-/// caption and an Image for its icon.
+/// A touch area that shows hover and press, and can be greyed out. The object of a stock Button also has a Label for
+/// its caption and an Image for its icon.
 class Button final : public TouchArea {
  public:
   Button(UiElement& element, UiItem item);

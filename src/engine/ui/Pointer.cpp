@@ -82,7 +82,8 @@ void Pointer::UpdateDrag() {
     const Areas areas = WithThoseAbove(m_Press->area);
     const auto listener = std::find_if(areas.begin(), areas.end(), [](const Ref<TouchArea>& area) {
       const auto& handlers = area->m_Handlers;
-      return area->IsInteractable() && !(handlers[TouchArea::kBeginDrag].IsEmpty() && handlers[TouchArea::kDrag].IsEmpty());
+      return area->IsInteractable() &&
+             !(handlers[TouchArea::kBeginDrag].IsEmpty() && handlers[TouchArea::kDrag].IsEmpty());
     });
     if (listener == areas.end()) return;
     m_Press->dragged = *listener;

@@ -245,7 +245,8 @@ Pose ItemMirror::LaidOutPose() const {
   const QPointF offset = toOuter.map(CenterOf(*m_Item)) - CenterOf(outer);
   const QLineF across({}, {toOuter.m11(), toOuter.m12()});
   const auto scale = static_cast<float>(across.length());
-  return {Vec3(offset.x(), -offset.y(), 0), AngleAxis(static_cast<float>(across.angle()), kForward), Vec3(scale, scale, 1)};
+  return {Vec3(offset.x(), -offset.y(), 0), AngleAxis(static_cast<float>(across.angle()), kForward),
+          Vec3(scale, scale, 1)};
 }
 
 void ItemMirror::Follow(const Pose& laidOut) {

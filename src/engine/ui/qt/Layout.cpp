@@ -58,7 +58,8 @@ struct Mirroring {
 
     ItemMirror* mirror = &outer;
     if (std::string name = ObjectNameOf(item); !name.empty()) {
-      if (isInHiddenItem) Log::Error(R"({}: "{}" is in a hidden item that has no objectName to show it by)", path, name);
+      if (isInHiddenItem)
+        Log::Error(R"({}: "{}" is in a hidden item that has no objectName to show it by)", path, name);
       GameObject& object = outer.Node().CreateChild(std::move(name));
       object.SetActive(isVisible);
       mirror = &ItemMirror::Attach(object, item, layout);

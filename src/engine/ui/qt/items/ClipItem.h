@@ -25,7 +25,22 @@ class ClipItem : public QQuickItem {
   Q_PROPERTY(qreal progress READ Progress NOTIFY advanced)
 
  public:
-  enum Motion { Custom, FadeIn, FadeOut, PopIn, Stamp, SlideUp, SlideLeft, Rise, Punch, Shake, Pulse, Blink, Bob, Spin };
+  enum Motion {
+    Custom,
+    FadeIn,
+    FadeOut,
+    PopIn,
+    Stamp,
+    SlideUp,
+    SlideLeft,
+    Rise,
+    Punch,
+    Shake,
+    Pulse,
+    Blink,
+    Bob,
+    Spin
+  };
   Q_ENUM(Motion)
 
   explicit ClipItem(QQuickItem* parent = nullptr) : QQuickItem(parent) {}

@@ -56,8 +56,7 @@ QImage Render(const QString& file, QSize room, Qt::AspectRatioMode aspect, QRgb 
 /// Null for a file that cannot be read.
 Texture TextureOf(QQuickWindow& window, const QString& file, QSizeF shown, Qt::AspectRatioMode aspect, QRgb tint) {
   static QCache<QString, Texture> cache(kCachedPixels);
-  static const auto clearing =
-      QObject::connect(&window, &QQuickWindow::sceneGraphInvalidated, [] { cache.clear(); });
+  static const auto clearing = QObject::connect(&window, &QQuickWindow::sceneGraphInvalidated, [] { cache.clear(); });
 
   const auto side = [](qreal pixels) { return qMin(qCeil(pixels * kOversize / kSizeStep) * kSizeStep, kLargestSide); };
   const QSize room(side(shown.width()), side(shown.height()));

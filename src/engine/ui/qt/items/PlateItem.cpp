@@ -82,7 +82,9 @@ void Triangulate(QSGGeometry& geometry, const QPolygonF& outline, const std::vec
   }
 
   quint16* index = geometry.indexDataAsUShort();
-  const auto add = [&](std::initializer_list<int> indices) { index = std::copy(indices.begin(), indices.end(), index); };
+  const auto add = [&](std::initializer_list<int> indices) {
+    index = std::copy(indices.begin(), indices.end(), index);
+  };
   for (int corner = 2; corner < corners; ++corner) add({0, corner - 1, corner});
   for (int inner = 0; inner < vertices - corners; ++inner) {
     const int next = inner - inner % corners + (inner + 1) % corners;
@@ -111,8 +113,8 @@ QPolygonF PlateItem::Outline() const {
   const qreal h = height();
   const qreal major = qMin(m_Cut, qMin(w, h) / 2);
   const qreal minor = qMin(m_MinorCut, qMin(w, h) / 2);
-  QPolygonF outline({{0, major}, {major, 0}, {w - minor, 0}, {w, minor},
-                     {w, h - major}, {w - major, h}, {minor, h}, {0, h - minor}});
+  QPolygonF outline(
+      {{0, major}, {major, 0}, {w - minor, 0}, {w, minor}, {w, h - major}, {w - major, h}, {minor, h}, {0, h - minor}});
   if (!IsFull()) {
     const QRectF filled = FilledPartOf({0, 0, w, h});
     outline = KeepBehind(KeepBehind(outline, filled.topLeft(), {-1, 0}), filled.topLeft(), {0, -1});
