@@ -41,7 +41,10 @@ Ref<FollowObject> BuildEffect(GameObject& object, PoolObjectType kind) {
 }  // namespace
 
 void PoolingManager::Awake() {
-  Node().KeepAcrossLevels();
+  if (!KeepFirstInstance()) {
+    SetEnabled(false);
+    return;
+  }
   m_PoolingObjectGroup = Scene::Persistent().CreateChild("PoolingObject_Grp");
 }
 
