@@ -1,8 +1,8 @@
 #include "battle/helpers/PointerHelpers.h"
 
+#include "core/app/CGameManager.h"
 #include "core/events/InputEvents.h"
 #include "core/framework/CEventManager.h"
-#include "core/app/CGameManager.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
