@@ -13,7 +13,7 @@ Text {
     property int align: Text.AlignHCenter
     // For text that lies over the 3D view or a picture.
     property bool outlined: false
-    // Whether its Label component is enabled.
+    // Whether its Label component is enabled. This works through `opacity`, so fade a label by its colour.
     property bool drawn: true
 
     text: term ? qsTr(term) : ""

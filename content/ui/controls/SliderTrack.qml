@@ -5,7 +5,8 @@ import Clank
 TouchArea {
     id: slider
 
-    property alias value: track.value
+    // Where the handle and the lit part start, from 0 to 1.
+    property real value: 0
     property alias barColor: track.barColor
     readonly property Item graphic: track.graphic
 
@@ -19,7 +20,7 @@ TouchArea {
         y: (slider.height - height) / 2
         width: slider.width - handle.width
         height: 24
-        value: 0
+        value: slider.value
     }
     Item { objectName: "start"; x: track.x; y: slider.height / 2 }
     Item { objectName: "end"; x: track.x + track.width; y: slider.height / 2 }
@@ -27,7 +28,7 @@ TouchArea {
         id: handle
 
         objectName: "handle"
-        x: track.width * track.value
+        x: track.width * slider.value
         y: (slider.height - height) / 2
         width: 40
         height: 60

@@ -65,6 +65,18 @@ TEST_F(LayoutTest, RowsAndColumnsRearrangeWithoutDrawing) {
   EXPECT_EQ(second.Position(), Vec3(1530, 730, 0));
 }
 
+TEST_F(LayoutTest, ARowThatChangedInsideAHiddenLayoutIsRightWhenShown) {
+  const Ref<GameObject> group = board.Find("group");
+  GameObject& inner = Layout::Load(*group, "samples/Board");
+  host.Step();
+  const float tail = inner.Find("tail")->Position().x;
+  inner.Find("mark")->SetActive(false);
+  host.Step();
+  group->SetActive(true);
+  host.Step();
+  EXPECT_FLOAT_EQ(inner.Find("tail")->Position().x, tail - 50);
+}
+
 TEST_F(LayoutTest, AnItemKeepsItsSizeInOtherLayoutsAndOutlivesThem) {
   GameObject& holder = board.Find("strip")->CreateChild("holder");
   GameObject& card = Layout::Load(holder, "samples/Card");

@@ -139,6 +139,8 @@ void ItemMirror::OnObjectChanged(EChange change) {
 }
 
 void ItemMirror::OnEnable() {
+  // A row notices nothing while it is hidden, and what shows it may be outside its layout.
+  if (m_IsOnCanvas || IsFrame()) OnObjectChanged(EChange::Switch);
   for (ClipItem* clip : m_Clips) {
     if (clip) clip->OnShown();
   }
@@ -147,10 +149,13 @@ void ItemMirror::OnEnable() {
   }
 }
 
+void ItemMirror::OnDisable() {
+  if (m_IsOnCanvas) OnObjectChanged(EChange::Switch);
+}
+
 void ItemMirror::MoveIn() {
   Rehome();
-  m_Item->setVisible(Node().IsActive());
-  InvalidateLayout();
+  PushSwitch();
 }
 
 void ItemMirror::Push() {
@@ -160,12 +165,14 @@ void ItemMirror::Push() {
     Rehome();
     m_IsSwitchStale = true;
   }
-  if (std::exchange(m_IsSwitchStale, false)) {
-    m_Item->setVisible(Node().IsActive());
-    InvalidateLayout();
-    if (IsArranged()) m_Outer->InvalidateLayout();
-  }
+  if (std::exchange(m_IsSwitchStale, false)) PushSwitch();
   PushPose();
+}
+
+void ItemMirror::PushSwitch() {
+  m_Item->setVisible(m_IsOnCanvas ? Node().IsActiveInHierarchy() : Node().IsActive());
+  InvalidateLayout();
+  if (IsArranged()) m_Outer->InvalidateLayout();
 }
 
 void ItemMirror::Rehome() {
@@ -287,9 +294,7 @@ void ItemMirror::AskToPrepare() {
 }
 
 void ItemMirror::PrepareToDraw() {
-  if (!m_Item) return;
-  if (m_IsOnCanvas) m_Item->setVisible(Node().IsActiveInHierarchy());
-  if (!Node().IsActiveInHierarchy()) return;
+  if (!m_Item || !IsRunning()) return;
 
   if (m_IsOnCanvas) PushPose();
   if (IsFrame() && !m_Layout->fillsParent) {

@@ -64,12 +64,13 @@ class ItemMirror final : public UiElement, ObjectWatcher {
   void Restack();
   /// Takes the item's size and place from its layout.
   void Measure();
-  /// Brings up to date what only the picture needs: clips, and what depends on objects that are no elements.
+  /// Brings up to date what only the picture needs: clips, culling, and the poses of plain objects above it.
   void PrepareToDraw();
 
  private:
   void OnObjectChanged(EChange change) override;
   void OnEnable() override;
+  void OnDisable() override;
   int ScreenLayer() const override { return m_Layout->screenLayer; }
 
   bool IsFrame() const { return m_Item == m_Layout->frame.get(); }
@@ -78,6 +79,7 @@ class ItemMirror final : public UiElement, ObjectWatcher {
   void FitFrame();
   Pose LaidOutPose() const;
   void Follow(const Pose& laidOut);
+  void PushSwitch();
   void PushPose();
   void AskToPrepare();
   QQuickItem& OuterItem() const;
