@@ -31,9 +31,10 @@ Figures MeasureScreen() {
   GameObject& gallery = Layout::Load(Scene::Level(), "samples/Gallery");
   const Ref<Label> coins = gallery.Find<Label>("coins");
   const Ref<Image> bar = gallery.Find<Image>("bar");
-  return {{"rest_us", MicrosecondsPerFrame(host, [](int) {})},
-          {"bar_us", MicrosecondsPerFrame(host, [&](int frame) { bar->SetFill(1 - static_cast<float>(frame) / kFrames); })},
-          {"text_us", MicrosecondsPerFrame(host, [&](int frame) { coins->SetText(std::to_string(frame)); })}};
+  return {
+      {"rest_us", MicrosecondsPerFrame(host, [](int) {})},
+      {"bar_us", MicrosecondsPerFrame(host, [&](int frame) { bar->SetFill(1 - static_cast<float>(frame) / kFrames); })},
+      {"text_us", MicrosecondsPerFrame(host, [&](int frame) { coins->SetText(std::to_string(frame)); })}};
 }
 
 // A full inventory without a window: making its cards, scrolling them and destroying them.
@@ -46,15 +47,16 @@ Figures MeasureCards() {
 
   Figures figures;
   figures["load_ms"] = 1e3 * SecondsTaken([&] {
-    for (int card = 0; card < kCards; ++card) Layout::Load(row, "samples/Card").SetLocalPosition({280 * card, 0, 0});
-    host.Step();
-  });
+                         for (int card = 0; card < kCards; ++card)
+                           Layout::Load(row, "samples/Card").SetLocalPosition({280 * card, 0, 0});
+                         host.Step();
+                       });
   figures["memory_mb"] = ResidentMegabytes() - memoryBefore;
   figures["scroll_us"] = MicrosecondsPerFrame(host, [&](int frame) { row.SetLocalPosition({-frame, 0, 0}); });
   figures["destroy_ms"] = 1e3 * SecondsTaken([&] {
-    row.Destroy();
-    host.Step();
-  });
+                            row.Destroy();
+                            host.Step();
+                          });
   return figures;
 }
 
