@@ -68,6 +68,7 @@ class CGameManager final : public CSingleton<CGameManager> {
   TimedStep DelaySaveGame();
   TimedStep DelayLoadScene(ELevelName level);
 
+  std::int64_t m_FrameCount = 0;
   SaveLock m_HasSavedGame;
   SaveLock m_HasSavedBackupGame;
   bool m_CanSaveGame = false;

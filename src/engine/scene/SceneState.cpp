@@ -4,11 +4,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/TypeName.h"
+#include "engine/scene/Failures.h"
 
 namespace clank {
 
 void LogFailure(const Component& component, const std::exception& failure) {
-  Log::Error("{} on {}: {}", TypeName(typeid(component)), component.Node().Path(), failure.what());
+  Failures::Report(fmt::format("{} on {}", TypeName(typeid(component)), component.Node().Path()), failure);
 }
 
 SceneState& SceneState::Get() {
@@ -26,7 +27,7 @@ void SceneState::RunPhase(FramePhase phase) {
     try {
       work[i]();
     } catch (const std::exception& failure) {
-      Log::Error("{} phase: {}", EnumName(phase), failure.what());
+      Failures::Report(fmt::format("{} phase", EnumName(phase)), failure);
     }
   }
 }

@@ -1,0 +1,12 @@
+#include "backend/gateway/PlayFabLogin.h"
+
+#include "backend/cloud/PlayFabSaveData.h"
+
+namespace clank {
+
+// With no sign-in to wait for, the game may save from the start.
+void PlayFabLogin::Start() {
+  PlayFabSaveData::Init();
+}
+
+}  // namespace clank

@@ -1,0 +1,21 @@
+#include "core/save/SaveGuard.h"
+
+#include "backend/gateway/PlayFabLogin.h"
+#include "core/profile/CPlayerData.h"
+#include "engine/scene/Application.h"
+
+namespace clank {
+
+bool CheckProgressIsPlausible(std::string_view operation) {
+  constexpr int kLastTutorialRank = 2;
+  if (CPlayerData::m_HasFinishedTutorial) return true;
+  if (CPlayerData::m_ReincarnationCount <= 0 && CPlayerData::m_PlayerRank <= kLastTutorialRank) return true;
+
+  const std::string report = fmt::format(
+      "Error: Local {} failed - CPlayerData.PlayerRank > 1 && !CPlayerData.m_HasFinishedTutorial", operation);
+  Log::Warning("{}", report);
+  PlayFabLogin::UpdateOnlineDebugText(fmt::format("Version : {} {}", Application::Version(), report));
+  return false;
+}
+
+}  // namespace clank

@@ -1,0 +1,128 @@
+#include "economy/analytics/NimbusAnalytic.h"
+
+#include "backend/gateway/PlayFabLogin.h"
+#include "core/app/CGameManager.h"
+#include "core/app/GameInstance.h"
+#include "core/parts/Saturating.h"
+#include "core/profile/CPlayerData.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Failures.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/settings/Device.h"
+
+namespace clank {
+namespace {
+
+constexpr int kCrashReportsPerRun = 2;
+
+/// The rank keeps counting upward through reincarnations.
+void SendCareerEvent(std::string_view name, int age, int rank) {
+  const int careerRank = SaturatingSum(rank, SaturatingProduct(CPlayerData::kTopRank, CPlayerData::m_ReincarnationCount));
+  Analytics::CustomEvent(name, {{"Age", age}, {"Rank", careerRank}});
+}
+
+void SendOfferEvent(std::string_view name, int index, int age) {
+  Analytics::CustomEvent(name, {{"Index", index}, {"Age", age}});
+}
+
+void SendTrialEvent(std::string_view name) {
+  Analytics::CustomEvent(name, {{"Rank", CPlayerData::m_PlayerRank}, {"Age", GameInstance::m_PlayerAge}});
+}
+
+void OnFailure(std::string_view what, std::string_view place) {
+  NimbusAnalytic::HandleLog(what, place, LogType::Exception);
+}
+
+}  // namespace
+
+template <class Event>
+void NimbusAnalytic::OnRetryPoint(const Event& /*event*/) {
+  if (m_HasCrashLog) SendCrashLogToServer(false);
+}
+
+void NimbusAnalytic::Awake() {
+  if (!KeepFirstInstance()) return;
+  WhileEnabled([] { Failures::SetHook(OnFailure); }, [] { Failures::SetHook({}); });
+  ListenWhileEnabled(&NimbusAnalytic::CPlayer_OnTutorialFinished);
+  ListenWhileEnabled(&NimbusAnalytic::CPlayer_OnPlayerRankUpTier);
+  ListenWhileEnabled(&NimbusAnalytic::OnRetryPoint<CEventPlayer_GameDataFinishLoaded>);
+  ListenWhileEnabled(&NimbusAnalytic::OnRetryPoint<CEventPlayer_FinishHideLoadingScreen>);
+  ListenWhileEnabled(&NimbusAnalytic::OnRetryPoint<CFabEvent_FinishPlayfabDataLoading>);
+}
+
+void NimbusAnalytic::LogSpendingEvent(EAnalyticLogSpendingEvent spendingEvent) {
+  SendCareerEvent(EnumName(spendingEvent), GameInstance::m_PlayerAge, CPlayerData::m_PlayerRank);
+}
+
+void NimbusAnalytic::AgeAndLevel(int age, int rank) {
+  SendCareerEvent("AgeAndLevel", age, rank);
+}
+
+void NimbusAnalytic::OnPressBuyGemSet(int index) {
+  Analytics::CustomEvent("PressBuyGemSet", {{"Index", index}, {"Rank", CPlayerData::m_PlayerRank}});
+}
+
+void NimbusAnalytic::ShowOffer(int index, int age) {
+  SendOfferEvent("ShowOffer", index, age);
+}
+
+void NimbusAnalytic::PurchaseClickOffer(int index, int age) {
+  SendOfferEvent("PurchaseClickOffer", index, age);
+}
+
+void NimbusAnalytic::OnPressSpecialOfferButton(int index, int age) {
+  SendOfferEvent("OnPressSpecialOfferButton", index, age);
+}
+
+void NimbusAnalytic::ClaimFreeInstantCratePower(int age) {
+  Analytics::CustomEvent("ClaimFreeInstantCratePower", {{"Age", age}});
+}
+
+void NimbusAnalytic::FreeInstantCrateExpired() {
+  SendTrialEvent("FreeInstantCrateExpired");
+}
+
+void NimbusAnalytic::WantToGetPermanentInstantCrate() {
+  SendTrialEvent("WantToGetPermanentInstantCrate");
+}
+
+void NimbusAnalytic::DontWantToGetPermanentInstantCrate() {
+  SendTrialEvent("DontWantToGetPermanentInstantCrate");
+}
+
+void NimbusAnalytic::ReachedTutorialIndex(int index) {
+  Analytics::CustomEvent("ReachedTutorialIndex", {{"TutorialIndex", index}});
+}
+
+void NimbusAnalytic::CPlayer_OnTutorialFinished(const CEventPlayer_TutorialFinished& /*event*/) {
+  Analytics::CustomEvent("Tutorial Finished",
+                         {{"PlayerAge", GameInstance::m_PlayerAge}, {"Game time", CGameManager::TotalGameSceneTime()}});
+}
+
+void NimbusAnalytic::CPlayer_OnPlayerRankUpTier(const CEventPlayer_PlayerRankUpTier& event) {
+  if (CPlayerData::m_ReincarnationCount != 0) return;
+  Analytics::CustomEvent("ReachedChampionshipRank",
+                         {{"Rank", CPlayerData::m_PlayerRank}, {"InstantWin", event.m_IsInstantWin ? 1 : 0}});
+}
+
+void NimbusAnalytic::HandleLog(std::string_view logString, std::string_view stackTrace, LogType type) {
+  if (type != LogType::Exception) return;
+  if (m_CrashString.empty()) {
+    m_CrashString = fmt::format("Version : {} LogString : {}-------- StackTrace : {}", Application::Version(), logString, stackTrace);
+  }
+  SendCrashLogToServer(true);
+  m_HasCrashLog = !m_CrashString.empty();
+}
+
+void NimbusAnalytic::SendCrashLogToServer(bool isSentOnThatFrame) {
+  if (isSentOnThatFrame && !m_HasCrashLog) return;
+  if (!m_CrashString.empty()) {
+    if (!IsMobileDevice() || m_CrashCount >= kCrashReportsPerRun || !PlayFabLogin::PlayerLoginIsValid()) return;
+    Log::Info("{}", m_CrashString);
+    ++m_CrashCount;
+    PlayFabLogin::UpdateOnlineDebugText(std::exchange(m_CrashString, ""));
+  }
+  m_HasCrashLog = false;
+}
+
+}  // namespace clank
