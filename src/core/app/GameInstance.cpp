@@ -16,10 +16,18 @@ void SetMark(Marks& base, Marks& underground, EGameMode gameMode, int index, boo
   (gameMode == EGameMode::UG ? underground : base)[index] = value;
 }
 
-constexpr const char* kTitles[] = {"Great", "Tactical", "Compact", "High", "Storm", "Plane", "Strider", "Hero", "Armor", "Vanguard", "Mayhem", "Royal", "Galactic", "Sentinel", "Bionic", "Augmented", "Liberty", "Assault"};
-constexpr const char* kMachines[] = {"Jaeger", "Warmech", "Cobra", "Decimator", "Juggernaut", "Reaver", "Angel", "Unit", "Invictus", "Armageddon", "Anarchy", "Andromeda", "Blade", "Fortress", "Drone", "Lust", "Nightmare"};
-constexpr const char* kCharacters[] = {"Rascal", "Galactica", "Combatant", "Void", "Avatar", "Goliath", "Dragoon", "Warmech", "Wicked", "God", "Savage", "Argo", "Avian", "Valiant", "Wrath", "Tempest", "Metal"};
-constexpr const char* kLegends[] = {"Thunderstorm", "Reaper", "Titanic", "Harmony", "Leviathan", "Scouter", "Discovery", "Genesis", "Aurora", "Panzer", "Colossus", "Cyclops", "Berserker", "Vengeance", "Legacy", "Trooper", "Apollo"};
+constexpr const char* kTitles[] = {"Great",    "Tactical", "Compact", "High",      "Storm",   "Plane",
+                                   "Strider",  "Hero",     "Armor",   "Vanguard",  "Mayhem",  "Royal",
+                                   "Galactic", "Sentinel", "Bionic",  "Augmented", "Liberty", "Assault"};
+constexpr const char* kMachines[] = {"Jaeger", "Warmech",  "Cobra",    "Decimator",  "Juggernaut", "Reaver",
+                                     "Angel",  "Unit",     "Invictus", "Armageddon", "Anarchy",    "Andromeda",
+                                     "Blade",  "Fortress", "Drone",    "Lust",       "Nightmare"};
+constexpr const char* kCharacters[] = {"Rascal",  "Galactica", "Combatant", "Void",    "Avatar", "Goliath",
+                                       "Dragoon", "Warmech",   "Wicked",    "God",     "Savage", "Argo",
+                                       "Avian",   "Valiant",   "Wrath",     "Tempest", "Metal"};
+constexpr const char* kLegends[] = {"Thunderstorm", "Reaper",    "Titanic", "Harmony", "Leviathan", "Scouter",
+                                    "Discovery",    "Genesis",   "Aurora",  "Panzer",  "Colossus",  "Cyclops",
+                                    "Berserker",    "Vengeance", "Legacy",  "Trooper", "Apollo"};
 
 using Words = std::span<const char* const>;
 

@@ -17,17 +17,19 @@ struct WeaponGoal {
 };
 
 constexpr WeaponGoal kWeaponsByMastery[] = {
-    {EWeapon::KnightSword, 2}, {EWeapon::SpikedWarhammer, 3}, {EWeapon::IceBroadsword, 4}, {EWeapon::FireBroadsword, 5},
-    {EWeapon::ElecBroadsword, 6}, {EWeapon::RollerSpike, 7}, {EWeapon::GattlingGun, 8}, {EWeapon::BarrelHammer, 9},
-    {EWeapon::CrescentMachete, 15}, {EWeapon::GreatCleaver, 20}, {EWeapon::Thunderblade, 30}};
+    {EWeapon::KnightSword, 2},    {EWeapon::SpikedWarhammer, 3}, {EWeapon::IceBroadsword, 4},
+    {EWeapon::FireBroadsword, 5}, {EWeapon::ElecBroadsword, 6},  {EWeapon::RollerSpike, 7},
+    {EWeapon::GattlingGun, 8},    {EWeapon::BarrelHammer, 9},    {EWeapon::CrescentMachete, 15},
+    {EWeapon::GreatCleaver, 20},  {EWeapon::Thunderblade, 30}};
 constexpr WeaponGoal kWeaponsByDefences[] = {
-    {EWeapon::HeatKnife, 2}, {EWeapon::FireShield, 4}, {EWeapon::AncientHammer, 7}, {EWeapon::FireKatana, 10},
-    {EWeapon::DualMissile, 30}, {EWeapon::Ravager, 50}, {EWeapon::GigaBlade, 200}};
+    {EWeapon::HeatKnife, 2},    {EWeapon::FireShield, 4}, {EWeapon::AncientHammer, 7}, {EWeapon::FireKatana, 10},
+    {EWeapon::DualMissile, 30}, {EWeapon::Ravager, 50},   {EWeapon::GigaBlade, 200}};
 constexpr WeaponGoal kWeaponsByLeagueRank[] = {
-    {EWeapon::MorningStar, 2}, {EWeapon::KnightShield, 4}, {EWeapon::MaulerMace, 8}, {EWeapon::IceTwinSpear, 11},
-    {EWeapon::FireTwinAxe, 14}, {EWeapon::ThunderTwinBlade, 18}, {EWeapon::LionShield, 24}, {EWeapon::ShuriBlade, 28},
-    {EWeapon::FeatherBlade, 31}, {EWeapon::FireAxe, 34}, {EWeapon::ThorHammer, 38}, {EWeapon::PulseCannon, 41},
-    {EWeapon::JetBurner, 44}, {EWeapon::IceSpinner, 48}, {EWeapon::RailCannon, 51}};
+    {EWeapon::MorningStar, 2},   {EWeapon::KnightShield, 4}, {EWeapon::MaulerMace, 8},
+    {EWeapon::IceTwinSpear, 11}, {EWeapon::FireTwinAxe, 14}, {EWeapon::ThunderTwinBlade, 18},
+    {EWeapon::LionShield, 24},   {EWeapon::ShuriBlade, 28},  {EWeapon::FeatherBlade, 31},
+    {EWeapon::FireAxe, 34},      {EWeapon::ThorHammer, 38},  {EWeapon::PulseCannon, 41},
+    {EWeapon::JetBurner, 44},    {EWeapon::IceSpinner, 48},  {EWeapon::RailCannon, 51}};
 
 // A family has the same number for every kind of body part, so its head stands for it.
 template <class Model>
@@ -84,7 +86,8 @@ void GameInstance::EvaluatePartsToBeUnlocked() {
   if (!CPlayerData::m_HasFinishedTutorial || !CPlayerData::m_HasUnlockedUGMode) return;
 
   int titleDefences = 0;
-  for (const int count : PlayFabLogin::m_UGTitleMatchLocalDefAmountList) titleDefences = SaturatingSum(titleDefences, count);
+  for (const int count : PlayFabLogin::m_UGTitleMatchLocalDefAmountList)
+    titleDefences = SaturatingSum(titleDefences, count);
 
   QueueEarnedBodies(titleDefences);
   QueueSpectrePieces();

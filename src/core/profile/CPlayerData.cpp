@@ -31,11 +31,13 @@ void CPlayerData::Awake() {
 }
 
 MachineStruct& CPlayerData::GetPlayerCurrentMachineRef(EGameMode gameMode) {
-  const auto select = [](int index, MachineStruct& first, MachineStruct& second, MachineStruct& third) -> MachineStruct& {
+  const auto select = [](int index, MachineStruct& first, MachineStruct& second,
+                         MachineStruct& third) -> MachineStruct& {
     return index == 1 ? second : index == 2 ? third : first;
   };
   if (gameMode == EGameMode::BASE) return select(m_CurrentSelectedMachineIndex, m_Machine1, m_Machine2, m_Machine3);
-  if (gameMode == EGameMode::UG) return select(m_CurrentSelectedUGMachineIndex, m_UGMachine1, m_UGMachine2, m_UGMachine3);
+  if (gameMode == EGameMode::UG)
+    return select(m_CurrentSelectedUGMachineIndex, m_UGMachine1, m_UGMachine2, m_UGMachine3);
   return m_Machine1;
 }
 
@@ -127,7 +129,8 @@ std::string CPlayerData::SpeedIntToText(int speed) {
     int fastest;
     std::string_view term;
   };
-  static constexpr Band kBands[] = {{15, "Very Slow"}, {45, "Slow"}, {80, "Balanced"}, {95, "Fast"}, {100, "Very Fast"}};
+  static constexpr Band kBands[] = {
+      {15, "Very Slow"}, {45, "Slow"}, {80, "Balanced"}, {95, "Fast"}, {100, "Very Fast"}};
   for (const Band& band : kBands) {
     if (speed >= 0 && speed <= band.fastest) return Localization::Translate(band.term);
   }

@@ -54,7 +54,8 @@ class CPlayerData final : public CSingleton<CPlayerData> {
   static inline MachineStruct m_UGMachine2;
   static inline MachineStruct m_UGMachine3;
   static inline int m_CurrentSelectedUGMachineIndex = 0;
-  static constexpr std::array kMachines{&m_Machine1, &m_Machine2, &m_Machine3, &m_UGMachine1, &m_UGMachine2, &m_UGMachine3};
+  static constexpr std::array kMachines{&m_Machine1,   &m_Machine2,   &m_Machine3,
+                                        &m_UGMachine1, &m_UGMachine2, &m_UGMachine3};
 
   /// The mode's selected robot. For mastery it is always the first base robot.
   static MachineStruct& GetPlayerCurrentMachineRef(EGameMode gameMode);
@@ -76,7 +77,9 @@ class CPlayerData final : public CSingleton<CPlayerData> {
   static inline PartPtr m_Chip2;
   static inline PartPtr m_Chip3;
   /// In the order of kMachineSlots.
-  static constexpr std::array kCurrentParts{&Core, &Head, &Arm, &Leg, &m_LWeapon, &m_RWeapon, &m_LShoulderWeapon, &m_RShoulderWeapon, &m_Chip, &m_Chip2, &m_Chip3};
+  static constexpr std::array kCurrentParts{
+      &Core,   &Head,    &Arm,    &Leg, &m_LWeapon, &m_RWeapon, &m_LShoulderWeapon, &m_RShoulderWeapon,
+      &m_Chip, &m_Chip2, &m_Chip3};
 
   static inline ColorVector3 HeadColorTint;
   static inline ColorVector3 CoreColorTint;

@@ -7,6 +7,7 @@
 #include "core/parts/Saturating.h"
 #include "core/profile/CPlayerData.h"
 #include "economy/analytics/NimbusAnalytic.h"
+#include "engine/base/Enum.h"
 #include "engine/base/Format.h"
 
 namespace clank {
@@ -21,10 +22,10 @@ void LogCoinSpending(int change) {
     EAnalyticLogSpendingEvent event;
   };
   static constexpr Band kBands[] = {
-      {20'000, GoldSpend10To20K},      {40'000, GoldSpend20To40K},      {60'000, GoldSpend40To60K},
-      {80'000, GoldSpend60To80K},      {100'000, GoldSpend80To100K},    {200'000, GoldSpend100To200K},
-      {400'000, GoldSpend200To400K},   {600'000, GoldSpend400T0600K},   {1'000'000, GoldSpend600To1Mil},
-      {2'000'000, GoldSpend1To2Mil},   {4'000'000, GoldSpend2To4Mil},   {6'000'000, GoldSpend4To6Mil},
+      {20'000, GoldSpend10To20K},     {40'000, GoldSpend20To40K},    {60'000, GoldSpend40To60K},
+      {80'000, GoldSpend60To80K},     {100'000, GoldSpend80To100K},  {200'000, GoldSpend100To200K},
+      {400'000, GoldSpend200To400K},  {600'000, GoldSpend400T0600K}, {1'000'000, GoldSpend600To1Mil},
+      {2'000'000, GoldSpend1To2Mil},  {4'000'000, GoldSpend2To4Mil}, {6'000'000, GoldSpend4To6Mil},
       {10'000'000, GoldSpend6To10Mil}};
   constexpr int kLeastReported = 10'000;
 

@@ -71,13 +71,16 @@ void CPlayerData::CreateDefaultData() {
   m_GemAmount = GameInstance::m_IsBetaTester ? kBetaTesterGems : kStartingGems;
   AnnounceBalances();
   Clear(m_CrateIndexList, CrateTimePassed, m_HasActivatedCrateTimer, m_ActivatedCrateIndex, m_IsCrateSlotFull);
-  Clear(m_UGCrateIndexList, UGCrateTimePassed, m_HasActivatedUGCrateTimer, m_ActivatedUGCrateIndex, m_IsUGCrateSlotFull);
+  Clear(m_UGCrateIndexList, UGCrateTimePassed, m_HasActivatedUGCrateTimer, m_ActivatedUGCrateIndex,
+        m_IsUGCrateSlotFull);
   FreeCrateTimePassed = kLongAgo;
-  Clear(m_InstantCratePurchased, m_InstantCrateFreeActivated, m_InstantCrateFreeDoneBefore, m_InstantCrateFreeTimePassed);
+  Clear(m_InstantCratePurchased, m_InstantCrateFreeActivated, m_InstantCrateFreeDoneBefore,
+        m_InstantCrateFreeTimePassed);
   Clear(m_RemoveAdsSubscribed, ShowIntAdTimePassed, m_ClaimedNewsletterGemReward);
 
   // The underground league
-  Clear(m_HasUnlockedUGMode, m_HighestUGLeagueRankReached, m_CollectedSpectrePartsAmount, m_LastUGLeagueLeaderboardVersion);
+  Clear(m_HasUnlockedUGMode, m_HighestUGLeagueRankReached, m_CollectedSpectrePartsAmount,
+        m_LastUGLeagueLeaderboardVersion);
   Clear(m_UGQuickFightAmount, UGQuickFightCostResetTimePassed, m_UGTitleShotUsed, m_DefendCountList);
   Clear(m_TitleMatchDefStreak_Single, m_TitleMatchDefendedNameList_Single, m_TitleMatchLostName_Single);
   Clear(m_TitleMatchDefStreak_TagTeam, m_TitleMatchDefendedNameList_TagTeam, m_TitleMatchLostName_TagTeam);
@@ -85,10 +88,10 @@ void CPlayerData::CreateDefaultData() {
   PlayFabLogin::m_UGTitleMatchLocalWinAmountList.assign(kTitleCount, 0);
   PlayFabLogin::m_UGTitleMatchLocalDefAmountList.assign(kTitleCount, 0);
 
-  Clear(m_PartCollectedAmount, m_PartFusedAmount, m_WinMatchTotalAmount, m_InstantWinTotalAmount, m_BuzzsawWinTotalAmount,
-        m_BoostTotalAmount, m_SuperCrateOpenAmount, m_GiantSuperCrateOpenAmount, m_GiantLegendaryCrateOpenAmount,
-        m_NoLegWinTotalAmount, m_NoHeadWinTotalAmount, m_NoArmWinTotalAmount, m_HeavyweightWinTotalAmount,
-        m_LightweightWinTotalAmount, m_UltimateRobotWinTotalAmount);
+  Clear(m_PartCollectedAmount, m_PartFusedAmount, m_WinMatchTotalAmount, m_InstantWinTotalAmount,
+        m_BuzzsawWinTotalAmount, m_BoostTotalAmount, m_SuperCrateOpenAmount, m_GiantSuperCrateOpenAmount,
+        m_GiantLegendaryCrateOpenAmount, m_NoLegWinTotalAmount, m_NoHeadWinTotalAmount, m_NoArmWinTotalAmount,
+        m_HeavyweightWinTotalAmount, m_LightweightWinTotalAmount, m_UltimateRobotWinTotalAmount);
 }
 
 void CPlayerData::NullDataChecking() {

@@ -17,7 +17,6 @@ namespace clank {
 namespace {
 
 constexpr int kRanksBetweenInventoryUploads = 4;
-constexpr int kStarsPerGrade = 5;
 constexpr int kReincarnationGlobalPoints = 100'000;
 constexpr int kReincarnationGems = 30;
 constexpr int kGrandmasterLevel = 3;
@@ -69,13 +68,20 @@ void RestartChampionship() {
 template <class Use>
 bool WithUnlockedList(EPartSlot kind, Use use) {
   switch (kind) {
-    case EPartSlot::Head: return use(CPlayerData::m_UnlockedPartListHead, DataDirty::m_UnlockedPartListHead);
-    case EPartSlot::Core: return use(CPlayerData::m_UnlockedPartListCore, DataDirty::m_UnlockedPartListCore);
-    case EPartSlot::Arm: return use(CPlayerData::m_UnlockedPartListArm, DataDirty::m_UnlockedPartListArm);
-    case EPartSlot::Leg: return use(CPlayerData::m_UnlockedPartListLeg, DataDirty::m_UnlockedPartListLeg);
-    case EPartSlot::Weapon: return use(CPlayerData::m_UnlockedPartListWeapon, DataDirty::m_UnlockedPartListWeapon);
-    case EPartSlot::Chip: return use(CPlayerData::m_UnlockedPartListChip, DataDirty::m_UnlockedPartListChip);
-    default: return false;
+    case EPartSlot::Head:
+      return use(CPlayerData::m_UnlockedPartListHead, DataDirty::m_UnlockedPartListHead);
+    case EPartSlot::Core:
+      return use(CPlayerData::m_UnlockedPartListCore, DataDirty::m_UnlockedPartListCore);
+    case EPartSlot::Arm:
+      return use(CPlayerData::m_UnlockedPartListArm, DataDirty::m_UnlockedPartListArm);
+    case EPartSlot::Leg:
+      return use(CPlayerData::m_UnlockedPartListLeg, DataDirty::m_UnlockedPartListLeg);
+    case EPartSlot::Weapon:
+      return use(CPlayerData::m_UnlockedPartListWeapon, DataDirty::m_UnlockedPartListWeapon);
+    case EPartSlot::Chip:
+      return use(CPlayerData::m_UnlockedPartListChip, DataDirty::m_UnlockedPartListChip);
+    default:
+      return false;
   }
 }
 
@@ -142,7 +148,8 @@ int CPlayerData::GetChampionshipWinExp(int rank) {
   };
   static constexpr Band kBands[] = {{0, 0}, {1, 1}, {3, 0.8f}, {10, 0.6f}, {50, 0.4f}, {100, 0.2f}};
   for (const Band& band : kBands) {
-    if (rank <= band.lastPlace) return FloorToInt(static_cast<float>(GetExpRequiredToLevelUp(m_PlayerRank)) * band.share);
+    if (rank <= band.lastPlace)
+      return FloorToInt(static_cast<float>(GetExpRequiredToLevelUp(m_PlayerRank)) * band.share);
   }
   return 0;
 }

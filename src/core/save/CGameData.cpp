@@ -90,7 +90,8 @@ void CGameData::PropagateLoadData() {
     GameInstance::m_HasLoadingError = false;
   } catch (const std::exception& failure) {
     Log::Error("Loading error: {}", failure.what());
-    PlayFabLogin::UpdateOnlineDebugText(fmt::format("Version : {}Error: Loading game data error", Application::Version()));
+    PlayFabLogin::UpdateOnlineDebugText(
+        fmt::format("Version : {}Error: Loading game data error", Application::Version()));
   }
   CheckProgressIsPlausible("load");
 }

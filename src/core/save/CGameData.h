@@ -20,8 +20,8 @@ class CGameData {
   /// Makes the better of CSaveLoad's two records the live profile, or a new player's when both are empty.
   static void PropagateLoadData();
 
-  /// Plain copies, which announce nothing. Parts and other shared objects are not cloned, and one that the profile lacks
-  /// leaves the record's as it is.
+  /// Plain copies, which announce nothing. Parts and other shared objects are not cloned, and one that the profile
+  /// lacks leaves the record's as it is.
   void CopyFromProfile();
   void CopyToProfile();
 

@@ -22,9 +22,11 @@ void ForEachText(Visit visit) {
 
 void FillGapsFromLocal(CInventorySaveData& cloud, const CInventorySaveData& local) {
   Log::Info("LoadInventoryData from cloud data");
-  if (!CSaveLoad::m_HasInventoryData || !local.m_CorePartList || !local.m_HeadPartList || !local.m_WeaponPartList) return;
-  Log::Info("{}", CInventorySaveData::IsNotNullString(cloud.m_UGWeaponPartList) ? "cloud weapon data not null"
-                                                                               : "Load local weapon data coz cloud is null");
+  if (!CSaveLoad::m_HasInventoryData || !local.m_CorePartList || !local.m_HeadPartList || !local.m_WeaponPartList)
+    return;
+  Log::Info("{}", CInventorySaveData::IsNotNullString(cloud.m_UGWeaponPartList)
+                      ? "cloud weapon data not null"
+                      : "Load local weapon data coz cloud is null");
   ForEachText([&](Text CInventorySaveData::*text) {
     if (!CInventorySaveData::IsNotNullString(cloud.*text)) cloud.*text = local.*text;
   });

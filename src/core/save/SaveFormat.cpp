@@ -82,7 +82,8 @@ T ReadScalar(const Json& json) {
   } else {
     Require(std::integral<T> ? json.is_number_integer() : json.is_number(), "it is no number of the right kind");
     const auto number = json.get<double>();
-    Require(number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max(), "it is out of range");
+    Require(number >= std::numeric_limits<T>::lowest() && number <= std::numeric_limits<T>::max(),
+            "it is out of range");
   }
   return json.get<T>();
 }

@@ -17,7 +17,8 @@ constexpr int kCrashReportsPerRun = 2;
 
 /// The rank keeps counting upward through reincarnations.
 void SendCareerEvent(std::string_view name, int age, int rank) {
-  const int careerRank = SaturatingSum(rank, SaturatingProduct(CPlayerData::kTopRank, CPlayerData::m_ReincarnationCount));
+  const int careerRank =
+      SaturatingSum(rank, SaturatingProduct(CPlayerData::kTopRank, CPlayerData::m_ReincarnationCount));
   Analytics::CustomEvent(name, {{"Age", age}, {"Rank", careerRank}});
 }
 
@@ -108,7 +109,8 @@ void NimbusAnalytic::CPlayer_OnPlayerRankUpTier(const CEventPlayer_PlayerRankUpT
 void NimbusAnalytic::HandleLog(std::string_view logString, std::string_view stackTrace, LogType type) {
   if (type != LogType::Exception) return;
   if (m_CrashString.empty()) {
-    m_CrashString = fmt::format("Version : {} LogString : {}-------- StackTrace : {}", Application::Version(), logString, stackTrace);
+    m_CrashString = fmt::format("Version : {} LogString : {}-------- StackTrace : {}", Application::Version(),
+                                logString, stackTrace);
   }
   SendCrashLogToServer(true);
   m_HasCrashLog = !m_CrashString.empty();

@@ -18,7 +18,8 @@ void Analytics::CustomEvent(std::string_view name, std::initializer_list<Entry> 
 
   const std::string path = DataDirectory::PathOf(kFileName);
   std::error_code failure;
-  if (std::filesystem::file_size(path, failure) >= kFullSize && !failure) std::filesystem::rename(path, path + ".old", failure);
+  if (std::filesystem::file_size(path, failure) >= kFullSize && !failure)
+    std::filesystem::rename(path, path + ".old", failure);
   std::ofstream(path, std::ios::app) << event << '\n';
 }
 
