@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/app/LevelName.h"
+#include "core/assets/PartModel_ScriptableObject.h"
 #include "core/framework/CSingleton.h"
 #include "core/parts/BasePartDataStruct.h"
 #include "engine/base/Enum.h"
@@ -141,6 +142,9 @@ class GameInstance final : public CSingleton<GameInstance> {
   /// Both do nothing for mastery, or for an index that has no mark.
   static void EvaluateInventoryDirtyMark(int index, EGameMode gameMode);
   static void EvaluateInventoryEmptyMark(int inventoryCount, int index, EGameMode gameMode);
+
+  /// The looks of each robot family, by its name.
+  static inline const PartModel_ScriptableObject::Map m_PartModelList = PartModel_ScriptableObject::ForEveryFamily();
 
   // Special parts
 

@@ -1,6 +1,7 @@
 #include "engine/physics/Ragdoll.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/Animator.h"
 
@@ -10,19 +11,23 @@ namespace {
 // A spring that swings back once, past the pose, and is still after about half a second.
 constexpr float kStiffness = 170;
 constexpr float kDamping = 11;
-constexpr float kFastestTilt = 9;
+constexpr float kFastestTilt = 10;
 constexpr float kAtRest = 1e-3f;
 
-// Blows count as this slow at least and this fast at most, in units per second.
-constexpr float kSoftestBlow = 3;
-constexpr float kHardestBlow = 8;
+// A blow's speed is exaggerated so that it can be seen from across the arena, and none counts as slower than this.
+constexpr float kBlowGain = 1.5f;
+constexpr float kSoftestBlow = 4;
 // Keeps a blow that lands right on a joint from spinning it without limit.
 constexpr float kShortestLeverSquared = 0.3f;
 
-constexpr float kTearOffSpeed = 2.2f;
+// How a bone of this mass flies off. Lighter ones go faster, which scatters a body that breaks all at once.
+constexpr float kTearOffMass = 5;
+constexpr float kTearOffSpeed = 2;
 constexpr float kTearOffLift = 3.5f;
-constexpr float kTearOffSpin = 9;
+constexpr float kTearOffSpin = 12;
 constexpr float kToppleSpin = 1.6f;
+
+constexpr Vec3 kLevel{1, 0, 1};
 
 }  // namespace
 
@@ -58,7 +63,6 @@ void RagdollBone::Settle() {
 }
 
 void RagdollBone::Loosen() {
-  if (IsLoose()) return;
   m_Debris = std::make_unique<Debris>(*Node().GetComponent<Collider>(), m_Settings.mass);
   if (m_Parent && m_Parent->IsLoose()) m_Debris->JoinTo(*m_Parent->m_Debris, Node().Position(), m_Settings.swing);
 }
@@ -94,43 +98,45 @@ void Ragdoll::Strike(RagdollBone& bone, const Collider& by) {
 
   // A blow drives the body away from where it came from, even when a hook or a backswing lands it.
   const Vec3 point = bone.Node().GetComponent<Collider>()->WorldShape().center;
-  const Vec3 away = Normalized((point - by.Node().Position()) * Vec3{1, 0, 1});
+  const Vec3 away = Normalized((point - by.Node().Position()) * kLevel);
   m_LastBlow = Normalized(away + Normalized(by.Velocity()) * 0.5f);
-  const Vec3 velocity = m_LastBlow * Clamp(glm::length(by.Velocity()), kSoftestBlow, kHardestBlow);
+  const Vec3 velocity = m_LastBlow * (std::max(glm::length(by.Velocity()), kSoftestBlow) * kBlowGain);
   for (Ref<RagdollBone> link = bone; link; link = link->m_Parent) link->Shove(point, velocity);
 }
 
-void Ragdoll::Loosen(const GameObject& top) {
+std::vector<Ref<RagdollBone>> Ragdoll::Loosen(const GameObject& top) {
   if (const Ref<Animator> animator = Node().GetComponentInParents<Animator>()) animator->LetGo(top);
+  std::vector<Ref<RagdollBone>> loosened;
   for (const Ref<RagdollBone>& bone : m_Bones) {
-    if (bone->Node().IsWithin(top)) bone->Loosen();
+    if (bone->IsLoose() || !bone->Node().IsWithin(top)) continue;
+    bone->Loosen();
+    loosened.push_back(bone);
   }
+  return loosened;
+}
+
+Vec3 Ragdoll::WayToFall() const {
+  return m_LastBlow == Vec3{0} ? -Node().Forward() : m_LastBlow;
 }
 
 void Ragdoll::Collapse() {
-  if (std::exchange(m_IsCollapsed, true)) return;
-  std::vector<Ref<RagdollBone>> held = m_Bones;
-  std::erase_if(held, [](const Ref<RagdollBone>& bone) { return bone->IsLoose(); });
-  Loosen(Node());
-
   // Straight legs would hold it up, so it is tipped over its feet.
-  const Vec3 spin = glm::cross(kUp, m_LastBlow == Vec3{0} ? -Node().Forward() : m_LastBlow) * kToppleSpin;
-  for (const Ref<RagdollBone>& bone : held) {
+  const Vec3 spin = glm::cross(kUp, WayToFall()) * kToppleSpin;
+  for (const Ref<RagdollBone>& bone : Loosen(Node())) {
     bone->m_Debris->AddVelocity(glm::cross(spin, bone->m_Debris->CurrentPose().position - Node().Position()), spin);
   }
 }
 
 void Ragdoll::BreakJoint(GameObject& joint) {
-  const Ref<RagdollBone> torn = joint.GetComponent<RagdollBone>();
-  Loosen(joint);
-  torn->m_Debris->Unjoin();
-
-  const Vec3 outwards = Normalized((joint.Position() - Node().Position()) * Vec3{1, 0, 1});
-  const Vec3 way = Normalized(outwards * 0.5f + (m_LastBlow == Vec3{0} ? -Node().Forward() : m_LastBlow));
-  torn->m_Debris->AddVelocity(Vec3{0}, glm::cross(kUp, way) * kTearOffSpin);
-  for (const Ref<RagdollBone>& bone : m_Bones) {
-    if (bone->Node().IsWithin(joint)) bone->m_Debris->AddVelocity(way * kTearOffSpeed + kUp * kTearOffLift, Vec3{0});
+  const Vec3 outwards = Normalized((joint.Position() - Node().Position()) * kLevel);
+  const Vec3 way = Normalized(outwards * 0.5f + WayToFall());
+  const RagdollBone& torn = *joint.GetComponent<RagdollBone>();
+  const float lightness = std::sqrt(kTearOffMass / torn.m_Settings.mass);
+  for (const Ref<RagdollBone>& bone : Loosen(joint)) {
+    bone->m_Debris->AddVelocity((way * kTearOffSpeed + kUp * kTearOffLift) * lightness, Vec3{0});
   }
+  torn.m_Debris->Unjoin();
+  torn.m_Debris->AddVelocity(Vec3{0}, glm::cross(kUp, way) * (kTearOffSpin * lightness));
 }
 
 }  // namespace clank

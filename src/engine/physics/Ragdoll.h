@@ -60,7 +60,6 @@ class Ragdoll final : public Component {
 
   /// Unpins every bone for good, and the body falls in a heap.
   void Collapse();
-  bool IsCollapsed() const { return m_IsCollapsed; }
 
   /// Tears off the bone on `joint`, which tumbles away with all below it. They keep their places in the tree.
   void BreakJoint(GameObject& joint);
@@ -72,12 +71,13 @@ class Ragdoll final : public Component {
   void LateUpdate() override;
 
   void Strike(RagdollBone& bone, const Collider& by);
-  void Loosen(const GameObject& top);
+  /// Returns the bones that were still held.
+  std::vector<Ref<RagdollBone>> Loosen(const GameObject& top);
+  Vec3 WayToFall() const;
 
   /// Parents come before their children.
   std::vector<Ref<RagdollBone>> m_Bones;
   ERagdollMode m_Mode = ERagdollMode::Active;
-  bool m_IsCollapsed = false;
   /// The way the last blow went, or zero. Pieces fly and the body topples that way.
   Vec3 m_LastBlow{0};
 };
