@@ -41,6 +41,13 @@ void CastShadow(DrawList& list, const Pose& caster) {
   list.AddFloorShadow(project(caster.position), axisA, axisB, opacity);
 }
 
+void ChoosePointLights(DrawList& list) {
+  std::sort(list.flashes.begin(), list.flashes.end(),
+            [](const auto& a, const auto& b) { return a.intensity > b.intensity; });
+  list.points.insert(list.points.end(), list.flashes.begin(), list.flashes.end());
+  if (list.points.size() > Light::kMaxPointLights) list.points.resize(Light::kMaxPointLights);
+}
+
 }  // namespace
 
 DrawList DrawList::Gather() {
@@ -52,9 +59,7 @@ DrawList DrawList::Gather() {
   for (const Pose& caster : list.casters) {
     if (list.key.intensity > 0 && caster.position.y >= 0) CastShadow(list, caster);
   }
-  if (list.points.size() > Light::kMaxPointLights) {
-    list.points.erase(list.points.begin(), list.points.end() - Light::kMaxPointLights);
-  }
+  ChoosePointLights(list);
   const Vec3 ahead = list.camera->Node().Forward();
   std::stable_sort(list.sprites.begin(), list.sprites.end(), [&](const Sprite& a, const Sprite& b) {
     return glm::dot(a.center, ahead) > glm::dot(b.center, ahead);

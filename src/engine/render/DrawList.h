@@ -50,8 +50,9 @@ struct DrawList {
   Atmosphere atmosphere;
   DirectionalLight key;
   DirectionalLight rim;
-  /// At most Light::kMaxPointLights once gathered.
+  /// Once gathered, at most Light::kMaxPointLights: the scene's own, then the brightest of `flashes`.
   std::vector<PointLight> points;
+  std::vector<PointLight> flashes;
   std::vector<MeshPart> meshes;
   /// The ellipsoids that keep the key light off the floor, as poses of a sphere of radius 1.
   std::vector<Pose> casters;

@@ -15,8 +15,8 @@ struct Atmosphere {
   /// The distances from the camera at which fog begins and at which it hides everything.
   float fogStart = 100;
   float fogEnd = 400;
-
-  bool operator==(const Atmosphere&) const = default;
+  /// How much darker the corners of the picture are than its centre, from 0 to 1.
+  float vignette = 0;
 };
 
 /// Gives the picture its atmosphere. The one enabled last counts.

@@ -13,7 +13,7 @@ enum class ELight {
   Point
 };
 
-/// A source of light. One key light, one rim light and kMaxPointLights count at a time: those enabled last.
+/// A source of light. The key light and the rim light that were enabled last count, and the first few point lights.
 class Light : public Visual {
  public:
   static constexpr int kMaxPointLights = 4;

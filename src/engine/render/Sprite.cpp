@@ -31,8 +31,8 @@ Vec2 Puff(Vec2 point) {
   Vec2 result{0.7f, 0};
   for (const Vec3& billow : kBillows) {
     const Vec2 offset = (point - Vec2(billow)) / billow.z;
-    const float cover = 1 - glm::smoothstep(0.45f, 1.0f, glm::length(offset));
-    result = Lerp(result, Vec2(Clamp01(0.88f + 0.22f * offset.y), 1), cover);
+    const float cover = 1 - glm::smoothstep(0.55f, 1.0f, glm::length(offset));
+    result = Lerp(result, Vec2(Clamp01(0.84f + 0.3f * offset.y), 1), cover);
   }
   return result;
 }
@@ -44,7 +44,9 @@ Vec2 Ring(Vec2 point) {
 
 Vec2 Spark(Vec2 point) {
   const float ahead = (point.y + 1) / 2;
-  return {1, Falloff(point.x, 0.25f + 0.75f * ahead) * std::sqrt(ahead) * (1 - glm::smoothstep(0.6f, 1.0f, point.y))};
+  const float tip = 1 - glm::smoothstep(0.6f, 1.0f, point.y);
+  const float streak = Falloff(point.x, 0.25f + 0.75f * ahead) * std::sqrt(ahead) * tip;
+  return {1, Clamp01(1.6f * streak)};
 }
 
 Vec2 Star(Vec2 point) {

@@ -70,7 +70,7 @@ void ParticleCloud::Draw(DrawList& list, const Color& tint) const {
     const float left = light->time ? 1 - static_cast<float>(m_Time) / *light->time : 1;
     // A light inside a body would reach none of the faces that are seen.
     const Vec3 position = m_Pose.position + Normalized(eye.position - m_Pose.position) * (light->range / 4);
-    if (left > 0) list.points.push_back({position, light->color * tint, light->intensity * left, light->range});
+    if (left > 0) list.flashes.push_back({position, light->color * tint, light->intensity * left, light->range});
   }
 }
 

@@ -1,19 +1,20 @@
 #include "engine/render/qt/ItemPool.h"
 
+#include <stdexcept>
+
 #include "engine/host/qt/Stage.h"
-#include "engine/storage/Content.h"
 
 namespace clank {
 
-ItemPool::ItemPool(std::string_view file, QObject& owner, QVariantMap properties)
-    : m_Component(&Stage::Qml(), QUrl::fromLocalFile(QString::fromStdString(Content::Locate(file)))),
+ItemPool::ItemPool(const QString& file, QObject& owner, QVariantMap properties)
+    : m_Component(&Stage::Qml(), QUrl("qrc:/render/scene/" + file)),
       m_Owner(owner),
       m_Properties(std::move(properties)) {}
 
 QObject& ItemPool::Take() {
   if (m_Taken == m_Items.size()) {
     QObject* item = m_Component.isReady() ? m_Component.createWithInitialProperties(m_Properties) : nullptr;
-    if (!item) throw ContentError(m_Component.errorString().toStdString());
+    if (!item) throw std::runtime_error(m_Component.errorString().toStdString());
     item->setParent(&m_Owner);
     m_Items.push_back(item);
   }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QQmlComponent>
-#include <string_view>
 #include <vector>
 
 namespace clank {
@@ -9,8 +8,8 @@ namespace clank {
 /// Instances of one QML file that are handed out afresh for each picture. `owner` deletes them.
 class ItemPool {
  public:
-  /// `file` is a path below content/. Each instance starts with `properties`.
-  ItemPool(std::string_view file, QObject& owner, QVariantMap properties);
+  /// `file` is one of those in scene/. Each instance starts with `properties`.
+  ItemPool(const QString& file, QObject& owner, QVariantMap properties);
 
   /// The next instance, made visible. It keeps the properties of its last use.
   QObject& Take();

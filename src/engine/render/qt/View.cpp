@@ -51,7 +51,7 @@ bool IsSoftwareRasteriser() {
   return name.contains("llvmpipe") || name.contains("softpipe");
 }
 
-/// Shows a DrawList through content/render/View.qml.
+/// Shows a DrawList through scene/View.qml.
 class QtView final : public QObject {
  public:
   QtView();
@@ -83,12 +83,12 @@ class QtView final : public QObject {
 };
 
 QtView::QtView()
-    : m_Roots("render/View.qml", *this, {{"parent", QVariant::fromValue(&Stage::WorldLayer())}}),
+    : m_Roots("View.qml", *this, {{"parent", QVariant::fromValue(&Stage::WorldLayer())}}),
       m_Root(m_Roots.Take()),
       m_Meshes(qobject_cast<QQuick3DObject*>(&Member(m_Root, "meshes"))),
-      m_Solids("render/MeshPart.qml", *m_Meshes, PartProperties(false)),
-      m_SeeThroughs("render/MeshPart.qml", *m_Meshes, PartProperties(true)),
-      m_Captions("render/Caption.qml", m_Root, {{"parent", QVariant::fromValue(&m_Root)}}),
+      m_Solids("MeshPart.qml", *m_Meshes, PartProperties(false)),
+      m_SeeThroughs("MeshPart.qml", *m_Meshes, PartProperties(true)),
+      m_Captions("Caption.qml", m_Root, {{"parent", QVariant::fromValue(&m_Root)}}),
       m_Sprites(new QQuick3DGeometry(m_Meshes)) {
   setParent(&Stage::WorldLayer());
   FillWithSprites(*m_Sprites, {});  // The window may draw itself before the first Show.
@@ -103,8 +103,7 @@ QtView::QtView()
 
   connect(
       &Stage::Window(), &QQuickWindow::afterRendering, this,
-      [this] { m_Root.setProperty("multisampled", !IsSoftwareRasteriser() || qEnvironmentVariableIsSet("MSAA")); },
-      Qt::SingleShotConnection);
+      [this] { m_Root.setProperty("multisampled", !IsSoftwareRasteriser()); }, Qt::SingleShotConnection);
 }
 
 QVariantMap QtView::PartProperties(bool seeThrough) const {
@@ -136,6 +135,7 @@ void QtView::ShowLights(const DrawList& list) {
   const Atmosphere& air = list.atmosphere;
   m_Root.setProperty("air", ToMatrix({Linear(air.zenith, 1, air.fogStart), Linear(air.horizon, 1, air.fogEnd),
                                       Linear(air.ambientAbove), Linear(air.ambientBelow)}));
+  m_Root.setProperty("vignette", air.vignette);
   m_Root.setProperty("suns", ToMatrix({WayTo(list.key), Linear(list.key.color, list.key.intensity), WayTo(list.rim),
                                        Linear(list.rim.color, list.rim.intensity)}));
   static_assert(Light::kMaxPointLights == std::tuple_size_v<Columns>);

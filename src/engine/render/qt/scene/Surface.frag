@@ -27,6 +27,8 @@ void MAIN() {
     vec3 normal = normalize(facing);
     float headOn = clamp(dot(normal, toEye), 0.0, 1.0);
     float edge = (1.0 - headOn) * (1.0 - headOn);
+    // Floors are always seen at a slant, and would be all outline.
+    float outline = edge * (1.0 - 0.8 * normal.y * normal.y);
     vec3 mirror = 2.0 * headOn * normal - toEye;
 
     float groove = smoothstep(0.3, 0.2, abs(fract(albedo.a) - 0.5));
@@ -42,8 +44,8 @@ void MAIN() {
     float toKey = dot(mirror, suns[0].xyz);
     vec3 mirrored = mix(air[3].rgb * 0.5, air[2].rgb * 1.8, smoothstep(-0.25, 0.2, mirror.y))
                   + suns[1].rgb * (Lobe(toKey, 2.5) * 0.7 + Lobe(toKey, 22.0) * 3.2);
-    vec3 sheen = mix(color * 0.1 + 0.025 + 0.08 * edge, color * 0.6 + 0.015, metal) * mirrored
-               + suns[3].rgb * (color * 0.9 + 0.16) * (rim * edge);
+    vec3 sheen = mix(color * 0.1 + 0.018 + 0.08 * outline, color * 0.6 + 0.015, metal) * mirrored
+               + suns[3].rgb * (color * 0.9 + 0.16) * (rim * outline);
     vec3 lit = color * light * (1.0 - 0.45 * metal * gloss) + sheen * gloss;
     // A shoulder, so that bright paint keeps its form.
     lit *= inversesqrt(1.0 + 0.45 * lit * lit);
@@ -52,7 +54,7 @@ void MAIN() {
     lit = mix(lit, color + 0.07 * brightest * brightest * headOn, glow);
 
     float fog = clamp((away - air[0].w) / (air[1].w - air[0].w), 0.0, 1.0) * (1.0 - 0.5 * glow);
-    vec3 shown = sqrt(mix(lit, air[1].rgb, fog * fog));
+    vec3 shown = mix(sqrt(lit), sqrt(air[1].rgb), fog);
 
     float cover = min(finish.y * (0.7 + 2.0 * edge), 1.0);
     FRAGCOLOR = mix(vec4(shown, 1.0 - glow * brightest), vec4(shown, 1.0 - finish.z) * cover, finish.w);

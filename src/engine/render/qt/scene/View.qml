@@ -12,6 +12,7 @@ Item {
     // A column for each point light: its position and the inverse square of its range; its colour.
     property matrix4x4 pointPlaces
     property matrix4x4 pointColors
+    property real vignette
     // Software rasterisers cannot afford multisampling, so there the last pass smooths the edges.
     property bool multisampled: false
 
@@ -87,7 +88,7 @@ Item {
             readonly property size reach: Qt.size(0.25 / view.glowSize.width, 0.25 / view.glowSize.height)
             anchors.fill: parent
             blending: false
-            fragmentShader: "qrc:/render/passes/Glow.frag.qsb"
+            fragmentShader: "../passes/Glow.frag.qsb"
         }
     }
 
@@ -105,7 +106,7 @@ Item {
         readonly property point stride: Qt.point(way.x / resolution.width, way.y / resolution.height)
         anchors.fill: parent
         blending: false
-        fragmentShader: "qrc:/render/passes/Blur.frag.qsb"
+        fragmentShader: "../passes/Blur.frag.qsb"
     }
 
     Blur {
@@ -130,10 +131,11 @@ Item {
             hideSource: true
             smooth: true
         }
+        readonly property real vignette: view.vignette
         readonly property size pixel: Qt.size(1 / width, 1 / height)
         anchors.fill: parent
         blending: false
-        fragmentShader: view.multisampled ? "qrc:/render/passes/Finish.frag.qsb"
-                                          : "qrc:/render/passes/SmoothFinish.frag.qsb"
+        fragmentShader: view.multisampled ? "../passes/Finish.frag.qsb"
+                                          : "../passes/SmoothFinish.frag.qsb"
     }
 }
