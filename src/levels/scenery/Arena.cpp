@@ -1,12 +1,12 @@
 #include "levels/scenery/Arena.h"
 
+#include "battle/rig/PhysicsLayers.h"
 #include "engine/render/ParticleEffect.h"
 #include "levels/scenery/Sets.h"
 
 namespace clank {
 namespace {
 
-constexpr int kGroundLayer = 9;
 constexpr Vec3 kFloorSize{60, 4, 40};
 constexpr Vec3 kWallSize{2, 60, 10};
 constexpr Vec3 kWallTriggerSize{0.1f, kWallSize.y, kWallSize.z};

@@ -58,6 +58,7 @@ bool IsAskedFor(const Request& request, const std::string& name) {
 void AddRobot(GameObject& parent, std::string_view family, float x, float yaw) {
   Mannequin robot(parent);
   robot.WearAll(family);
+  robot.Strike("robot/Guard", 0);
   robot.Node().SetLocalPose({{x, 0, 0}, Euler(0, yaw, 0)});
   robot.Node().AddComponent<BlobShadow>();
 }
