@@ -1,6 +1,7 @@
 #pragma once
 
 #include <BulletCollision/CollisionShapes/btConvexInternalShape.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "engine/physics/Volume.h"
 #include "engine/physics/bullet/Convert.h"
@@ -25,6 +26,10 @@ class RoundedBox final : public btConvexInternalShape {
   void batchedUnitVectorGetSupportingVertexWithoutMargin(const btVector3* ways, btVector3* vertices,
                                                          int count) const override {
     for (int i = 0; i < count; ++i) vertices[i] = localGetSupportingVertexWithoutMargin(ways[i]);
+  }
+
+  void getAabb(const btTransform& place, btVector3& low, btVector3& high) const override {
+    btTransformAabb(m_implicitShapeDimensions, m_collisionMargin, place, low, high);
   }
 
   /// That of the box around it, which is near enough.
