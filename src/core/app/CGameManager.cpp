@@ -115,7 +115,10 @@ bool CGameManager::CanChangeScene() {
 }
 
 void CGameManager::Awake() {
-  if (!KeepFirstInstance()) return;
+  if (!KeepFirstInstance()) {
+    SetEnabled(false);  // Or it would move the clocks for the rest of this frame.
+    return;
+  }
   ListenWhileEnabled(&CGameManager::CPlayer_OnChangeScene);
   ListenWhileEnabled(&CGameManager::CPlayer_OnEvaluateTimePassed);
   // Every main save writes this back, whether or not the server is ever reached.
