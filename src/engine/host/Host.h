@@ -27,6 +27,8 @@ class Host {
   /// Plays in real time until the application quits. Closing the window, SIGINT and SIGTERM all quit in good order.
   void Run();
 
+  /// Waits until the next frame is due and runs it. It is drawn unless the one after is due already.
+  void StepInRealTime();
   /// Takes in what the system has sent and runs one frame, without waiting and without drawing.
   void Step();
   /// Shows the current state in the window, and returns once it is there.

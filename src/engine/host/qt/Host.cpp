@@ -106,6 +106,8 @@ void OpenOnDesktop(const std::string& url) {
 struct Host::Parts {
   std::unique_ptr<QGuiApplication> application;
   StageObjects objects;
+  SteadyClock::time_point nextFrame;
+  SteadyClock::time_point lastDrawn;
 };
 
 Host::Host(const HostOptions& options) : m_Parts(new Parts{StartQt(options)}) {
@@ -143,18 +145,26 @@ bool Host::HasWindow() {
 void Host::Run() {
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { wasSignalled = 1; });
 
-  auto nextFrame = SteadyClock::now();
   while (!Application::HasQuit()) {
-    std::this_thread::sleep_until(nextFrame);
-    const auto now = SteadyClock::now();
-    nextFrame = std::max(nextFrame, now - kLongestCatchUp);
-    for (; nextFrame <= now; nextFrame += kFrame) Step();
-    if (!Application::HasQuit()) Draw();
-
+    StepInRealTime();
     const bool isPutAway = stage->window.visibility() == QWindow::Minimized ||
                            QGuiApplication::applicationState() == Qt::ApplicationSuspended;
     Application::SetPaused(isPutAway);
   }
+}
+
+void Host::StepInRealTime() {
+  SteadyClock::time_point& nextFrame = m_Parts->nextFrame;
+  std::this_thread::sleep_until(nextFrame);
+  if (SteadyClock::now() - nextFrame > kLongestCatchUp) nextFrame = SteadyClock::now();
+  nextFrame += kFrame;
+  Step();
+
+  const auto now = SteadyClock::now();
+  const bool hasCaughtUp = now < nextFrame;
+  if (Application::HasQuit() || (!hasCaughtUp && now - m_Parts->lastDrawn < kLongestCatchUp)) return;
+  Draw();
+  m_Parts->lastDrawn = SteadyClock::now();
 }
 
 void Host::Step() {

@@ -1,0 +1,196 @@
+#include "drive/Driver.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "drive/Desktop.h"
+#include "drive/Targets.h"
+#include "engine/base/Enum.h"
+#include "engine/base/Format.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/Files.h"
+
+namespace clank::drive {
+namespace {
+
+using EType = InputEvent::EType;
+
+constexpr int kFramesInAMove = 12;
+constexpr double kDefaultPatience = 30;
+constexpr double kLookInterval = 0.1;
+constexpr double kRealClickDelay = 0.5;
+
+}  // namespace
+
+void Driver::Execute(const std::vector<Word>& words) {
+  struct Command {
+    std::string_view name;
+    std::size_t fewestArguments;
+    std::size_t mostArguments;
+    void (Driver::*run)(Arguments);
+  };
+  static constexpr Command kCommands[] = {
+      {"tap", 1, 1, &Driver::Tap},
+      {"press", 1, 1, &Driver::Press},
+      {"move", 1, 1, &Driver::Move},
+      {"release", 0, 0, &Driver::Release},
+      {"drag", 2, 2, &Driver::Drag},
+      {"wheel", 1, 1, &Driver::Wheel},
+      {"click", 1, 1, &Driver::Click},
+      {"type", 1, 1, &Driver::Type},
+      {"key", 1, 2, &Driver::Key},
+      {"wait", 1, 1, &Driver::Wait},
+      {"wait-for", 1, 2, &Driver::WaitFor},
+      {"expect", 1, 2, &Driver::Expect},
+      {"expect-no", 1, 1, &Driver::ExpectNo},
+      {"expect-scene", 2, 2, &Driver::ExpectScene},
+      {"list", 0, 0, &Driver::List},
+      {"skip", 1, 1, &Driver::Skip},
+      {"screenshot", 1, 1, &Driver::Screenshot},
+      {"relaunch", 0, 0, &Driver::Relaunch},
+      {"quit", 0, 0, &Driver::Quit},
+  };
+
+  if (words.empty()) return;
+  const std::string& name = words.front().text;
+  const auto command =
+      std::find_if(std::begin(kCommands), std::end(kCommands), [&](const Command& c) { return c.name == name; });
+  if (command == std::end(kCommands)) throw std::runtime_error("there is no command " + name);
+
+  const Arguments arguments = Arguments(words).subspan(1);
+  if (arguments.size() < command->fewestArguments || arguments.size() > command->mostArguments) {
+    throw std::runtime_error("wrong number of arguments for " + name);
+  }
+  if (Application::HasQuit() && command->run != &Driver::Relaunch) throw std::runtime_error("the game has quit");
+  (this->*command->run)(arguments);
+}
+
+void Driver::Tap(Arguments arguments) {
+  Press(arguments);
+  Release({});
+}
+
+void Driver::Press(Arguments arguments) {
+  Send({.type = EType::PointerDown, .position = TapPointOf(arguments[0])});
+}
+
+void Driver::Move(Arguments arguments) {
+  const Vec2 from = Input::PointerPosition();
+  const Vec2 to = PlaceOf(arguments[0]);
+  for (int frame = 1; frame <= kFramesInAMove; ++frame) {
+    Send({.type = EType::PointerMove, .position = Lerp(from, to, static_cast<float>(frame) / kFramesInAMove)});
+  }
+}
+
+void Driver::Release(Arguments) {
+  Input::Post({.type = EType::PointerUp, .position = Input::PointerPosition()});
+  Send({.type = EType::PointerLeave});
+}
+
+void Driver::Drag(Arguments arguments) {
+  Press(arguments);
+  Move(arguments.subspan(1));
+  Release({});
+}
+
+void Driver::Wheel(Arguments arguments) {
+  const std::optional<float> notches = ParseFloat(arguments[0].text);
+  if (!notches) throw std::runtime_error(arguments[0].text + " is no number");
+  Send({.type = EType::Wheel, .position = Input::PointerPosition(), .wheel = *notches});
+}
+
+void Driver::Click(Arguments arguments) {
+  ClickWithRealMouse(TapPointOf(arguments[0]));
+  RunFor(kRealClickDelay);
+}
+
+void Driver::Type(Arguments arguments) {
+  Send({.type = EType::Text, .text = arguments[0].text});
+}
+
+void Driver::Key(Arguments arguments) {
+  const std::optional<EKey> key = ParseEnum<EKey>(arguments[0].text);
+  if (!key) throw std::runtime_error("there is no key " + arguments[0].text);
+  Send({.type = EType::KeyDown, .key = *key});
+  if (arguments.size() > 1) Wait(arguments.subspan(1));
+  Send({.type = EType::KeyUp, .key = *key});
+}
+
+void Driver::Wait(Arguments arguments) {
+  RunFor(ParseDuration(arguments[0].text));
+}
+
+void Driver::WaitFor(Arguments arguments) {
+  const double patience = arguments.size() > 1 ? ParseDuration(arguments[1].text) : kDefaultPatience;
+  for (double waited = 0; !IsReady(arguments[0]); waited += kLookInterval) {
+    if (waited >= patience) throw std::runtime_error(fmt::format("{} did not come in {} s", arguments[0].text, patience));
+    RunFor(kLookInterval);
+  }
+}
+
+void Driver::Expect(Arguments arguments) {
+  const std::vector<VisibleElement> matches = Matches(arguments[0]);
+  if (matches.empty()) throw std::runtime_error(arguments[0].text + " is not on the screen");
+  if (arguments.size() == 1) return;
+
+  for (const VisibleElement& element : matches) {
+    if (std::count(element.texts.begin(), element.texts.end(), arguments[1].text) > 0) return;
+  }
+  throw std::runtime_error(fmt::format("expected \"{}\" but found {}", arguments[1].text, Describe(matches.front())));
+}
+
+void Driver::ExpectNo(Arguments arguments) {
+  const std::vector<VisibleElement> matches = Matches(arguments[0]);
+  if (!matches.empty()) throw std::runtime_error("found " + Describe(matches.front()));
+}
+
+void Driver::ExpectScene(Arguments arguments) {
+  const TemporaryDirectory directory;
+  const std::string screenshot = directory.Path() + "/screenshot.png";
+  m_Host.Screenshot(screenshot);
+  if (!ShowsScene(screenshot, {PlaceOf(arguments[0]), PlaceOf(arguments[1])})) {
+    throw std::runtime_error("the picture is blank there");
+  }
+}
+
+void Driver::List(Arguments) {
+  for (const VisibleElement& element : UiInspector::VisibleElements()) fmt::print("{}\n", Describe(element));
+  std::fflush(stdout);
+}
+
+void Driver::Skip(Arguments arguments) {
+  const double seconds = ParseDuration(arguments[0].text);
+  Application::SetPaused(true);
+  m_ClockAtLaunch += seconds;
+  Application::SetPaused(false);
+  RunFrame();
+}
+
+void Driver::Screenshot(Arguments arguments) {
+  m_Host.Screenshot(arguments[0].text);
+}
+
+void Driver::Relaunch(Arguments) {
+  m_WantsRelaunch = true;
+}
+
+void Driver::Quit(Arguments) {
+  Application::QuitNow();
+}
+
+void Driver::Send(InputEvent event) {
+  Input::Post(std::move(event));
+  RunFrame();
+}
+
+void Driver::RunFrame() {
+  Host::HasWindow() ? m_Host.StepInRealTime() : m_Host.Step();
+}
+
+void Driver::RunFor(double seconds) {
+  for (int left = RoundToInt(seconds * Time::kFramesPerSecond); left > 0; --left) RunFrame();
+}
+
+}  // namespace clank::drive

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <span>
+
+#include "drive/Script.h"
+#include "engine/host/Host.h"
+#include "engine/scene/Input.h"
+
+namespace clank::drive {
+
+/// Carries out a script's commands on the running game, through the same input and hit tests as a player.
+class Driver {
+ public:
+  /// `clockAtLaunch` is the wall clock, in UTC seconds, at which game time was 0. Skipping moves it.
+  Driver(Host& host, double& clockAtLaunch) : m_Host(host), m_ClockAtLaunch(clockAtLaunch) {}
+
+  /// Throws when the command is wrong or fails.
+  void Execute(const std::vector<Word>& words);
+
+  /// Whether the script has asked for the game to be started again.
+  bool WantsRelaunch() const { return m_WantsRelaunch; }
+
+ private:
+  using Arguments = std::span<const Word>;
+
+  void Tap(Arguments arguments);
+  void Press(Arguments arguments);
+  void Move(Arguments arguments);
+  void Release(Arguments arguments);
+  void Drag(Arguments arguments);
+  void Wheel(Arguments arguments);
+  void Click(Arguments arguments);
+  void Type(Arguments arguments);
+  void Key(Arguments arguments);
+  void Wait(Arguments arguments);
+  void WaitFor(Arguments arguments);
+  void Expect(Arguments arguments);
+  void ExpectNo(Arguments arguments);
+  void ExpectScene(Arguments arguments);
+  void List(Arguments arguments);
+  void Skip(Arguments arguments);
+  void Screenshot(Arguments arguments);
+  void Relaunch(Arguments arguments);
+  void Quit(Arguments arguments);
+
+  /// Posts the event and runs the frame that takes it.
+  void Send(InputEvent event);
+  void RunFrame();
+  void RunFor(double seconds);
+
+  Host& m_Host;
+  double& m_ClockAtLaunch;
+  bool m_WantsRelaunch = false;
+};
+
+}  // namespace clank::drive
