@@ -14,6 +14,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/Files.h"
+#include "fixtures/Profiles.h"
 #include "platform/settings/Settings.h"
 
 namespace clank::drive {
@@ -50,6 +51,7 @@ void Launch(const Options& options, int script, Progress& progress) {
 
   DataDirectory::Open(options.dataDirectory);
   Settings::Load();
+  if (!options.profile.empty() && progress.launches == 0) InstallProfile(options.profile);
   WallClock::SetSource([&progress] { return progress.clockAtLaunch + Time::Now(); });
   Random::Seed(options.seed + progress.launches);
   {
@@ -117,7 +119,7 @@ int main(int argc, char** argv) {
   flags.add_flag("--window", options.host.window, "Play in the real window and in real time");
   flags.add_option("--size", size, "Of the window, or the shape of the canvas without one")->delimiter('x');
   flags.add_option("--data-dir", options.dataDirectory, "Without it, an empty directory that is deleted afterwards");
-  flags.add_option("--profile", options.profile, "A fixture profile to start from")->check(CLI::ExistingFile);
+  flags.add_option("--profile", options.profile, "A fixture profile to start from, such as starter");
   flags.add_option("--seed", options.seed, "Of the game's random draws")->capture_default_str();
   flags.add_option("--clock", options.clock, "The wall clock at launch, in UTC seconds since 1970");
   CLI11_PARSE(flags, argc, argv);

@@ -7,13 +7,14 @@
 #include "backend/records/RobotExchange.h"
 #include "core/framework/CSingleton.h"
 #include "core/records/PlayerRecords.h"
+#include "modes/opponents/OpponentRecords.h"
 
 namespace clank {
 
 enum class ETagTeamMembership { None, Creator, Joiner, PendingCreator, PendingJoiner };
 
 /// The game's gateway to the server, and what it knows from there. There is no sign-in yet, so the game plays offline.
-class PlayFabLogin final : public CSingleton<PlayFabLogin>, public RobotExchange {
+class PlayFabLogin final : public CSingleton<PlayFabLogin>, public RobotExchange, public OpponentRecords {
  public:
   /// Empty while signed out.
   static inline std::string m_PlayerPlayFabID;

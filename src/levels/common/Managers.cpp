@@ -1,6 +1,8 @@
 #include "levels/common/Managers.h"
 
 #include "backend/gateway/PlayFabLogin.h"
+#include "battle/effects/PoolingManager.h"
+#include "battle/weapons/Projectile.h"
 #include "core/app/CGameManager.h"
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
@@ -36,6 +38,7 @@ void AddManagers(GameObject& /*level*/) {
   CGameManager::Instance();
   PlayFabLogin::Instance();
   SoundManager::Instance();
+  PoolingManager::Instance()->m_ProjectileTemplate = Projectile::Build;
 }
 
 }  // namespace clank

@@ -1,0 +1,151 @@
+#include "backend/gateway/PlayFabLogin.h"
+#include "battle/fighter/CharacterMovement.h"
+#include "battle/fighter/RobotCharacter.h"
+#include "battle/match/CGameMode.h"
+#include "core/app/FightType.h"
+#include "core/app/GameInstance.h"
+#include "core/generation/CPartGenerator.h"
+#include "core/generation/PresetRobots.h"
+#include "core/profile/CPlayerData.h"
+#include "engine/scene/Random.h"
+#include "engine/ui/Label.h"
+
+namespace clank {
+namespace {
+
+constexpr int kTournamentLength = 30;
+constexpr int kMostScaledReincarnations = 100;
+constexpr float kGrowthPerReincarnation = 0.05f;
+constexpr float kWeaponShareOfGrowth = 0.15f;
+
+void ChallengeRealPlayer(const PlayerCustomPlayfabData& player) {
+  CGameMode::m_IsChallengingRealPlayer = true;
+  CGameMode::m_RealPlayerPlayfabID = player.playfabID;
+}
+
+const PlayerCustomPlayfabData& UndergroundOpponent(bool canBeOnline) {
+  if (GameInstance::m_IsTitleMatchFight) return PlayFabLogin::m_UGTitleMatchPlayerData;
+  if (!canBeOnline || !GameInstance::m_IsOnlinePlay) return PlayFabLogin::m_UGQuickFightPlayerData;
+  return CPlayerData::m_CurrentGameMode == EGameMode::UG ? PlayFabLogin::m_OnlineMatchPlayerData
+                                                         : PlayFabLogin::m_OnlineBaseMatchPlayerData;
+}
+
+void Grow(int& stat, float amount) {
+  stat = TruncateToInt(static_cast<double>(stat) + RoundToInt(amount));
+}
+
+}  // namespace
+
+void RobotCharacter::ChooseOpponentMachine() {
+  switch (GameInstance::m_CurrentSceneIndex) {
+    case FightType::kTournament:
+      UsePreset(PresetRobots::m_CustomMachineData.Rows(), CPlayerData::m_TournamentWinAmount % kTournamentLength);
+      return ShowNames(m_Machine.m_Name, m_Machine.m_Name);
+    case FightType::kQuickFight:
+      return ChooseQuickFightOpponent();
+    case FightType::kTagTeam:
+      return ChooseTagTeamRobot();
+    case FightType::kChampionship:
+      return ChooseChampionshipOpponent();
+    case FightType::kStoryBoss:
+      UsePreset(CPlayerData::m_ReincarnationCount >= 1 ? PresetRobots::m_BossMasteryCustomMachineData.Rows()
+                                                       : PresetRobots::m_BossCustomMachineData.Rows(),
+                GameInstance::m_CurrentBossIndex);
+      ScaleForReincarnations();
+      return ShowNames(m_Machine.m_Name, m_Machine.m_OwnerName);
+    case FightType::kRankingChallenge:
+      ChallengeRealPlayer(PlayFabLogin::m_GlobalSingleFightPlayerData);
+      UseRecord(PlayFabLogin::m_GlobalSingleFightMachineData);
+      return ShowNames(m_Machine.m_Name, PlayFabLogin::m_GlobalSingleFightMachineData.m_OwnerName);
+    case FightType::kUGLeague:
+      return UseListedRobot(PlayFabLogin::m_UGLeagueFightPlayerData);
+    case FightType::kUGThreeASide:
+    case FightType::kUGDuel:
+    case FightType::kUGGiant:
+      return UseListedRobot(UndergroundOpponent(true));
+    case FightType::kUGTagTeam:
+      UseListedRobot(UndergroundOpponent(false));
+      if (m_NameTextTopTag) m_NameTextTopTag->SetText(m_NameTextTop->Text());
+      return;
+    default:
+      m_IsTrainingbot ? BecomePracticeTarget() : Generate(CPlayerData::m_WinStreak, CPlayerData::m_CurrentGameMode);
+      return ScaleForReincarnations();
+  }
+}
+
+void RobotCharacter::UseRecord(const CustomMachineData& record) {
+  CPartGenerator::CreateCustomMachine(m_Machine, record);
+}
+
+void RobotCharacter::UsePreset(const std::vector<CustomMachineData>& presets, int index) {
+  if (index >= 0 && index < std::ssize(presets)) {
+    UseRecord(presets[index]);
+  } else {
+    Generate(0, GetBaseOrMasteryGameMode());
+  }
+}
+
+// A player who has published fewer robots leaves this slot without a core.
+void RobotCharacter::UseListedRobot(const PlayerCustomPlayfabData& player) {
+  ChallengeRealPlayer(player);
+  if (m_PlayerMachineIndex >= 1 && m_PlayerMachineIndex <= std::ssize(player.machineList)) {
+    UseRecord(player.machineList[m_PlayerMachineIndex - 1]);
+  }
+  ShowNames(m_Machine.m_Name, player.playerName);
+}
+
+void RobotCharacter::Generate(int winAmount, EGameMode gameMode) {
+  m_Machine = CPartGenerator::CreateMachine(m_Machine, winAmount, CPlayerData::m_PlayerRank, gameMode);
+}
+
+void RobotCharacter::ChooseQuickFightOpponent() {
+  if (CPlayerData::m_WinStreak >= Random::Int(0, 1) && PlayFabLogin::PlayerLoginIsValid() &&
+      PlayFabLogin::m_QuickFightMachineData.isRealPlayerData) {
+    ChallengeRealPlayer(PlayFabLogin::m_QuickFightPlayerData);
+    UseRecord(PlayFabLogin::m_QuickFightMachineData);
+    ShowNames(m_Machine.m_Name, PlayFabLogin::m_QuickFightPlayerData.playerName);
+  } else {
+    Generate(CPlayerData::m_WinStreak, GetBaseOrMasteryGameMode());
+    m_NameTextTop->SetText(GameInstance::GetRandomName());
+  }
+}
+
+void RobotCharacter::ChooseTagTeamRobot() {
+  if (m_TeamIndex == 0 && PlayFabLogin::PlayerLoginIsValid() && PlayFabLogin::m_TagTeamPartnerMachineData.isRealPlayerData) {
+    UseRecord(PlayFabLogin::m_TagTeamPartnerMachineData);
+    ShowNames(m_Machine.m_Name, PlayFabLogin::m_TagPartnerRobotsData.playerName);
+  } else {
+    Generate(CPlayerData::m_TagTeamWinAmount, GetBaseOrMasteryGameMode());
+  }
+}
+
+void RobotCharacter::ChooseChampionshipOpponent() {
+  const CustomMachineData& record = PlayFabLogin::m_ChampionshipMachineData;
+  ChallengeRealPlayer(PlayFabLogin::m_ChampionshipOpponentPlayerData);
+  const bool isUsable = record.ENMax != 0;
+  isUsable ? UseRecord(record) : Generate(0, GetBaseOrMasteryGameMode());
+  ShowNames(isUsable ? m_Machine.m_Name : record.m_Name, PlayFabLogin::m_ChampionshipOpponentPlayerData.playerName);
+}
+
+void RobotCharacter::BecomePracticeTarget() {
+  m_Movement->m_IsAI = false;
+  m_Machine.m_Core = MakePart(EPartSlot::Core, static_cast<int>(ECore::Light));
+  m_Machine.m_Head = MakePart(EPartSlot::Head, static_cast<int>(EHead::Heavy));
+  m_Machine.m_Arm = MakePart(EPartSlot::Arm, static_cast<int>(EArm::Medium));
+  m_Machine.m_Leg = MakePart(EPartSlot::Leg);
+  m_Machine.m_Chip = MakePart(EPartSlot::Chip);
+  static_cast<RobotTints&>(m_Machine) = {};
+}
+
+void RobotCharacter::ScaleForReincarnations() {
+  const float growth =
+      static_cast<float>(Clamp<int>(CPlayerData::m_ReincarnationCount, 0, kMostScaledReincarnations)) *
+      kGrowthPerReincarnation;
+  Grow(m_Machine.m_CustomHP, growth * static_cast<float>(m_Machine.GetHPTotal()));
+  for (int* attack : {&m_Machine.m_CustomLShoulderWeaponAtk, &m_Machine.m_CustomRShoulderWeaponAtk,
+                      &m_Machine.m_CustomLWeaponAtk, &m_Machine.m_CustomRWeaponAtk}) {
+    Grow(*attack, growth * static_cast<float>(m_Machine.GetAtkTotal()) * kWeaponShareOfGrowth);
+  }
+}
+
+}  // namespace clank
