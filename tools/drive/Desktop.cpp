@@ -22,8 +22,9 @@ void ClickWithRealMouse(Vec2 place) {
   const QQuickWindow& window = Stage::Window();
   if (!window.isVisible()) throw std::runtime_error("the real mouse needs --window");
   const QPoint pixel = ToPixels(place, window.size() * window.devicePixelRatio());
-  const QStringList arguments{"mousemove", "--window", QString::number(window.winId()), QString::number(pixel.x()),
-                              QString::number(pixel.y()), "click", "1"};
+  const QStringList arguments{
+      "mousemove", "--window", QString::number(window.winId()), QString::number(pixel.x()), QString::number(pixel.y()),
+      "click",     "1"};
   if (QProcess::execute("xdotool", arguments) != 0) throw std::runtime_error("xdotool could not click");
 }
 
@@ -32,8 +33,8 @@ bool ShowsScene(const std::string& screenshot, const CanvasRect& part) {
   constexpr double kLeastShareOfEdges = 0.02;
 
   const QImage whole(QString::fromStdString(screenshot));
-  const QImage picture = whole.copy({ToPixels({part.low.x, part.high.y}, whole.size()),
-                                     ToPixels({part.high.x, part.low.y}, whole.size())});
+  const QImage picture = whole.copy(
+      {ToPixels({part.low.x, part.high.y}, whole.size()), ToPixels({part.high.x, part.low.y}, whole.size())});
   int edges = 0;
   for (int y = 0; y < picture.height(); ++y) {
     for (int x = 1; x < picture.width(); ++x) {

@@ -125,7 +125,8 @@ void Driver::Wait(Arguments arguments) {
 void Driver::WaitFor(Arguments arguments) {
   const double patience = arguments.size() > 1 ? ParseDuration(arguments[1].text) : kDefaultPatience;
   for (double waited = 0; !IsReady(arguments[0]); waited += kLookInterval) {
-    if (waited >= patience) throw std::runtime_error(fmt::format("{} did not come in {} s", arguments[0].text, patience));
+    if (waited >= patience)
+      throw std::runtime_error(fmt::format("{} did not come in {} s", arguments[0].text, patience));
     RunFor(kLookInterval);
   }
 }

@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
   std::pair<int, int> size{options.host.width, options.host.height};
 
   CLI::App flags("Plays Clankfray from a script.", "clankfray-drive");
-  flags.add_option("script", options.script, "One command a line; without it, standard input")->check(CLI::ExistingFile);
+  flags.add_option("script", options.script, "One command a line; without it, standard input")
+      ->check(CLI::ExistingFile);
   flags.add_flag("--window", options.host.window, "Play in the real window and in real time");
   flags.add_option("--size", size, "Of the window, or the shape of the canvas without one")->delimiter('x');
   flags.add_option("--data-dir", options.dataDirectory, "Without it, an empty directory that is deleted afterwards");

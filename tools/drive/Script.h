@@ -15,7 +15,8 @@ struct Word {
 /// Throws on a quote that is not closed.
 std::vector<Word> SplitWords(const std::string& line);
 
-/// The next line from a file descriptor, or nothing at the end. It reads no further, so another process can go on there.
+/// The next line from a file descriptor, or nothing at the end. It reads no further, so another process can go on
+/// there.
 std::optional<std::string> ReadLine(int descriptor);
 
 /// A time such as "0.5", "90s", "10m", "2h" or "4d", in seconds. Throws on anything else.

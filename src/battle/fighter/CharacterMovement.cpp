@@ -46,7 +46,8 @@ void CharacterMovement::FixedUpdate() {
 }
 
 void CharacterMovement::ApplyGravity() {
-  if (m_DisableGravity || Physics::CheckSphere(m_GroundCheckerObj->Position(), kGroundCheckRadius, 1u << kGroundLayer)) {
+  if (m_DisableGravity ||
+      Physics::CheckSphere(m_GroundCheckerObj->Position(), kGroundCheckRadius, 1u << kGroundLayer)) {
     return;
   }
   m_GravityForce += Physics::kGravity * kStep;

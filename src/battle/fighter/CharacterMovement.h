@@ -8,8 +8,8 @@ class CharacterController;
 class ParticleEffect;
 class RobotCharacter;
 
-/// Moves one fighter along the fight line in each physics step of a running match: walking, falling, and the fading push
-/// of boosts and blows. Its object carries the CharacterController and has a child "GroundChecker".
+/// Moves one fighter along the fight line in each physics step of a running match: walking, falling, and the fading
+/// push of boosts and blows. Its object carries the CharacterController and has a child "GroundChecker".
 class CharacterMovement final : public Behaviour {
  public:
   static constexpr float kFacingRight = 90;

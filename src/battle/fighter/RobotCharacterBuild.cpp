@@ -38,7 +38,6 @@ constexpr float kGigabotAttack = 1.5f;
 constexpr float kGigabotHP = 3;
 constexpr float kRewardFactor = 2;
 
-
 struct Mount {
   Ref<GameObject> RobotCharacter::*place;
   Ref<Weapon> RobotCharacter::*weapon;

@@ -66,7 +66,8 @@ bool RobotCharacter::CanBeHurt() const {
 void RobotCharacter::ReceiveDamage(float damage) {
   if (!CanBeHurt()) return;
   if (m_IsTrainingbot) return CountPracticeDamage(damage);
-  if (CPlayerData::m_PlayerRank <= kLastBeginnerRank) damage *= m_IsPlayer ? kBeginnerDamageTaken : kBeginnerDamageDealt;
+  if (CPlayerData::m_PlayerRank <= kLastBeginnerRank)
+    damage *= m_IsPlayer ? kBeginnerDamageTaken : kBeginnerDamageDealt;
 
   m_HP -= damage;
   if (m_HP < m_HPMax * kSmokeBelow && !std::exchange(m_IsAtCriticalHP, true)) m_SmokingVFX->SetActive(true);

@@ -57,7 +57,8 @@ void RobotCharacter::WatchTargetHeight() {
 // Mostly forwards, unless the target is overhead or underfoot.
 int RobotCharacter::LeftBoostChance() const {
   const GameObject& body = m_Movement->Node();
-  const Vec3 toTarget = m_PlayerTransform ? Normalized(m_PlayerTransform->Position() - body.Position()) : body.Forward();
+  const Vec3 toTarget =
+      m_PlayerTransform ? Normalized(m_PlayerTransform->Position() - body.Position()) : body.Forward();
   if (std::abs(glm::dot(toTarget, body.Forward())) < 0.5f) return 50;
   return IsFacingLeft() ? 80 : 20;
 }

@@ -111,7 +111,8 @@ void RobotCharacter::ChooseQuickFightOpponent() {
 }
 
 void RobotCharacter::ChooseTagTeamRobot() {
-  if (m_TeamIndex == 0 && PlayFabLogin::PlayerLoginIsValid() && PlayFabLogin::m_TagTeamPartnerMachineData.isRealPlayerData) {
+  if (m_TeamIndex == 0 && PlayFabLogin::PlayerLoginIsValid() &&
+      PlayFabLogin::m_TagTeamPartnerMachineData.isRealPlayerData) {
     UseRecord(PlayFabLogin::m_TagTeamPartnerMachineData);
     ShowNames(m_Machine.m_Name, PlayFabLogin::m_TagPartnerRobotsData.playerName);
   } else {
@@ -138,9 +139,8 @@ void RobotCharacter::BecomePracticeTarget() {
 }
 
 void RobotCharacter::ScaleForReincarnations() {
-  const float growth =
-      static_cast<float>(Clamp<int>(CPlayerData::m_ReincarnationCount, 0, kMostScaledReincarnations)) *
-      kGrowthPerReincarnation;
+  const float growth = static_cast<float>(Clamp<int>(CPlayerData::m_ReincarnationCount, 0, kMostScaledReincarnations)) *
+                       kGrowthPerReincarnation;
   Grow(m_Machine.m_CustomHP, growth * static_cast<float>(m_Machine.GetHPTotal()));
   for (int* attack : {&m_Machine.m_CustomLShoulderWeaponAtk, &m_Machine.m_CustomRShoulderWeaponAtk,
                       &m_Machine.m_CustomLWeaponAtk, &m_Machine.m_CustomRWeaponAtk}) {

@@ -69,7 +69,8 @@ float Projectile::ForceOfDamage() const {
 void Projectile::Recoil() const {
   CharacterMovement& shooter = *m_Owner->m_Movement;
   const Vec3 aim = m_Data.knockbackUseWeaponDirection ? Node().Forward() * Vec3(1, 1, 0) : shooter.Node().Forward();
-  shooter.LaunchCharacter(-aim, (ForceOfDamage() + m_Data.selfKnockbackForce) * m_Owner->m_WeightPercent * kRecoilShare);
+  shooter.LaunchCharacter(-aim,
+                          (ForceOfDamage() + m_Data.selfKnockbackForce) * m_Owner->m_WeightPercent * kRecoilShare);
 }
 
 void Projectile::Update() {

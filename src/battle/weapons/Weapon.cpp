@@ -134,7 +134,8 @@ void Weapon::Fire() {
 }
 
 void Weapon::OnTriggerEnter(Collider& other) {
-  if (!CGameMode::m_MatchStarted || CGameMode::m_IsMatchOver || IsRanged() || m_Owner->m_IsDead || m_CoolDown.m_HasHit) {
+  if (!CGameMode::m_MatchStarted || CGameMode::m_IsMatchOver || IsRanged() || m_Owner->m_IsDead ||
+      m_CoolDown.m_HasHit) {
     return;
   }
   if (m_WeaponType == EWeaponType::ENShield) return EvaluateENShield(other);

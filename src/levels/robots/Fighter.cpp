@@ -38,8 +38,8 @@ Fighter BuildFighter(GameObject& level, std::string name, const FighterSetup& se
   const bool startsLeft = setup.team == 0;
   GameObject& root = level.CreateChild(std::move(name));
   // The root always faces right along the fight line. Only the body below it turns.
-  root.SetLocalPose({RobotCharacter::kStartPlace * Vec3(startsLeft ? -1 : 1, 1, 1),
-                     Euler(0, CharacterMovement::kFacingRight, 0)});
+  root.SetLocalPose(
+      {RobotCharacter::kStartPlace * Vec3(startsLeft ? -1 : 1, 1, 1), Euler(0, CharacterMovement::kFacingRight, 0)});
   const FighterBody body = BuildFighterBody(root, startsLeft ? kOwnTeamRing : kOtherTeamRing);
   if (!startsLeft) body.movement->SetRotation(Euler(0, CharacterMovement::kFacingLeft, 0));
 

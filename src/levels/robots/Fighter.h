@@ -19,8 +19,8 @@ struct Fighter {
   FighterBody body;
 };
 
-/// Adds a fighter to a level that is being built, in its team's starting place. The level must still give it its bars and
-/// the label for its owner's name.
+/// Adds a fighter to a level that is being built, in its team's starting place. The level must still give it its bars
+/// and the label for its owner's name.
 Fighter BuildFighter(GameObject& level, std::string name, const FighterSetup& setup);
 
 }  // namespace clank
