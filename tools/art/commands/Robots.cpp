@@ -13,18 +13,18 @@ constexpr std::string_view kStance = "robot/Idle";
 
 struct MixedBuild {
   /// In the order of kBodyKinds.
-  std::string_view families[4];
-  Vec3 primaryTint{0};
-  Vec3 secondaryTint{0};
+  ECore families[4];
+  ColorVector3 primaryTint{};
+  ColorVector3 secondaryTint{};
 };
 
 const MixedBuild kMixedBuilds[] = {
-    {{"Wolf", "Garuda", "Heavy", "Blitz"}},
-    {{"Ronin", "Cyclops", "Minotaur", "Max"}},
-    {{"Orca", "Bumblebee", "Light", "Kabuto"}},
-    {{"Minotaur", "Blitz", "Warhulk2", "Heavy"}, {1, -1, -1}, {0.6f, 0.3f, -0.8f}},
-    {{"Cyclops", "Spectre", "Viper", "Dingo"}, {-1, 0.2f, 1}, {1, 1, 1}},
-    {{"Kabuto", "Wolf", "Ronin", "Warhulk1"}, {-0.6f, 1, -0.6f}, {-1, -1, -1}},
+    {{ECore::Wolf, ECore::Garuda, ECore::Heavy, ECore::Blitz}},
+    {{ECore::Ronin, ECore::Cyclops, ECore::Minotaur, ECore::Max}},
+    {{ECore::Orca, ECore::Bumblebee, ECore::Light, ECore::Kabuto}},
+    {{ECore::Minotaur, ECore::Blitz, ECore::Warhulk2, ECore::Heavy}, {1, -1, -1}, {0.6f, 0.3f, -0.8f}},
+    {{ECore::Cyclops, ECore::Spectre, ECore::Viper, ECore::Dingo}, {-1, 0.2f, 1}, {1, 1, 1}},
+    {{ECore::Kabuto, ECore::Wolf, ECore::Ronin, ECore::Warhulk1}, {1, 1, 1}, {-1, -0.2f, 1}},
 };
 
 QImage Silhouette(QImage cutOut) {
@@ -50,16 +50,17 @@ void DrawRobots(Studio& studio, const Request& request, bool asSilhouettes) {
   };
 
   const std::vector<std::string> everyFamily(kEnumNames<ECore>.begin() + 1, kEnumNames<ECore>.end());
-  for (const std::string& family : request.names.empty() ? everyFamily : request.names) {
+  for (const std::string& name : request.names.empty() ? everyFamily : request.names) {
     Mannequin robot(studio.NewSubject());
-    robot.WearAll(family);
-    shoot(robot, family);
+    robot.WearAll(name);
+    shoot(robot, name);
   }
   if (request.names.empty() && !asSilhouettes) {
     for (const MixedBuild& build : kMixedBuilds) {
       Mannequin robot(studio.NewSubject());
-      for (int i = 0; i < 4; ++i) robot.Wear(kBodyKinds[i], build.families[i], build.primaryTint, build.secondaryTint);
-      shoot(robot, build.primaryTint == Vec3(0) ? "Mixed" : "Mixed and tinted");
+      for (int i = 0; i < 4; ++i) robot.Wear(kBodyKinds[i], build.families[i]);
+      robot.Paint(build.primaryTint, build.secondaryTint);
+      shoot(robot, "Mixed build");
     }
   }
   sheet.Save(request.out.empty() ? (asSilhouettes ? "silhouettes.png" : "docs/images/robots.png") : request.out);

@@ -1,30 +1,36 @@
 #pragma once
 
-#include <string_view>
+#include <map>
+#include <string>
 
 #include "core/parts/PartEnums.h"
-#include "engine/scene/GameObject.h"
+#include "core/parts/RobotTints.h"
+#include "levels/robots/RobotModel.h"
 
 namespace clank::art {
 
-/// A robot that only stands for its picture. It starts bare, and shows just the parts that it is given.
+inline constexpr EPartSlot kBodyKinds[] = {EPartSlot::Head, EPartSlot::Core, EPartSlot::Arm, EPartSlot::Leg};
+
+/// The game's robot, holding still for its picture. It starts bare, and shows just the parts that it is given.
 class Mannequin {
  public:
   explicit Mannequin(GameObject& parent);
 
-  /// Puts on a family's head, core, arms or legs.
-  void Wear(EPartSlot kind, std::string_view family, const Vec3& primaryTint = Vec3(0),
-            const Vec3& secondaryTint = Vec3(0));
-  void WearAll(std::string_view family);
+  /// Puts on a family's head, core, arms or legs. ECore stands for all four enumerations.
+  void Wear(EPartSlot kind, ECore family);
+  /// Puts on the whole family of that name. Throws when there is none.
+  void WearAll(std::string_view name);
+  /// Tints all that it wears.
+  void Paint(const ColorVector3& primary, const ColorVector3& secondary);
   /// Holds the bones as the clip has them at that time.
   void Strike(std::string_view clip, float time);
 
-  GameObject& Node() const { return m_Skeleton; }
+  GameObject& Node() const { return *m_Model.root; }
 
  private:
-  GameObject& m_Skeleton;
+  RobotModel m_Model;
+  /// Where the bones that a clip has moved were at rest.
+  std::map<std::string, Vec3> m_RestPositions;
 };
-
-inline constexpr EPartSlot kBodyKinds[] = {EPartSlot::Head, EPartSlot::Core, EPartSlot::Arm, EPartSlot::Leg};
 
 }  // namespace clank::art
