@@ -13,7 +13,8 @@ using Images = PartImage_ScriptableObject;
 template <class E>
 std::vector<std::string> FilesNamedFor(std::string_view folder, std::string_view extension) {
   std::vector<std::string> files;
-  for (const std::string_view name : kEnumNames<E>) files.push_back(fmt::format("pictures/{}/{}.{}", folder, name, extension));
+  for (const std::string_view name : kEnumNames<E>)
+    files.push_back(fmt::format("pictures/{}/{}.{}", folder, name, extension));
   return files;
 }
 

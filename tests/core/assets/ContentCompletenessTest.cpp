@@ -100,13 +100,15 @@ TEST(ContentCompleteness, EverythingThatIsNamedCanBeSeenOrHeard) {
     EXPECT_TRUE(Content::Exists("effects/" + std::string(EnumName(effect)) + ".json")) << EnumName(effect);
   }
 
-  for (Images::List* list : {&Images::m_WeaponImageList, &Images::m_ChipImageList, &Images::m_CoreImageList,
-                             &Images::m_HeadImageList, &Images::m_ArmImageList, &Images::m_LegImageList,
-                             &Images::m_DamageTypeImageList, &Images::m_ElementTypeImageList, &Images::m_TuneTypeImageList}) {
+  for (Images::List* list :
+       {&Images::m_WeaponImageList, &Images::m_ChipImageList, &Images::m_CoreImageList, &Images::m_HeadImageList,
+        &Images::m_ArmImageList, &Images::m_LegImageList, &Images::m_DamageTypeImageList,
+        &Images::m_ElementTypeImageList, &Images::m_TuneTypeImageList}) {
     std::ranges::for_each(list->Rows(), ExpectPicture);
   }
   std::ranges::for_each(ColorSet_ScriptableObject::m_UGRankSpriteList, ExpectPicture);
-  for (const ECrateType crate : EnumValues<ECrateType>()) ExpectPicture(CrateImage_ScriptableObject::GetCrateSprite(crate));
+  for (const ECrateType crate : EnumValues<ECrateType>())
+    ExpectPicture(CrateImage_ScriptableObject::GetCrateSprite(crate));
 
   const std::set<std::string> sounds = SoundIdsInUse();
   EXPECT_FALSE(sounds.empty());

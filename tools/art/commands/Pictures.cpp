@@ -65,7 +65,8 @@ class Album {
       UseModel(name);
       const EWeaponType type = PartTables::m_Data[weapon].m_WeaponType;
       const bool isShield = type == EWeaponType::Shield || type == EWeaponType::ENShield;
-      Model::Instantiate(m_Studio.NewSubject(), name).SetLocalRotation(isShield ? kNoRotation : Euler(kWeaponPitch, 0, 0));
+      Model::Instantiate(m_Studio.NewSubject(), name)
+          .SetLocalRotation(isShield ? kNoRotation : Euler(kWeaponPitch, 0, 0));
       SavePart(Shoot(isShield ? Angle{} : kWeaponAngle, kPartSize), EPartSlot::Weapon, weapon);
     }
   }
@@ -79,7 +80,8 @@ class Album {
 
   void DrawCrates() {
     std::set<std::string> pictures;
-    for (const ECrateType type : EnumValues<ECrateType>()) pictures.insert(CrateImage_ScriptableObject::GetCrateSprite(type));
+    for (const ECrateType type : EnumValues<ECrateType>())
+      pictures.insert(CrateImage_ScriptableObject::GetCrateSprite(type));
     for (const std::string& picture : pictures) {
       const std::string name = "crates/" + std::filesystem::path(picture).stem().string();
       UseModel(name);
@@ -93,7 +95,8 @@ class Album {
     std::ofstream file(m_Folder / kDigestFile);
     for (const std::string& source : m_Sources) {
       const QByteArray text = QByteArray::fromStdString(Content::ReadText(source));
-      file << QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex().toStdString() << "  " << source << '\n';
+      file << QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex().toStdString() << "  " << source
+           << '\n';
     }
     if (!file.flush()) throw std::runtime_error(fmt::format("Could not write {}", kDigestFile));
   }
@@ -103,7 +106,8 @@ class Album {
     m_Sources.insert(Model::RecipePath(name));
     const ContentValue recipe = Content::Load(Model::RecipePath(name));
     if (!recipe.Has("include")) return;
-    for (const ContentValue& include : recipe["include"].Items()) m_Sources.insert(Model::RecipePath(include.As<std::string>()));
+    for (const ContentValue& include : recipe["include"].Items())
+      m_Sources.insert(Model::RecipePath(include.As<std::string>()));
   }
 
   void UseClip(const std::string& name) {
@@ -118,11 +122,14 @@ class Album {
     return m_Studio.ShootCutOut(size);
   }
 
-  void Save(const QImage& picture, const std::string& path) const { SavePicture(WithPalette(picture), m_Folder / path); }
+  void Save(const QImage& picture, const std::string& path) const {
+    SavePicture(WithPalette(picture), m_Folder / path);
+  }
 
   template <class E>
   void SavePart(const QImage& picture, EPartSlot kind, E model) const {
-    Save(model == E::None ? Ghost(picture) : picture, PartImage_ScriptableObject::PictureOf(kind, static_cast<int>(model)));
+    Save(model == E::None ? Ghost(picture) : picture,
+         PartImage_ScriptableObject::PictureOf(kind, static_cast<int>(model)));
   }
 
   Studio& m_Studio;

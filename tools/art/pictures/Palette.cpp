@@ -50,7 +50,8 @@ QImage WithPalette(const QImage& picture) {
     Bucket& worst = *std::ranges::max_element(buckets, {}, &Bucket::error);
     if (worst.error == 0) break;
     std::vector<Pixel> halves[2];
-    for (const Pixel& pixel : worst.pixels) halves[pixel.color[worst.widest] > worst.mean[worst.widest]].push_back(pixel);
+    for (const Pixel& pixel : worst.pixels)
+      halves[pixel.color[worst.widest] > worst.mean[worst.widest]].push_back(pixel);
     worst = Bucket(std::move(halves[0]));
     buckets.emplace_back(std::move(halves[1]));
   }

@@ -34,8 +34,9 @@ void Mannequin::WearAll(std::string_view name) {
 
 void Mannequin::Paint(const ColorVector3& primary, const ColorVector3& secondary) {
   RobotRigSetup& rig = *m_Model.rig;
-  for (const auto setTint : {&RobotRigSetup::SetHeadTintColor, &RobotRigSetup::SetCoreTintColor, &RobotRigSetup::SetArmTintColor,
-                             &RobotRigSetup::SetLegTintColor, &RobotRigSetup::SetTankTintColor}) {
+  for (const auto setTint :
+       {&RobotRigSetup::SetHeadTintColor, &RobotRigSetup::SetCoreTintColor, &RobotRigSetup::SetArmTintColor,
+        &RobotRigSetup::SetLegTintColor, &RobotRigSetup::SetTankTintColor}) {
     (rig.*setTint)(primary, false);
     (rig.*setTint)(secondary, true);
   }
