@@ -22,7 +22,7 @@ enum class EWebPace {
 ///   WebApi::Send(protocol::GetUserData{.Keys = {"Coins"}}, [](const protocol::UserDataResult& result) {...}, OnError);
 ///
 /// The server carries calls out in the order in which they were sent. Each ends in exactly one of its two callbacks, in
-/// the same order, at the start of a later frame. Either may be empty. Nothing is ever sent twice.
+/// the same order, at the start of a later frame. Either may be empty. A failed call is not repeated.
 class WebApi {
  public:
   using ErrorCallback = std::function<void(const protocol::Error& error)>;

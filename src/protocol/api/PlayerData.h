@@ -4,6 +4,9 @@
 
 namespace clank::protocol {
 
+/// The account whose read-only data names the title holders. Nobody can log in to it.
+inline constexpr const char* kTitleRegistryId = "TITLES";
+
 struct UserDataResult {
   /// Those of the keys asked for that have a value.
   TextMap Data;

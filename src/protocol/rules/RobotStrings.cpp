@@ -27,12 +27,12 @@ std::vector<std::string_view> FieldsOf(std::string_view text, std::size_t count)
 }
 
 bool IsNumber(std::string_view field) {
-  return ParseInt(field).has_value();
+  return ParseNumber(field).has_value();
 }
 
 // A newer game may have more models than this server knows of, so there is no upper limit.
 bool IsCount(std::string_view field) {
-  return ParseInt(field).value_or(-1) >= 0;
+  return ParseNumber(field).value_or(-1) >= 0;
 }
 
 bool IsName(std::string_view field) {
@@ -44,10 +44,10 @@ bool IsName(std::string_view field) {
 bool IsRobotString(std::string_view text, ERobotLeague league) {
   const std::vector<std::string_view> all = FieldsOf(text, kLeagueField + 1);
   const std::span fields(all);
-  return !fields.empty() && ParseInt(fields.front()) != 0 && std::ranges::all_of(fields.first(kModels), IsCount) &&
+  return !fields.empty() && ParseNumber(fields.front()) != 0 && std::ranges::all_of(fields.first(kModels), IsCount) &&
          std::ranges::all_of(fields.subspan(kModels, kTotals), IsNumber) &&
          std::ranges::all_of(fields.subspan(kModels + kTotals, kNames), IsName) && IsCount(fields[kMasteryField]) &&
-         ParseInt(fields[kLeagueField]) == static_cast<int>(league);
+         ParseNumber(fields[kLeagueField]) == static_cast<int>(league);
 }
 
 bool IsRobotColorString(std::string_view text) {

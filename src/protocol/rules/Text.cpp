@@ -1,9 +1,15 @@
 #include "protocol/rules/Text.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace clank::protocol {
+namespace {
+
+bool StartsCharacter(unsigned char byte) {
+  return (byte & 0xC0) != 0x80;
+}
+
+}  // namespace
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
@@ -14,18 +20,15 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
   return pieces;
 }
 
-std::optional<int> ParseInt(std::string_view text) {
-  int number = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return number;
+bool IsPlainText(std::string_view text, int minCharacters, int maxCharacters) {
+  const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7F; };
+  const auto characters = std::ranges::count_if(text, StartsCharacter);
+  return characters >= minCharacters && characters <= maxCharacters && std::ranges::none_of(text, isControl);
 }
 
-bool IsPlainText(std::string_view text, int minCharacters, int maxCharacters) {
-  const auto startsCharacter = [](unsigned char byte) { return (byte & 0xC0) != 0x80; };
-  const auto isControl = [](unsigned char byte) { return byte < ' ' || byte == 0x7F; };
-  const auto characters = std::ranges::count_if(text, startsCharacter);
-  return characters >= minCharacters && characters <= maxCharacters && std::ranges::none_of(text, isControl);
+std::string_view LastBytes(std::string_view text, std::size_t bytes) {
+  text.remove_prefix(text.size() - std::min(bytes, text.size()));
+  return {std::ranges::find_if(text, StartsCharacter), text.end()};
 }
 
 }  // namespace clank::protocol

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "protocol/wire/Error.h"
+#include "server/storage/Calendar.h"
+#include "server/storage/Shelf.h"
+
+namespace clank::server {
+
+using protocol::EError;
+
+/// Ends a request: nothing that it did is kept, and the caller is told why.
+struct Refusal : std::runtime_error {
+  Refusal(EError errorKind, const std::string& message) : std::runtime_error(message), kind(errorKind) {}
+
+  EError kind;
+};
+
+inline void Require(bool isMet, EError kind, std::string_view message) {
+  if (!isMet) throw Refusal(kind, std::string(message));
+}
+
+/// What a request works with during its transaction.
+struct Context {
+  Context(Database& opened, UtcTime systemTime) : database(opened), accounts(opened), calendar(opened, systemTime) {}
+
+  Shelf CloudSave() const { return {database, player, EShelf::CloudSave}; }
+  Shelf ReadOnly() const { return {database, player, EShelf::ReadOnly}; }
+  Shelf Internal() const { return {database, player, EShelf::Internal}; }
+
+  Database& database;
+  Accounts accounts;
+  Calendar calendar;
+  /// Whom the request acts on: the holder of its ticket, or the player whom an operator named. In a writing
+  /// transaction that player is locked.
+  PlayerId player;
+};
+
+}  // namespace clank::server

@@ -1,0 +1,108 @@
+#include "server/api/Service.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+#include "server/api/Operation.h"
+#include "server/storage/Migrations.h"
+
+namespace clank::server {
+namespace {
+
+using namespace protocol;
+
+// Calls that come after this much has been answered are refused, so a small batch cannot ask for a huge reply.
+constexpr std::size_t kMaxAnswerBytes = 8 << 20;
+
+// What the client is told of the exception that is being handled.
+Error CurrentError() {
+  try {
+    throw;
+  } catch (const Refusal& refusal) {
+    return Error::Of(refusal.kind, refusal.what());
+  } catch (const DecodeError& failure) {
+    return Error::Of(EError::InvalidRequest, "The request is malformed", failure.what());
+  } catch (const std::exception& failure) {
+    spdlog::error("A request failed: {}", failure.what());
+    return Error::Of(EError::ServiceUnavailable, "The server could not carry out the request");
+  }
+}
+
+}  // namespace
+
+const Operations& AllOperations() {
+  static const Operations all = Joined({SignInOperations(), AccountOperations(), DataOperations(), LeaderboardOperations(), FunctionOperations()});
+  return all;
+}
+
+void Service::Prepare() {
+  if (!m_IsMigrated) Migrate(m_Database);
+  m_IsMigrated = true;
+}
+
+bool Service::IsHealthy() {
+  try {
+    Prepare();
+    m_Database.Transact(EAccess::Read, [this] { Calendar::HoldSeason(m_Database); });
+    return true;
+  } catch (const std::exception& failure) {
+    spdlog::error("The database does not answer: {}", failure.what());
+    return false;
+  }
+}
+
+Reply Service::Handle(std::string_view batchJson, UtcTime systemTime) {
+  Batch batch;
+  try {
+    Require(batchJson.size() <= kMaxBatchBytes, EError::TooLarge, "The batch is too large");
+    batch = Decode<Batch>(batchJson);
+    Require(batch.Calls.size() <= kMaxBatchCalls, EError::TooLarge, "The batch has too many calls");
+  } catch (const std::exception&) {
+    return Reply::Of(CurrentError());
+  }
+
+  Answers answers;
+  std::size_t answeredBytes = 0;
+  for (const Call& call : batch.Calls) {
+    try {
+      Require(answeredBytes <= kMaxAnswerBytes, EError::TooLarge, "The batch asks for too much");
+      answers.push_back({Document{Run(call, batch.Ticket, systemTime)}});
+      answeredBytes += answers.back().Result->json.size();
+    } catch (const std::exception&) {
+      answers.push_back({.Failure = CurrentError()});
+    }
+  }
+  return {kHttpOk, Encode(std::move(answers))};
+}
+
+void Service::Transact(EAccess access, UtcTime systemTime, const std::function<void(Context& context)>& work) {
+  Prepare();
+  for (bool isDone = false; !isDone;) {
+    m_Database.Transact(access, [&] {
+      Context context(m_Database, systemTime);
+      isDone = !context.calendar.IsSeasonOver();
+      if (isDone) work(context);
+    });
+    if (!isDone) m_Database.Transact(EAccess::Write, [&] { Calendar(m_Database, systemTime).StartNewSeason(); });
+  }
+}
+
+std::string Service::Run(const Call& call, std::string_view ticket, UtcTime systemTime) {
+  const auto operation = std::ranges::find(AllOperations(), call.Operation, &Operation::name);
+  Require(operation != AllOperations().end(), EError::NotFound, "There is no such operation");
+
+  std::string result;
+  Transact(operation->access, systemTime, [&](Context& context) {
+    if (operation->needsTicket) {
+      const std::optional<PlayerId> holder = context.accounts.HolderOf(ticket);
+      Require(holder && (operation->access == EAccess::Read || context.accounts.Lock(*holder)),
+              EError::NotAuthenticated, "The call needs the ticket of a login");
+      context.player = *holder;
+    }
+    result = operation->run(context, call.Request.json);
+  });
+  return result;
+}
+
+}  // namespace clank::server

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "protocol/wire/Batch.h"
+#include "server/api/Context.h"
+
+namespace clank::server {
+
+/// The whole server but for its network side, for one thread at a time. It keeps nothing between requests, so any
+/// number of them, in any number of processes, can share a database.
+class Service {
+ public:
+  /// An SQLite file or a postgresql:// URL. Nothing is opened before it is needed.
+  explicit Service(std::string database) : m_Database(std::move(database)) {}
+
+  /// Opens and migrates the database now. Throws a StorageError.
+  void Prepare();
+  bool IsHealthy();
+
+  /// Carries out an encoded Batch in order, each call in a transaction of its own.
+  protocol::Reply Handle(std::string_view batch, UtcTime systemTime);
+
+  /// Runs `work` in one transaction, after ending a season that is over. See Database::Transact.
+  void Transact(EAccess access, UtcTime systemTime, const std::function<void(Context& context)>& work);
+
+ private:
+  /// Returns the result's JSON.
+  std::string Run(const protocol::Call& call, std::string_view ticket, UtcTime systemTime);
+
+  Database m_Database;
+  bool m_IsMigrated = false;
+};
+
+}  // namespace clank::server

@@ -1,0 +1,218 @@
+#include "server/http/HttpServer.h"
+
+#include <spdlog/spdlog.h>
+
+#include <atomic>
+#include <boost/asio/co_spawn.hpp>
+#include <boost/asio/detached.hpp>
+#include <boost/asio/redirect_error.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/use_awaitable.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/ssl.hpp>
+#include <deque>
+#include <set>
+#include <thread>
+
+#include "protocol/rules/Text.h"
+#include "server/api/Service.h"
+
+namespace clank::server {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using asio::use_awaitable;
+using protocol::Error;
+using protocol::Reply;
+using Tcp = asio::ip::tcp;
+using Request = http::request<http::string_body>;
+
+constexpr int kHttp11 = 11;
+constexpr auto kPauseAfterFailedAccept = std::chrono::milliseconds(100);
+
+Tcp::endpoint ParseEndpoint(const std::string& text) {
+  const std::size_t colon = text.rfind(':');
+  std::string host = text.substr(0, colon);
+  std::erase_if(host, [](char character) { return character == '[' || character == ']'; });
+  beast::error_code error;
+  const asio::ip::address address = asio::ip::make_address(host, error);
+  const auto port = protocol::ParseNumber<std::uint16_t>(text.substr(colon + 1));
+  if (error || !port) throw std::runtime_error(text + " is not an address and port, such as 0.0.0.0:8470");
+  return {address, *port};
+}
+
+std::optional<asio::ssl::context> LoadTls(const HttpOptions& options) {
+  if (options.certificate.empty()) return std::nullopt;
+  asio::ssl::context tls(asio::ssl::context::tls_server);
+  SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+  beast::error_code error;
+  tls.use_certificate_chain_file(options.certificate, error);
+  if (!error) tls.use_private_key_file(options.key, asio::ssl::context::pem, error);
+  if (error || !SSL_CTX_check_private_key(tls.native_handle())) {
+    throw std::runtime_error("Cannot use " + options.certificate + " with the key " + options.key);
+  }
+  return tls;
+}
+
+Reply Route(Service& service, const Request& request) {
+  const std::string_view target = request.target();
+  if (request.method() == http::verb::post && target == protocol::kBatchPath) {
+    return service.Handle(request.body(), SystemTime());
+  }
+  if (request.method() == http::verb::get && target == protocol::kHealthPath) {
+    return service.IsHealthy() ? Reply{.body = R"({"Status":"ok"})"}
+                               : Reply::Of(Error::Of(EError::ServiceUnavailable, "The database does not answer"));
+  }
+  return Reply::Of(Error::Of(EError::NotFound, "There is nothing at this address"));
+}
+
+// Nothing when the client has gone, or has stalled.
+std::optional<Reply> ReplyToUnreadable(beast::error_code error) {
+  if (error == http::error::body_limit || error == http::error::header_limit) {
+    return Reply::Of(Error::Of(EError::TooLarge, "The request is too large"));
+  }
+  const bool isHttpError = error.category() == make_error_code(http::error::bad_method).category();
+  if (!isHttpError || error == http::error::end_of_stream || error == http::error::partial_message) return std::nullopt;
+  return Reply::Of(Error::Of(EError::InvalidRequest, "The request is not HTTP"));
+}
+
+// A thread with its own connection to the database, and the clients that were handed to it.
+class Worker {
+ public:
+  Worker(const HttpOptions& options, asio::ssl::context* tls)
+      : m_Timeout(options.timeout), m_Tls(tls), m_Service(options.database) {
+    m_Service.Prepare();
+    m_Thread = std::jthread([this] { m_Io.run(); });
+  }
+
+  ~Worker() {
+    asio::post(m_Io, [this] {
+      m_IsStopping = true;
+      for (beast::tcp_stream* stream : m_Awaited) stream->close();
+    });
+    m_KeepRunning.reset();
+  }
+
+  asio::io_context& Io() { return m_Io; }
+  int Clients() const { return m_Clients; }
+
+  void Adopt(Tcp::socket socket) {
+    ++m_Clients;
+    // Whatever goes wrong with a client ends only that client's connection.
+    asio::co_spawn(m_Io, Welcome(std::move(socket)), [this](const std::exception_ptr&) { --m_Clients; });
+  }
+
+ private:
+  // While one exists we are waiting for the client, who may be dropped by the timeout or by the server's stop.
+  class Awaiting {
+   public:
+    Awaiting(Worker& worker, beast::tcp_stream& stream) : m_Worker(worker), m_Stream(stream) {
+      worker.m_Awaited.insert(&stream);
+      stream.expires_after(worker.m_Timeout);
+      if (worker.m_IsStopping) stream.close();
+    }
+    ~Awaiting() { m_Worker.m_Awaited.erase(&m_Stream); }
+
+   private:
+    Worker& m_Worker;
+    beast::tcp_stream& m_Stream;
+  };
+
+  asio::awaitable<void> Welcome(Tcp::socket socket) {
+    socket.set_option(Tcp::no_delay(true));
+    beast::tcp_stream plain(std::move(socket));
+    if (!m_Tls) co_return co_await Converse(plain);
+
+    beast::ssl_stream<beast::tcp_stream> secure(std::move(plain), *m_Tls);
+    {
+      const Awaiting awaiting(*this, secure.next_layer());
+      co_await secure.async_handshake(asio::ssl::stream_base::server, use_awaitable);
+    }
+    co_await Converse(secure);
+  }
+
+  template <class Stream>
+  asio::awaitable<void> Converse(Stream& stream) {
+    beast::tcp_stream& tcp = beast::get_lowest_layer(stream);
+    beast::flat_buffer buffer(protocol::kMaxBatchBytes);
+    for (bool staysOpen = true; staysOpen;) {
+      http::request_parser<http::string_body> parser;
+      parser.body_limit(protocol::kMaxBatchBytes);
+      beast::error_code error;
+      {
+        const Awaiting awaiting(*this, tcp);
+        co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
+      }
+      if (m_IsStopping) co_return;
+      std::optional<Reply> reply = error ? ReplyToUnreadable(error) : Route(m_Service, parser.get());
+      if (!reply) co_return;
+
+      staysOpen = !error && parser.get().keep_alive();
+      http::response<http::string_body> response(static_cast<http::status>(reply->status), kHttp11,
+                                                 std::move(reply->body));
+      response.set(http::field::content_type, "application/json");
+      response.keep_alive(staysOpen);
+      response.prepare_payload();
+      tcp.expires_after(m_Timeout);
+      co_await http::async_write(stream, response, use_awaitable);
+    }
+  }
+
+  std::chrono::seconds m_Timeout;
+  asio::ssl::context* m_Tls;
+  Service m_Service;
+  std::set<beast::tcp_stream*> m_Awaited;
+  bool m_IsStopping = false;
+  std::atomic<int> m_Clients = 0;
+  asio::io_context m_Io{1};
+  asio::executor_work_guard<asio::io_context::executor_type> m_KeepRunning{m_Io.get_executor()};
+  std::jthread m_Thread;
+};
+
+asio::awaitable<void> Accept(Tcp::acceptor& acceptor, std::deque<Worker>& workers, int maxClientsPerWorker) {
+  while (acceptor.is_open()) {
+    Worker& worker = *std::ranges::min_element(workers, {}, &Worker::Clients);
+    Tcp::socket socket(worker.Io());
+    beast::error_code error;
+    co_await acceptor.async_accept(socket, asio::redirect_error(use_awaitable, error));
+    if (!error) {
+      if (worker.Clients() < maxClientsPerWorker) worker.Adopt(std::move(socket));
+    } else if (acceptor.is_open()) {
+      spdlog::warn("Cannot accept a connection: {}", error.message());
+      asio::steady_timer pause(acceptor.get_executor(), kPauseAfterFailedAccept);
+      co_await pause.async_wait(use_awaitable);
+    }
+  }
+}
+
+}  // namespace
+
+void Serve(const HttpOptions& options, const std::function<void(const std::string& url)>& onListening) {
+  const Tcp::endpoint endpoint = ParseEndpoint(options.listen);
+  std::optional<asio::ssl::context> tls = LoadTls(options);
+  if (!tls && !endpoint.address().is_loopback() && !options.allowPlainHttp) {
+    throw std::runtime_error(
+        "Plain HTTP would show every player's secrets to the network. Give --certificate and --key, or "
+        "--allow-plain-http if a proxy in front does the encrypting.");
+  }
+
+  std::deque<Worker> workers;
+  for (int index = 0; index < options.threads; ++index) workers.emplace_back(options, tls ? &*tls : nullptr);
+
+  asio::io_context io(1);
+  Tcp::acceptor acceptor(io, endpoint);
+  asio::signal_set signals(io, SIGINT, SIGTERM);
+  signals.async_wait([&](beast::error_code, int) { acceptor.close(); });
+  const int maxClientsPerWorker = (options.maxConnections - 1) / options.threads + 1;
+  asio::co_spawn(io, Accept(acceptor, workers, maxClientsPerWorker), asio::detached);
+
+  const std::string host = options.listen.substr(0, options.listen.rfind(':'));
+  onListening(fmt::format("{}://{}:{}", tls ? "https" : "http", host, acceptor.local_endpoint().port()));
+  io.run();
+}
+
+}  // namespace clank::server

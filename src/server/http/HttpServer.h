@@ -1,0 +1,29 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+namespace clank::server {
+
+struct HttpOptions {
+  /// "address:port", with an IPv6 address in brackets. Port 0 takes any free one.
+  std::string listen = "127.0.0.1:8470";
+  std::string database;
+  /// PEM files. With them the server speaks only HTTPS.
+  std::string certificate;
+  std::string key;
+  /// Without this, plain HTTP is only served on a loopback address.
+  bool allowPlainHttp = false;
+  /// Each has its own connection to the database.
+  int threads = 1;
+  int maxConnections = 1000;
+  /// How long a client may take to send a request, or to take its reply, before it is dropped.
+  std::chrono::seconds timeout{30};
+};
+
+/// Serves until SIGINT or SIGTERM, then finishes the requests that it has begun. Once clients can connect, it calls
+/// `onListening` with its URL. Throws, with a message for the operator, when it cannot start.
+void Serve(const HttpOptions& options, const std::function<void(const std::string& url)>& onListening);
+
+}  // namespace clank::server

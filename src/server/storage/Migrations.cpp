@@ -1,0 +1,79 @@
+#include "server/storage/Migrations.h"
+
+#include "protocol/rules/Text.h"
+
+namespace clank::server {
+namespace {
+
+// The schema's version is the number of these that have run. Add to the end, and never change one that was released.
+constexpr std::string_view kMigrations[] = {R"(
+  CREATE TABLE calendar (clock_offset BIGINT NOT NULL, season INTEGER NOT NULL, season_month INTEGER NOT NULL);
+  INSERT INTO calendar VALUES (0, 0, 0);
+
+  CREATE TABLE title_data (name TEXT PRIMARY KEY, value TEXT NOT NULL);
+  CREATE TABLE news (number INTEGER PRIMARY KEY, title TEXT NOT NULL, body TEXT NOT NULL, posted BIGINT NOT NULL);
+
+  CREATE TABLE players (
+    id TEXT PRIMARY KEY,
+    name TEXT NOT NULL DEFAULT '',
+    folded_name TEXT UNIQUE,
+    first_login BIGINT NOT NULL,
+    last_login BIGINT NOT NULL,
+    logins BIGINT NOT NULL DEFAULT 0);
+  INSERT INTO players (id, first_login, last_login) VALUES ('TITLES', 0, 0);
+
+  CREATE TABLE credentials (
+    kind INTEGER NOT NULL,
+    hash TEXT NOT NULL,
+    player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    arrival BIGINT NOT NULL,
+    PRIMARY KEY (kind, hash));
+  CREATE INDEX credentials_by_player ON credentials (player, kind, arrival);
+
+  CREATE TABLE tickets (
+    player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    slot INTEGER NOT NULL,
+    hash TEXT NOT NULL,
+    PRIMARY KEY (player, slot));
+
+  CREATE TABLE player_data (
+    player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    shelf INTEGER NOT NULL,
+    name TEXT NOT NULL,
+    value TEXT NOT NULL,
+    PRIMARY KEY (player, shelf, name));
+
+  CREATE TABLE tags (
+    player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    arrival BIGINT NOT NULL,
+    PRIMARY KEY (player, name));
+
+  CREATE TABLE statistics (
+    player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    statistic INTEGER NOT NULL,
+    season INTEGER NOT NULL,
+    negated_value INTEGER NOT NULL,
+    arrival BIGINT NOT NULL,
+    PRIMARY KEY (player, statistic, season));
+  CREATE INDEX statistics_by_rank ON statistics (statistic, season, negated_value, arrival, player)
+)"};
+
+}  // namespace
+
+void Migrate(Database& database) {
+  database.Transact(EAccess::Write, [&] {
+    // Any number will do, as long as every server takes the same lock.
+    if (database.IsPostgres()) database.RunOnce("SELECT pg_advisory_xact_lock(1)");
+    database.RunOnce("CREATE TABLE IF NOT EXISTS migrations (version INTEGER PRIMARY KEY)");
+    auto version = database.Find<std::size_t>("SELECT COUNT(*) FROM migrations").value();
+    if (version > std::size(kMigrations)) throw StorageError("The database belongs to a newer version of the server");
+
+    while (version < std::size(kMigrations)) {
+      for (const std::string_view sql : protocol::Split(kMigrations[version], ';')) database.RunOnce(sql);
+      database.Run("INSERT INTO migrations VALUES (?)", ++version);
+    }
+  });
+}
+
+}  // namespace clank::server
