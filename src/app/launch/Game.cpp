@@ -6,7 +6,7 @@
 
 namespace clank {
 
-Game::Game(const HostOptions& options) : m_Host(options) {
+Game::Game(const HostOptions& options, EWebPace pace) : m_Host(options), m_Server(pace) {
   RegisterLevels();
   Scene::LoadLevel("Start");
   m_Host.Step();

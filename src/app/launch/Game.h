@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/server/ServerConnection.h"
 #include "engine/host/Host.h"
 
 namespace clank {
@@ -9,7 +10,7 @@ namespace clank {
 class Game {
  public:
   /// The data directory must be open and the settings loaded.
-  explicit Game(const HostOptions& options);
+  explicit Game(const HostOptions& options, EWebPace pace = EWebPace::LockStep);
   /// Runs the quit handlers if they have not run.
   ~Game();
 
@@ -17,6 +18,7 @@ class Game {
 
  private:
   Host m_Host;
+  ServerConnection m_Server;
 };
 
 }  // namespace clank

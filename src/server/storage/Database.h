@@ -52,7 +52,8 @@ class Database {
   std::vector<std::tuple<Columns...>> Rows(std::string_view sql, const Args&... args) {
     std::vector<std::tuple<Columns...>> rows;
     Execute(sql, {ToCell(args)...}, {ToCell(Columns{})...},
-            [&](Cell* cell) { rows.push_back(std::tuple<Columns...>{FromCell<Columns>(*cell++)...}); });
+            [&](Cell* cell) {
+ std::apply([&](Columns&... values) { (Take(*cell++, values), ...); }, rows.emplace_back()); });
     return rows;
   }
 
@@ -60,7 +61,7 @@ class Database {
   template <class Column, class... Args>
   std::vector<Column> Values(std::string_view sql, const Args&... args) {
     std::vector<Column> values;
-    Execute(sql, {ToCell(args)...}, {ToCell(Column{})}, [&](Cell* cell) { values.push_back(FromCell<Column>(*cell)); });
+    Execute(sql, {ToCell(args)...}, {ToCell(Column{})}, [&](Cell* cell) { Take(*cell, values.emplace_back()); });
     return values;
   }
 
@@ -84,14 +85,9 @@ class Database {
     }
   }
 
+  static void Take(Cell& cell, std::string& text) { text = std::move(std::get<std::string>(cell)); }
   template <class T>
-  static T FromCell(Cell& cell) {
-    if constexpr (std::is_same_v<T, std::string>) {
-      return std::move(std::get<std::string>(cell));
-    } else {
-      return static_cast<T>(std::get<long long>(cell));
-    }
-  }
+  static void Take(Cell& cell, T& number) { number = static_cast<T>(std::get<long long>(cell)); }
 
   bool LocksRows() const { return IsPostgres() && m_Access == EAccess::Write; }
   Connection& Connected();
