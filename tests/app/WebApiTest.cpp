@@ -150,7 +150,8 @@ TEST(WebApi, TrustsOnlyACertificateFromAKnownAuthorityForTheRightName) {
   const std::string key = DataDirectory::PathOf("key.pem");
   const std::string command =
       "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 -subj /CN=Clankfray"
-      " -addext subjectAltName=IP:127.0.0.1 -out '" + certificate + "' -keyout '" + key + "' 2>/dev/null";
+      " -addext subjectAltName=IP:127.0.0.1 -out '" +
+      certificate + "' -keyout '" + key + "' 2>/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   const ServerProcess server(DataDirectory::PathOf("shared.db"), {"--certificate", certificate, "--key", key});
 

@@ -22,7 +22,8 @@ Player Player::LogIn(Line line, const std::string& deviceId) {
 Answer Player::Try(const Call& call) const {
   const Reply reply = line(Encode(Batch{ticket, {call}}));
   if (reply.status == kHttpOk) return Decode<Answers>(reply.body).at(0);
-  return {.Failure = reply.body.empty() ? Error::Of(EError::ServiceUnavailable, "No reply") : Decode<Error>(reply.body)};
+  return {.Failure =
+              reply.body.empty() ? Error::Of(EError::ServiceUnavailable, "No reply") : Decode<Error>(reply.body)};
 }
 
 ExecuteCloudScriptResult Player::Run(const std::string& function, const ValueMap& arguments) const {

@@ -108,7 +108,8 @@ TEST_F(ServerAccounts, PublishedRobotsAreWholeAndOnlyTheSentSlotsChange) {
   const Player bob = Join("Bob");
   ann.Run("UpdatePlayerReadOnlyData", Upload({{"RobotDataString2", kRobot}, {"RobotColorDataString2", kColors}}));
   ann.Run("UpdatePlayerReadOnlyData", Upload({{"RobotDataString", kRobot}, {"MasteryUpdate", "1"}}));
-  ann.Run("UpdatePlayerUGRobotReadOnlyData", Upload({{"RobotDataString3", kUGRobot}, {"RobotColorDataString3", kColors}}));
+  ann.Run("UpdatePlayerUGRobotReadOnlyData",
+          Upload({{"RobotDataString3", kUGRobot}, {"RobotColorDataString3", kColors}}));
 
   for (const std::string& robot :
        {std::string("1_2_3_"), kRobot + "7_", kRobot.substr(0, kRobot.size() - 1), "0" + kRobot.substr(1), "-" + kRobot,
@@ -213,7 +214,8 @@ TEST_F(ServerAccounts, TheOperatorReadsBoundedDiagnosticsAndPurgesOnlyStandingMa
   const Player bob = Join("Bob");
   std::string flood;
   for (int count = 0; count < 20'000; ++count) flood += "€";
-  for (const std::string& text : {flood, std::string("\x1b[2Jlast")}) ann.Run("UpdateOnlineDebugText", {{"addText", text}});
+  for (const std::string& text : {flood, std::string("\x1b[2Jlast")})
+    ann.Run("UpdateOnlineDebugText", {{"addText", text}});
   const std::string diagnostics = Admin({"diagnostics", "Ann"});
   EXPECT_LE(diagnostics.size(), 16u << 10);
   EXPECT_TRUE(diagnostics.starts_with("€") && diagnostics.ends_with("\n?[2Jlast\n"));

@@ -88,7 +88,9 @@ TEST_F(ServerLadders, ASeasonEndsAtTheFirstRequestOfANewMonth) {
 
 TEST_F(ServerLadders, ACareerFromTheFirstLoginThroughReincarnation) {
   const Player ann = Join("Ann");
-  const auto setRating = [&](int force) { ann.Run("SetChampionshipElo", {{"eloPointSet", 11000}, {"forceSet", force}}); };
+  const auto setRating = [&](int force) {
+    ann.Run("SetChampionshipElo", {{"eloPointSet", 11000}, {"forceSet", force}});
+  };
   setRating(0);
   ann.Run("AddChampionshipElo", {{"eloPointAdd", 6}});
   setRating(0);

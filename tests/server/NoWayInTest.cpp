@@ -26,7 +26,9 @@ TEST_F(ServerNoWayIn, EveryAttemptIsRefusedAndChangesNothing) {
     const char* outcome;
   };
   std::vector<Attempt> attempts;
-  const auto asThief = [&](const Call& call, const char* outcome) { attempts.push_back({thief.ticket, call, outcome}); };
+  const auto asThief = [&](const Call& call, const char* outcome) {
+    attempts.push_back({thief.ticket, call, outcome});
+  };
 
   // The server's own tables drive these, so whatever is added to them is tried too.
   for (const std::string& ticket : {std::string(), victim.id, victim.id + secret, HashSecret(victim.ticket),
@@ -88,7 +90,8 @@ TEST_F(ServerNoWayIn, OthersSeeOnlyWhatIsPublic) {
   const TextMap mastery = {{"MasteryLevel", "2"}};
   EXPECT_EQ(thief.Ask(GetUserReadOnlyData{victim.id}).Data, mastery);
   EXPECT_EQ(thief.Ask(GetUserReadOnlyData{victim.id, {"CustomGemAdd", "MasteryLevel"}}).Data, mastery);
-  for (const char* nobody : {"", "0123456789ABCDEF"}) EXPECT_THAT(thief.Ask(GetUserReadOnlyData{nobody}).Data, IsEmpty());
+  for (const char* nobody : {"", "0123456789ABCDEF"})
+    EXPECT_THAT(thief.Ask(GetUserReadOnlyData{nobody}).Data, IsEmpty());
   EXPECT_EQ(thief.ResultOf({"GetUserData", {R"({"PlayFabId": ")" + victim.id + "\"}"}}), R"({"Data":{}})");
 
   const std::string visible = Encode(AccountInfo{victim.id, "Victim"});

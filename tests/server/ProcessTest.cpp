@@ -26,7 +26,8 @@ TEST_F(ServerProcesses, HostileClientsAreTurnedAwayWhileOthersAreServed) {
       {Socket::PostOf("{\"Calls\": ["), 422},
       {Socket::PostOf("{\"Calls\": 7}"), 422},
       {Socket::PostOf("{\"Ticket\": \"\xff\"}"), 422},
-      {Socket::PostOf(R"({"Calls": [{"Request": )" + std::string(500'000, '[') + std::string(500'000, ']') + "}]}"), 422},
+      {Socket::PostOf(R"({"Calls": [{"Request": )" + std::string(500'000, '[') + std::string(500'000, ']') + "}]}"),
+       422},
       {"POST /v1/batch HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", 413},
       {"GET /health HTTP/1.1\r\nX: " + std::string(9000, 'x') + "\r\n\r\n", 413},
       {"\x16\x03\x01 this is not HTTP\r\n\r\n", 422},
@@ -96,7 +97,8 @@ TEST_F(ServerProcesses, TwoShareOneDatabaseAndEveryConcurrentAdditionCounts) {
     clients.emplace_back([&, index] {
       const Player here = Player::LogIn(LineTo(servers[index % 2].Port()), "device");
       const Player there{LineTo(servers[1 - index % 2].Port()), here.id, here.ticket};
-      for (int count = 0; count < kAdditions; ++count) EXPECT_EQ(Outcome((count % 2 ? here : there).Try(AddPoint())), "ok");
+      for (int count = 0; count < kAdditions; ++count)
+        EXPECT_EQ(Outcome((count % 2 ? here : there).Try(AddPoint())), "ok");
     });
   }
   clients.clear();

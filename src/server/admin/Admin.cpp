@@ -132,8 +132,8 @@ bool IsGameCommand(std::string_view command) {
                                          "ForceMastery"};
   constexpr std::size_t kPartFields = 13;
   const std::vector<std::string_view> fields = Split(command, '_');
-  const bool hasNumbers =
-      std::all_of(fields.begin() + 1, fields.end(), [](std::string_view field) { return ParseNumber(field).has_value(); });
+  const bool hasNumbers = std::all_of(fields.begin() + 1, fields.end(),
+                                      [](std::string_view field) { return ParseNumber(field).has_value(); });
   if (fields[0] == "Message") return fields.size() == 2 && protocol::IsPlainText(fields[1], 1, kMaxTextCharacters);
   if (fields[0] == "AddCoin") return fields.size() == 2 && hasNumbers;
   if (fields[0] == "AddPart") return fields.size() == kPartFields && hasNumbers;

@@ -19,7 +19,9 @@ using Operations = std::vector<Operation>;
 template <class Request, class Handler>
 Operation Answering(EAccess access, Handler handler) {
   using Result = typename Request::Result;
-  constexpr bool kIsLogin = requires(Result result) { result.SessionTicket; };
+  constexpr bool kIsLogin = requires(Result result) {
+    result.SessionTicket;
+  };
   return {Request::kOperation, access, !kIsLogin, [handler](Context& context, std::string_view request) {
             return protocol::Encode<Result>(handler(context, protocol::Decode<Request>(request)));
           }};

@@ -97,18 +97,12 @@ void RemoveTag(FunctionCall& call) {
 
 Functions AccountFunctions() {
   return {
-      {"GetGameVersion", LogTitleData},
-      {"GetUnlockUGModeLevel", LogTitleData},
-      {"SetCustomGemAdd", ClearGemGrant},
-      {"SetCustomCall", SetCommand},
-      {"MarkDeletion", MarkDeletion},
-      {"UpdateIAPBoughtCount", CountPurchase},
-      {"SetGoldGemIAPData", StoreTally},
-      {"UpdateOnlineDebugText", AppendDiagnostics},
-      {"ResetAllPlayerData", ResetCareer},
-      {"ResetAllUGPlayerData", ResetUnderground},
-      {"AddPlayerTagServerCall", AddTag},
-      {"RemovePlayerTagServerCall", RemoveTag},
+      {"GetGameVersion", LogTitleData},    {"GetUnlockUGModeLevel", LogTitleData},
+      {"SetCustomGemAdd", ClearGemGrant},  {"SetCustomCall", SetCommand},
+      {"MarkDeletion", MarkDeletion},      {"UpdateIAPBoughtCount", CountPurchase},
+      {"SetGoldGemIAPData", StoreTally},   {"UpdateOnlineDebugText", AppendDiagnostics},
+      {"ResetAllPlayerData", ResetCareer}, {"ResetAllUGPlayerData", ResetUnderground},
+      {"AddPlayerTagServerCall", AddTag},  {"RemovePlayerTagServerCall", RemoveTag},
   };
 }
 

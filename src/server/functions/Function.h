@@ -13,7 +13,8 @@ class FunctionCall : public Context {
  public:
   static constexpr int kLargest = std::numeric_limits<int>::max();
 
-  FunctionCall(const Context& context, const protocol::ValueMap& arguments) : Context(context), m_Arguments(arguments) {}
+  FunctionCall(const Context& context, const protocol::ValueMap& arguments)
+      : Context(context), m_Arguments(arguments) {}
 
   const std::string& Text(const std::string& name) const;
   const protocol::TextList& Texts(const std::string& name) const;

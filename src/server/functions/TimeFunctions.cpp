@@ -39,7 +39,8 @@ Functions TimeFunctions() {
       {"SetGameStartTimestamp", [](FunctionCall& call) { Stamp(call, keys::kGameStart); }},
       {"GetServerTimestamp", [](FunctionCall& call) { ReturnWhetherDayHasEnded(call, keys::kRoundStamp); }},
       {"SetServerTimestamp", StartRound},
-      {"GetServerTimestampTitleShot", [](FunctionCall& call) { ReturnWhetherDayHasEnded(call, keys::kTitleShotStamp); }},
+      {"GetServerTimestampTitleShot",
+       [](FunctionCall& call) { ReturnWhetherDayHasEnded(call, keys::kTitleShotStamp); }},
       {"SetServerTimestampTitleShot", [](FunctionCall& call) { Stamp(call, keys::kTitleShotStamp); }},
   };
 }

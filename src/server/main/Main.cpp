@@ -45,8 +45,9 @@ int Main(int argc, char** argv) {
   CLI::Option* certificate = serve.add_option("--certificate", options.certificate, "PEM certificate chain for HTTPS");
   certificate->needs(serve.add_option("--key", options.key, "PEM private key for HTTPS")->needs(certificate));
   serve.add_flag("--allow-plain-http", options.allowPlainHttp, "Serve plain HTTP beyond loopback, behind a proxy");
-  const CLI::Option* threads = serve.add_option("--threads", options.threads, "1 for SQLite, one a core for PostgreSQL")
-                                   ->check(CLI::PositiveNumber);
+  const CLI::Option* threads =
+      serve.add_option("--threads", options.threads, "1 for SQLite, one a core for PostgreSQL")
+          ->check(CLI::PositiveNumber);
   serve.add_option("--max-connections", options.maxConnections, "Any more are closed at once")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();

@@ -81,7 +81,8 @@ void Accounts::Link(const PlayerId& player, ECredential kind, std::string_view s
 }
 
 void Accounts::Unlink(const PlayerId& player, ECredential kind, std::string_view secret) {
-  m_Database.Run("DELETE FROM credentials WHERE kind = ? AND hash = ? AND player = ?", kind, HashSecret(secret), player);
+  m_Database.Run("DELETE FROM credentials WHERE kind = ? AND hash = ? AND player = ?", kind, HashSecret(secret),
+                 player);
 }
 
 std::string Accounts::LogIn(const PlayerId& player, UtcTime now) {

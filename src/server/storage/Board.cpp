@@ -95,9 +95,9 @@ Board::Entries Board::Around(const PlayerId& player, int count) const {
   const auto [negated, arrival] = places.empty() ? kBelowAll : places.front();
 
   Entries entries = ReadEntries(m_Database, kAboveQuery, m_Statistic, m_Season, negated, arrival, player, count - 1);
-  const Entries rest = places.empty()
-                           ? ReadEntries(m_Database, kUnrankedQuery, player)
-                           : ReadEntries(m_Database, kFromQuery, m_Statistic, m_Season, negated, arrival, player, count);
+  const Entries rest =
+      places.empty() ? ReadEntries(m_Database, kUnrankedQuery, player)
+                     : ReadEntries(m_Database, kFromQuery, m_Statistic, m_Season, negated, arrival, player, count);
   const int position = *m_Database.Find<int>(
       "SELECT COUNT(*) FROM statistics WHERE statistic = ? AND season = ?"
       " AND (negated_value, arrival, player) < (?, ?, ?)",

@@ -51,9 +51,9 @@ class Database {
   template <class... Columns, class... Args>
   std::vector<std::tuple<Columns...>> Rows(std::string_view sql, const Args&... args) {
     std::vector<std::tuple<Columns...>> rows;
-    Execute(sql, {ToCell(args)...}, {ToCell(Columns{})...},
-            [&](Cell* cell) {
- std::apply([&](Columns&... values) { (Take(*cell++, values), ...); }, rows.emplace_back()); });
+    Execute(sql, {ToCell(args)...}, {ToCell(Columns{})...}, [&](Cell* cell) {
+      std::apply([&](Columns&... values) { (Take(*cell++, values), ...); }, rows.emplace_back());
+    });
     return rows;
   }
 
@@ -87,7 +87,9 @@ class Database {
 
   static void Take(Cell& cell, std::string& text) { text = std::move(std::get<std::string>(cell)); }
   template <class T>
-  static void Take(Cell& cell, T& number) { number = static_cast<T>(std::get<long long>(cell)); }
+  static void Take(Cell& cell, T& number) {
+    number = static_cast<T>(std::get<long long>(cell));
+  }
 
   bool LocksRows() const { return IsPostgres() && m_Access == EAccess::Write; }
   Connection& Connected();
