@@ -98,10 +98,11 @@ Board::Entries Board::Around(const PlayerId& player, int count) const {
   const Entries rest =
       places.empty() ? ReadEntries(m_Database, kUnrankedQuery, player)
                      : ReadEntries(m_Database, kFromQuery, m_Statistic, m_Season, negated, arrival, player, count);
+  // Counting is most of the cost on a large board, and comparing one column is much faster than comparing three.
   const int position = *m_Database.Find<int>(
-      "SELECT COUNT(*) FROM statistics WHERE statistic = ? AND season = ?"
-      " AND (negated_value, arrival, player) < (?, ?, ?)",
-      m_Statistic, m_Season, negated, arrival, player);
+      "SELECT (SELECT COUNT(*) FROM statistics WHERE statistic = ? AND season = ? AND negated_value < ?) + COUNT(*)"
+      " FROM statistics WHERE statistic = ? AND season = ? AND negated_value = ? AND (arrival, player) < (?, ?)",
+      m_Statistic, m_Season, negated, m_Statistic, m_Season, negated, arrival, player);
 
   const int above = std::min<int>(std::ssize(entries), std::max<int>(count / 2, count - std::ssize(rest)));
   entries.erase(entries.begin(), entries.end() - above);
