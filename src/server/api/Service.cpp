@@ -70,6 +70,10 @@ Reply Service::Handle(std::string_view batchJson, UtcTime systemTime) {
       Require(answeredBytes <= kMaxAnswerBytes, EError::TooLarge, "The batch asks for too much");
       answers.push_back({Document{Run(call, batch.Ticket, systemTime)}});
       answeredBytes += answers.back().Result->json.size();
+    } catch (const StorageError&) {
+      // The rest would each wait for the database in turn, and might be applied long after the client has given up.
+      answers.resize(batch.Calls.size(), {.Failure = CurrentError()});
+      break;
     } catch (const std::exception&) {
       answers.push_back({.Failure = CurrentError()});
     }
