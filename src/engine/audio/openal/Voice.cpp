@@ -58,8 +58,8 @@ class SoundDevice {
   }
 
  private:
-  /// Effects are played at volume 2, which this brings to full scale.
-  static constexpr float kMasterVolume = 0.5f;
+  /// Effects are played at volume 2, at which this lets a single one just about fill the range.
+  static constexpr float kMasterVolume = 0.6f;
 
   ALCdevice* m_Output;
   ALCcontext* m_Context = nullptr;

@@ -1,0 +1,71 @@
+import QtQuick
+import Clank
+
+Popup {
+    objectName: "screenGroup"
+    titleTerm: "Voice clip"
+    visible: false
+
+    component Heading: Label {
+        width: parent.width
+        height: 80
+        wraps: true
+    }
+    component Counter: Title {
+        anchors { centerIn: parent; verticalCenterOffset: -10 }
+        size: Theme.bannerText * 1.5
+    }
+    component Emblem: Icon {
+        anchors { centerIn: parent; verticalCenterOffset: -10 }
+        size: 170
+    }
+    component Action: Button {
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        kind: Button.Primary
+    }
+
+    Item {
+        objectName: "mainScreen"
+        anchors.fill: parent
+
+        Item {
+            objectName: "hasRecording"
+            anchors.fill: parent
+
+            Heading { term: "Your voice clip is ready." }
+            Emblem { name: "sound"; color: Theme.info }
+            IconButton { objectName: "play"; anchors { right: parent.right; bottom: parent.bottom } icon: "play" }
+        }
+        Item {
+            objectName: "noRecording"
+            anchors.fill: parent
+
+            Heading { term: "You have no voice clip yet." }
+            Emblem { name: "sound"; color: Theme.disabledText }
+        }
+        Action { objectName: "record"; term: "Record" }
+    }
+    Item {
+        objectName: "startRecordScreen"
+        anchors.fill: parent
+
+        Heading { term: "Get ready..." }
+        Counter { objectName: "startCountdown"; text: "3"; color: Theme.primary }
+    }
+    Item {
+        objectName: "recordingScreen"
+        anchors.fill: parent
+
+        Heading { term: "Recording" }
+        Counter { objectName: "recordingCountdown"; text: "5"; color: Theme.danger }
+        Action { objectName: "stop"; term: "Stop"; kind: Button.Danger }
+    }
+    Item {
+        objectName: "recordDoneScreen"
+        anchors.fill: parent
+
+        Heading { term: "Recording finished" }
+        Emblem { name: "tick"; color: Theme.good }
+        Action { objectName: "playBack"; term: "Listen"; icon: "play" }
+    }
+}
