@@ -7,7 +7,7 @@ namespace clank {
 
 // How a weapon sits on its mount, on show and in a fight alike. `object` starts at the mount's origin.
 
-/// Turns a weapon that was made for a shoulder so that a hand can hold it. Any other stays as it is.
+/// Seats a weapon that was made for a shoulder in a cradle below its mount. Any other stays as it is.
 void FitToHand(GameObject& object, EWeapon weapon);
 
 /// Applies the weapon's shoulder offsets.

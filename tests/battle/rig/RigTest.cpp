@@ -34,9 +34,12 @@ class Rig : public testing::Test {
   MeshRenderer& Slot(std::string_view name) const { return m_Robot.root->Find<RobotPartRig>(name)->Renderer(); }
 
   std::string Held(std::string_view mount) const {
-    const Ref<GameObject> object = m_Robot.root->Find(mount);
-    EXPECT_LE(object->ChildCount(), 1);
-    return object->ChildCount() == 0 ? "" : object->Child(0)->Name();
+    std::string names;
+    for (const Ref<GameObject>& child : m_Robot.root->Find(mount)->Children()) {
+      const std::vector<Ref<GameObject>> held = child->Name() == "Cradle" ? child->Children() : std::vector{child};
+      for (const Ref<GameObject>& weapon : held) names += weapon->Name();
+    }
+    return names;
   }
 
   RobotModel m_Robot = BuildPlayerDisplayRobot(Scene::Level(), EGameMode::BASE);
@@ -148,6 +151,7 @@ TEST_F(Rig, LoadingLeavesEmptyMountsAloneAndASwitchClearsThem) {
   EXPECT_EQ(Held("LWeapon"), "Mortar");
   EXPECT_EQ(Held("RWeapon"), "Sword");
   EXPECT_EQ(m_Robot.root->Find("LWeapon/Mortar")->LocalRotation(), Euler(0, -75, -75));
+  EXPECT_GT(glm::dot(m_Robot.root->Find("LWeapon/Mortar")->Forward(), m_Robot.root->Find("LWeapon")->Forward()), 0.999f);
   EXPECT_EQ(m_Robot.root->Find("LShoulderWeapon/Mortar")->LocalPosition(),
             PartTables::m_Data[EWeapon::Mortar].m_ShoulderPositionOffset);
 

@@ -9,7 +9,7 @@
 namespace clank::art {
 namespace {
 
-constexpr std::string_view kBearer = "Medium";
+constexpr ECore kBearer = ECore::Medium;
 constexpr Angle kShowAngle{68, 12};
 /// The fight's view of a robot that faces right, and of the room in front of it.
 constexpr Vec3 kSideViewPosition{10, 1.4f, 1.1f};
@@ -68,7 +68,7 @@ void DrawArmed(Studio& studio, const Request& request) {
   for (const EWeapon weapon : WeaponsNamed(request.names)) {
     const WeaponDataStruct& row = PartTables::m_Data[weapon];
     Mannequin robot(studio.NewSubject());
-    robot.WearAll(kBearer);
+    robot.WearAll(EnumName(kBearer));
     const bool isForShoulder = row.m_WeaponSlot == EPartSlot::ShoulderWeapon;
     GameObject& model = AddModel(*robot.Node().Find(isForShoulder ? "RShoulderWeapon" : "RWeapon"), weapon);
     if (row.m_WeaponType == EWeaponType::Projectile) FlyShot(studio, model, weapon, size);
