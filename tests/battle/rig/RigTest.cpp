@@ -151,7 +151,8 @@ TEST_F(Rig, LoadingLeavesEmptyMountsAloneAndASwitchClearsThem) {
   EXPECT_EQ(Held("LWeapon"), "Mortar");
   EXPECT_EQ(Held("RWeapon"), "Sword");
   EXPECT_EQ(m_Robot.root->Find("LWeapon/Mortar")->LocalRotation(), Euler(0, -75, -75));
-  EXPECT_GT(glm::dot(m_Robot.root->Find("LWeapon/Mortar")->Forward(), m_Robot.root->Find("LWeapon")->Forward()), 0.999f);
+  EXPECT_GT(glm::dot(m_Robot.root->Find("LWeapon/Mortar")->Forward(), m_Robot.root->Find("LWeapon")->Forward()),
+            0.999f);
   EXPECT_EQ(m_Robot.root->Find("LShoulderWeapon/Mortar")->LocalPosition(),
             PartTables::m_Data[EWeapon::Mortar].m_ShoulderPositionOffset);
 

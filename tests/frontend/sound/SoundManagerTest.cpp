@@ -38,7 +38,10 @@ class RecordingCounter final : public Behaviour {
 };
 
 TEST(SoundManager, EverySoundThatTheGameNamesIsBuilt) {
-  for (const std::string id : {"BGM_MainMenu", "BGM_FightLoop", "SFX_UIChime", "SFX_UIChime3", "SFX_UIChime4", "SFX_Collect", "SFX_TotalPartGet", "SFX_GetPart1", "SFX_GetPart2", "SFX_GetPart3", "SFX_DamageHit", "SFX_ProjectileHit", "SFX_EquipPart2", "SFX_UnequipPart", "SFX_Booster", "SFX_Explosion1"}) {
+  for (const std::string id :
+       {"BGM_MainMenu", "BGM_FightLoop", "SFX_UIChime", "SFX_UIChime3", "SFX_UIChime4", "SFX_Collect",
+        "SFX_TotalPartGet", "SFX_GetPart1", "SFX_GetPart2", "SFX_GetPart3", "SFX_DamageHit", "SFX_ProjectileHit",
+        "SFX_EquipPart2", "SFX_UnequipPart", "SFX_Booster", "SFX_Explosion1"}) {
     EXPECT_TRUE(SoundManager::Instance()->GetAudioClip(id)) << id;
   }
 }
