@@ -19,11 +19,15 @@ class PlayFabLogin final : public CSingleton<PlayFabLogin>, public RobotExchange
   /// Empty while signed out.
   static inline std::string m_PlayerPlayFabID;
   static bool PlayerLoginIsValid() { return !m_PlayerPlayFabID.empty(); }
+  static inline bool m_FinishedAllDataLoading = false;
+  /// The last tier at which the main menu points the way.
+  static inline int m_NewbieIndicatorLevelMax = 2;
 
   // The championship
 
   /// The tier as the server knows it.
   static inline int m_ChampionshipTier = 1;
+  static inline bool m_FinishChampWinCountLoading = false;
   /// An instant promotion is pending.
   static inline bool m_ChampionshipInstantWin = false;
   /// The bracket, and its members' robots.
@@ -42,6 +46,7 @@ class PlayFabLogin final : public CSingleton<PlayFabLogin>, public RobotExchange
 
   // Requests. None of them does anything for a player who is signed out.
 
+  static void TestConnectionValid() {}
   static void GetGameStartTimestamp() {}
   static void SetGameStartTimestamp() {}
   static void SetServerTimestamp() {}

@@ -1,12 +1,12 @@
 #include "levels/catalogue/Levels.h"
 
 #include "engine/scene/Scene.h"
-#include "levels/common/Managers.h"
+#include "levels/menu/StartLevel.h"
 
 namespace clank {
 
 void RegisterLevels() {
-  Scene::RegisterLevel("Start", AddManagers);
+  Scene::RegisterLevel("Start", StartLevel::Build);
 }
 
 }  // namespace clank

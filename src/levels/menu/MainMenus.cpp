@@ -1,0 +1,58 @@
+// Both main menus with their robots, the balances, and the prompts that belong to them.
+
+#include "core/app/FightType.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "frontend/menu/NoCoreScreen.h"
+#include "frontend/menu/OpenLevel.h"
+#include "frontend/menu/QuitScreen.h"
+#include "frontend/widgets/TextUpdate.h"
+#include "levels/menu/StartLevel.h"
+
+namespace clank {
+namespace {
+
+constexpr std::pair<const char*, ETextType> kMenuLabels[] = {{"pilotName", ETextType::PlayerName},
+                                                             {"robotName", ETextType::PlayerRobotName},
+                                                             {"health", ETextType::HP},
+                                                             {"attack", ETextType::AtkPower}};
+
+void OfferFight(MainMenuMasterUI& menu, std::string_view entry, ELevelName level, int fightType) {
+  menu.Offer(entry).Node().AddComponent<OpenLevel>(level, fightType);
+}
+
+StartLevel::Mode AddMode(GameObject& level, EGameMode mode) {
+  const bool isUnderground = mode == EGameMode::UG;
+  auto& menu = Layout::Load<MainMenuMasterUI>(level, "frontend/menu/MainMenu", {{"underground", isUnderground}});
+  if (isUnderground) menu.Node().SetName("UGMainMenu");
+  menu.m_GameMode = mode;
+  for (const auto& [label, type] : kMenuLabels) menu.Find(label)->AddComponent<TextUpdate>(type);
+  OfferFight(menu, "testingGround", ELevelName::RobotTestingGround, FightType::kTestingGround);
+
+  const RobotModel robot = BuildPlayerDisplayRobot(level, mode);
+  robot.root->SetLocalRotation(Euler(0, Hangars::kRobotYaw, 0));
+  robot.root->SetActive(!isUnderground);
+  return {menu, robot};
+}
+
+void AddBalances(GameObject& level) {
+  const GameObject& bar = Layout::Load(level, "frontend/menu/BalanceBar");
+  bar.Find("coins")->AddComponent<TextUpdate>(ETextType::Coin);
+  bar.Find("gems")->AddComponent<TextUpdate>(ETextType::Gem);
+}
+
+}  // namespace
+
+void AddMainMenus(StartLevel& start) {
+  start.base = AddMode(start.root, EGameMode::BASE);
+  start.underground = AddMode(start.root, EGameMode::UG);
+  start.underground.menu->Node().SetActive(false);
+  OfferFight(*start.base.menu, "fight", ELevelName::Robot, FightType::kQuickFight);
+  OfferFight(*start.base.menu, "tournament", ELevelName::Robot, FightType::kTournament);
+
+  AddBalances(start.root);
+  start.noCoreButton = Layout::Load<NoCoreScreen>(start.root, "frontend/menu/NoCoreScreen").Find<Button>("confirm");
+  Layout::Load<QuitScreen>(start.root, "frontend/menu/QuitScreen").Node().AddComponent<CloseApp>();
+}
+
+}  // namespace clank

@@ -1,0 +1,16 @@
+#include "levels/menu/StartLevel.h"
+
+#include "levels/common/Curtain.h"
+#include "levels/common/Managers.h"
+
+namespace clank {
+
+void StartLevel::Build(GameObject& level) {
+  AddManagers(level);
+  StartLevel start{level, Hangars::Build(level)};
+  // Within a layer, later screens lie over earlier ones.
+  AddMainMenus(start);
+  AddCurtain(level);
+}
+
+}  // namespace clank

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "frontend/menu/MainMenuMasterUI.h"
+#include "levels/robots/RobotModel.h"
+#include "levels/scenery/Hangars.h"
+
+namespace clank {
+
+/// The main menu's level while it is being built. Each group of screens has a file in this folder, which takes from
+/// here what it needs and leaves what later groups do.
+struct StartLevel {
+  /// What there is one of for each game mode.
+  struct Mode {
+    Ref<MainMenuMasterUI> menu;
+    /// On the turntable.
+    RobotModel robot;
+  };
+
+  static void Build(GameObject& level);
+
+  GameObject& root;
+  Hangars hangars;
+  Mode base{}, underground{};
+  /// The button of the notice that asks for a core.
+  Ref<Button> noCoreButton{};
+};
+
+void AddMainMenus(StartLevel& start);
+
+}  // namespace clank
