@@ -10,6 +10,10 @@ struct CFabEvent_EvaluateTimePassed {
 };
 /// Everything that follows a sign-in has arrived.
 struct CFabEvent_FinishPlayfabDataLoading {};
+/// The server has taken or refused a new pilot name.
+struct CFabEvent_UpdateDisplayNameStatus {
+  bool m_IsSuccess = false;
+};
 /// The live event has begun, changed or ended.
 struct CFabEvent_GameEventUpdate {
   EGameEvent m_GameEvent{};

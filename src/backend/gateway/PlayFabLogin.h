@@ -47,6 +47,7 @@ class PlayFabLogin final : public CSingleton<PlayFabLogin>, public RobotExchange
   // Requests. None of them does anything for a player who is signed out.
 
   static void TestConnectionValid() {}
+  static void UpdateUserDisplayName(const std::string& /*name*/) {}
   static void GetGameStartTimestamp() {}
   static void SetGameStartTimestamp() {}
   static void SetServerTimestamp() {}
