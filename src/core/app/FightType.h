@@ -1,5 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
+
+#include "core/app/GameInstance.h"
+
 /// The values of GameInstance::m_CurrentSceneIndex.
 namespace clank::FightType {
 
@@ -21,5 +26,10 @@ inline constexpr int kUGTagTeam = 10;
 /// The player's robot fights at one and a half times its size.
 inline constexpr int kUGGiant = 11;
 inline constexpr int kBossRaid = 12;
+
+/// Whether the current fight type is among these.
+inline bool IsOneOf(std::initializer_list<int> types) {
+  return std::ranges::find(types, GameInstance::m_CurrentSceneIndex) != types.end();
+}
 
 }  // namespace clank::FightType

@@ -1,0 +1,64 @@
+#include "battle/display/FightControls.h"
+
+#include <algorithm>
+
+#include "battle/fighter/RobotCharacter.h"
+#include "battle/match/CGameMode.h"
+#include "engine/scene/Input.h"
+#include "engine/ui/TouchArea.h"
+
+namespace clank {
+namespace {
+
+using Keys = std::array<EKey, 2>;
+
+struct Control {
+  std::string_view button;
+  Keys keys;
+  void (CGameMode::*press)() const;
+};
+
+constexpr Keys kLeft{EKey::Left, EKey::A};
+constexpr Keys kRight{EKey::Right, EKey::D};
+constexpr Keys kStart{EKey::Space, EKey::Enter};
+
+constexpr Control kControls[] = {
+    {"boostLeft", kLeft, &CGameMode::OnPressBoostLeftButton},
+    {"boostRight", kRight, &CGameMode::OnPressBoostRightButton},
+    {"boostUp", {EKey::Up, EKey::W}, &CGameMode::OnPressBoostUpButton},
+    {"switchChip", {EKey::Down, EKey::S}, &CGameMode::OnPressSwitchChipButton},
+    {"attack", kStart, &CGameMode::OnPressAttackButton},
+};
+
+bool Any(const Keys& keys, bool (*test)(EKey)) {
+  return std::ranges::any_of(keys, test);
+}
+
+}  // namespace
+
+void FightControls::Awake() {
+  const Ref<CGameMode> match = CGameMode::Instance();
+  m_TapCatcher = Find("tapCatcher");
+  Find<TouchArea>("tapCatcher")->OnClick(match, &CGameMode::TapScreenStartGame);
+  for (const Control& control : kControls) Find<TouchArea>(control.button)->OnPress(match, control.press);
+}
+
+void FightControls::Update() {
+  if (Input::Events().empty()) return;
+  CGameMode& match = *CGameMode::Instance();
+  if (m_TapCatcher->IsActiveInHierarchy()) {
+    if (Any(kStart, Input::WasKeyPressed)) match.TapScreenStartGame();
+    return;
+  }
+
+  // A key works exactly when its button is there to press.
+  for (const Control& control : kControls) {
+    if (Any(control.keys, Input::WasKeyPressed) && Find(control.button)->IsActiveInHierarchy()) (match.*control.press)();
+  }
+  const bool isSteering = Any(kLeft, Input::IsKeyHeld) || Any(kRight, Input::IsKeyHeld);
+  if (!isSteering && (Any(kLeft, Input::WasKeyReleased) || Any(kRight, Input::WasKeyReleased))) {
+    match.SelectedPlayerRobot().OnTouchReleased();
+  }
+}
+
+}  // namespace clank

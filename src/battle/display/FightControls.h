@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/framework/Behaviour.h"
+
+namespace clank {
+
+/// Passes the fight display's buttons, and the keys that stand for them, on to the match.
+class FightControls final : public Behaviour {
+ private:
+  void Awake() override;
+  void Update() override;
+
+  Ref<GameObject> m_TapCatcher;
+};
+
+}  // namespace clank

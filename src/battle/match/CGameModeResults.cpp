@@ -1,0 +1,239 @@
+#include "backend/gateway/PlayFabLogin.h"
+#include "battle/match/CGameMode.h"
+#include "core/app/FightType.h"
+#include "core/app/GameInstance.h"
+#include "core/events/AppEvents.h"
+#include "core/events/FightEvents.h"
+#include "core/events/ProfileEvents.h"
+#include "core/framework/CEventManager.h"
+#include "core/profile/CPlayerData.h"
+#include "engine/physics/Collider.h"
+#include "frontend/sound/SoundManager.h"
+#include "modes/results/EndScreens.h"
+#include "social/relay/NetworkManager.h"
+
+namespace clank {
+namespace {
+
+using namespace FightType;
+
+constexpr int kPointsPerRank = 20;
+constexpr int kBossPointsPerRank = 500;
+constexpr int kFightClubFee = 10'000;
+
+constexpr float kWallDropDelay = 1.5f;
+constexpr float kFightTypeDelay = 0.7f;
+constexpr float kReturnDelay = 3;
+constexpr float kBossReturnDelay = 8;
+
+// For the achievements.
+constexpr int kLightweightBelow = 5;
+constexpr int kHeavyweightAbove = 13;
+constexpr float kUltimateWinTime = 2;
+
+void NoteResult(bool isWin) {
+  GameInstance::m_PlayerWinLastRound = isWin;
+  GameInstance::m_PlayerLostLastRound = !isWin;
+}
+
+void AddGlobalPoints(int amount) {
+  PlayFabLogin::AddGlobalPointStatistics(amount, false);
+}
+
+void AddUGPoint(bool isWin) {
+  PlayFabLogin::LocalAddUGLeaguePoint(isWin);
+  PlayFabLogin::AddUGLeagueElo(isWin ? 1 : -1);
+}
+
+int TitleOfFightType() {
+  return IsOneOf({kUGDuel}) ? 0 : IsOneOf({kUGTagTeam}) ? 1 : 2;
+}
+
+void ChangeLevel(ELevelName level) {
+  CEventManager::QueueEvent(CEventPlayer_ChangeScene{level});
+}
+
+bool IsMissing(const PartPtr& part) {
+  return !part || part->IsEmptyPart();
+}
+
+}  // namespace
+
+void CGameMode::HandOver(bool isWin) {
+  m_IsWinMatch = isWin;
+  OnEndMatch();
+  isWin ? ShowWinMatchScreen() : ShowEndMatchScreen();
+}
+
+void CGameMode::ShowWinMatchScreen() {
+  WinAchievementCheck();
+  CEventManager::QueueEvent(CEventPlayer_PlayerWin{});
+  if (IsOneOf({kTournament, kQuickFight, kTagTeam, kChampionship})) {
+    AddGlobalPoints(CPlayerData::m_PlayerRank * kPointsPerRank);
+  }
+  if (IsOneOf({kQuickFight, kChampionship, kStoryBoss, kRankingChallenge})) ++CPlayerData::m_InternalWinStreak;
+  if (!IsOneOf({kMainMenu, kTestingGround, kChampionship})) NoteResult(true);
+
+  switch (GameInstance::m_CurrentSceneIndex) {
+    case kTournament:
+      CPlayerData::SetTournamentWinAmount(CPlayerData::TournamentWinAmount() + 1);
+      CEventManager::QueueEvent(CEventPlayer_TournamentWin{});
+      return GoMainScreenLevelDelayed(kReturnDelay);
+    case kQuickFight:
+      CPlayerData::WinQuickFight();
+      CPlayerData::SetWinStreak(CPlayerData::WinStreak() + 1);
+      return m_WinScreen->OnWin();
+    case kTagTeam:
+      ++CPlayerData::m_TagTeamData.winCount;
+      ++CPlayerData::m_TagTeamWinAmount;
+      return GoMainScreenLevelDelayed(kReturnDelay);
+    case kChampionship:
+      return WinChampionshipMatch();
+    case kStoryBoss:
+      AddGlobalPoints(CPlayerData::m_PlayerRank * kBossPointsPerRank);
+      PlayFabLogin::ServerGlobalPointStatisticsUpdate();
+      CPlayerData::m_HasWinCurrentStoryBoss = true;
+      GameInstance::SetDataDirty(DataDirty::m_HasWinCurrentStoryBoss);
+      m_WinScreen->OnWin();
+      return GoMainScreenLevelDelayed(kBossReturnDelay);
+    case kRankingChallenge:
+      AddGlobalPoints(PlayFabLogin::m_GlobalPointWinAmount);
+      return GoMainScreenLevelDelayed(kReturnDelay);
+    case kUGLeague:
+    case kUGThreeASide:
+    case kUGDuel:
+    case kUGTagTeam:
+    case kUGGiant:
+      return EndUndergroundFight(true);
+    case kBossRaid:
+      ++CPlayerData::m_InternalUGWinStreak;
+      return m_WinScreen->OnWin();
+    default:
+      return GoMainScreenLevelDelayed(kReturnDelay);
+  }
+}
+
+void CGameMode::ShowEndMatchScreen() {
+  if (IsOneOf({kQuickFight, kChampionship})) CPlayerData::m_InternalWinStreak = 0;
+  if (IsOneOf({kChampionship})) return ChampionshipMatchEnd(false);
+
+  NoteResult(false);
+  if (IsOneOf({kQuickFight})) return m_WinScreen->OnLose();
+  if (IsOneOf({kUGLeague, kUGThreeASide, kUGDuel, kUGTagTeam, kUGGiant})) return EndUndergroundFight(false);
+  CEventManager::QueueEvent(CEventPlayer_PlayerLose{});
+  GoMainScreenLevelDelayed(kReturnDelay);
+}
+
+void CGameMode::EndUndergroundFight(bool isWin) const {
+  CPlayerData::m_InternalUGWinStreak = isWin ? CPlayerData::m_InternalUGWinStreak + 1 : 0;
+  if (IsOneOf({kUGLeague})) {
+    isWin ? m_UGEndScreen->OnWin() : m_UGEndScreen->OnLose();
+    AddUGPoint(isWin);
+  } else if (std::exchange(GameInstance::m_IsTitleMatchFight, false) && !IsOneOf({kUGGiant})) {
+    PlayFabLogin::UpdateTitleMatchReadyOnlyData(isWin, TitleOfFightType());
+    isWin ? m_UGEndScreen->OnTitleMatchWin(TitleOfFightType()) : m_UGEndScreen->OnTitleMatchLose(TitleOfFightType());
+  } else if (isWin) {
+    CPlayerData::WinUGQuickFight();
+    m_WinScreen->OnWin();
+  } else {
+    m_WinScreen->OnLose();
+  }
+}
+
+void CGameMode::WinAchievementCheck() const {
+  MachineStruct robot = CPlayerData::GetPlayerCurrentMachine(CPlayerData::m_CurrentGameMode);
+  const std::pair<std::uint16_t*, bool> counters[] = {
+      {&CPlayerData::m_WinMatchTotalAmount, true},
+      {&CPlayerData::m_LightweightWinTotalAmount, robot.GetWeightTotal() < kLightweightBelow},
+      {&CPlayerData::m_HeavyweightWinTotalAmount, robot.GetWeightTotal() > kHeavyweightAbove},
+      {&CPlayerData::m_NoArmWinTotalAmount, IsMissing(robot.m_Arm)},
+      {&CPlayerData::m_NoHeadWinTotalAmount, IsMissing(robot.m_Head)},
+      {&CPlayerData::m_NoLegWinTotalAmount, IsMissing(robot.m_Leg)},
+      {&CPlayerData::m_BuzzsawWinTotalAmount, m_SawBladeActivated},
+      {&CPlayerData::m_UltimateRobotWinTotalAmount, m_MatchTimer < kUltimateWinTime}};
+  for (const auto& [counter, counts] : counters) {
+    if (counts) ++*counter;
+  }
+}
+
+void CGameMode::OnEndMatch() {
+  Show(m_BoostButtonGroup, false);
+  Show(m_SwitchRobotBtnGrp, false);
+  StartStep(DelayDisableWall());
+}
+
+TimedStep CGameMode::DelayDisableWall() {
+  co_await Wait(kWallDropDelay);
+  m_WallCollisionL->SetEnabled(false);
+  m_WallCollisionR->SetEnabled(false);
+}
+
+void CGameMode::WinBossRaid() {
+  if (!IsOneOf({kBossRaid})) return;
+  m_IsMatchOver = true;
+  GameInstance::m_HasWinBossRaid = true;
+  Instance()->BackToMainMenu();
+}
+
+// Ways out
+
+bool CGameMode::BeginLeaving() {
+  return !std::exchange(m_IsChangingLevel, true);
+}
+
+TimedStep CGameMode::ChangeLevelDelayed(ELevelName level, int fightType, float delayTime) {
+  if (!BeginLeaving()) co_return;
+  co_await Wait(kFightTypeDelay);
+  GameInstance::m_CurrentSceneIndex = fightType;
+  co_await Wait(delayTime);
+  ChangeLevel(level);
+}
+
+void CGameMode::GoMainScreenLevelDelayed(float delayTime) {
+  StartStep(ChangeLevelDelayed(ELevelName::Start, kMainMenu, delayTime));
+}
+
+// This one also overtakes a delayed way out.
+void CGameMode::BackToMainMenu() {
+  if (!BeginLeaving()) StopSteps();
+  GameInstance::m_CurrentSceneIndex = kMainMenu;
+  ChangeLevel(ELevelName::Start);
+}
+
+void CGameMode::ResetLevel() {
+  ResetGameMode();
+  GameInstance::m_IsFinalBoss = false;
+  GoMainScreenLevelDelayed(kReturnDelay);
+}
+
+void CGameMode::RestartQuickFightLevel() {
+  if (!BeginLeaving()) return;
+  PlayFabLogin::RandomizeQuickFightOpponent();
+  SoundManager::PlayAudio("SFX_UIChime");
+  GameInstance::m_CurrentSceneIndex = kQuickFight;
+  ChangeLevel(ELevelName::Robot);
+}
+
+void CGameMode::RestartUGFightClubLevel() {
+  if (!BeginLeaving()) return;
+  CEventManager::QueueEvent(CEventPlayer_AddCoin{-kFightClubFee});
+  SoundManager::PlayAudio("SFX_UIChime");
+  ChangeLevel(ELevelName::RobotUG);
+}
+
+void CGameMode::RestartNetworkLevel() {
+  if (!BeginLeaving()) return;
+  SoundManager::PlayAudio("SFX_UIChime");
+  ChangeLevel(ELevelName::RobotNetwork);
+}
+
+void CGameMode::NetworkBackToMainMenu() {
+  if (m_IsChangingLevel) return;
+  CPlayerData::m_IsEnableAutoFight = GameInstance::m_PreviousIsEnableAutoFight;
+  CPlayerData::m_IsManualControlMode = GameInstance::m_PreviousIsManualControlMode;
+  NetworkManager::LeaveRoom();
+  SoundManager::PlayAudio("SFX_UIChime");
+  BackToMainMenu();
+}
+
+}  // namespace clank
