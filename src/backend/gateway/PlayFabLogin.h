@@ -28,6 +28,11 @@ class PlayFabLogin final : public CSingleton<PlayFabLogin>, public RobotExchange
   /// The tier as the server knows it.
   static inline int m_ChampionshipTier = 1;
   static inline bool m_FinishChampWinCountLoading = false;
+  /// The size of the bracket (7, 10 or 15), and the player's place in it from 0.
+  static inline int m_ChampMaxPlayerCountPublic = 7;
+  static inline int m_ChampPlayerRanking = 0;
+  /// The prize of the ranking challenge under way.
+  static inline int m_GlobalPointWinAmount = 0;
   /// An instant promotion is pending.
   static inline bool m_ChampionshipInstantWin = false;
   /// The bracket, and its members' robots.
@@ -39,6 +44,9 @@ class PlayFabLogin final : public CSingleton<PlayFabLogin>, public RobotExchange
   // The underground league and tag teams
 
   static inline int m_UGLeagueRank = 0;
+  /// Where the player stood when the last season ended.
+  static inline int m_LastUGLeagueLeaderboardRank = 0;
+  static inline int m_LastUGLeagueLeaderboardPoints = 0;
   /// Wins and defences of each title.
   static inline std::vector<int> m_UGTitleMatchLocalWinAmountList;
   static inline std::vector<int> m_UGTitleMatchLocalDefAmountList;
@@ -64,6 +72,17 @@ class PlayFabLogin final : public CSingleton<PlayFabLogin>, public RobotExchange
   static void ServerChampionshipEloStatisticsUpdate() {}
   static void AddGlobalPointStatistics(int /*amount*/, bool /*ignoreManualModeBonus*/) {}
   static void ServerGlobalPointStatisticsUpdate() {}
+  static void CheckNewsletterReward() {}
+  static void EvaluateMaxChampionshipPlayerCount() {}
+  static void GetChampionshipEloLeaderboardAroundPlayer() {}
+  static void SetChampionshipFightOpponent(int /*index*/) {}
+  static void AddChampionshipWinCountCache(const std::string& /*playfabID*/, int /*amount*/) {}
+  static void UpdateChampionshipWinCountDisplayData() {}
+  static void ChampionshipInstantWin() {}
+  static void RandomizeQuickFightOpponent() {}
+  static void LocalAddUGLeaguePoint(bool /*isWin*/) {}
+  static void AddUGLeagueElo(int /*amount*/) {}
+  static void UpdateTitleMatchReadyOnlyData(bool /*isPlayerWin*/, int /*titleID*/) {}
 
  private:
   void Start() override;

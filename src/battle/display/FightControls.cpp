@@ -18,16 +18,16 @@ struct Control {
   void (CGameMode::*press)() const;
 };
 
-constexpr Keys kLeft{EKey::Left, EKey::A};
-constexpr Keys kRight{EKey::Right, EKey::D};
-constexpr Keys kStart{EKey::Space, EKey::Enter};
+constexpr Keys kLeftKeys{EKey::Left, EKey::A};
+constexpr Keys kRightKeys{EKey::Right, EKey::D};
+constexpr Keys kStartKeys{EKey::Space, EKey::Enter};
 
 constexpr Control kControls[] = {
-    {"boostLeft", kLeft, &CGameMode::OnPressBoostLeftButton},
-    {"boostRight", kRight, &CGameMode::OnPressBoostRightButton},
+    {"boostLeft", kLeftKeys, &CGameMode::OnPressBoostLeftButton},
+    {"boostRight", kRightKeys, &CGameMode::OnPressBoostRightButton},
     {"boostUp", {EKey::Up, EKey::W}, &CGameMode::OnPressBoostUpButton},
     {"switchChip", {EKey::Down, EKey::S}, &CGameMode::OnPressSwitchChipButton},
-    {"attack", kStart, &CGameMode::OnPressAttackButton},
+    {"attack", kStartKeys, &CGameMode::OnPressAttackButton},
 };
 
 bool Any(const Keys& keys, bool (*test)(EKey)) {
@@ -47,7 +47,7 @@ void FightControls::Update() {
   if (Input::Events().empty()) return;
   CGameMode& match = *CGameMode::Instance();
   if (m_TapCatcher->IsActiveInHierarchy()) {
-    if (Any(kStart, Input::WasKeyPressed)) match.TapScreenStartGame();
+    if (Any(kStartKeys, Input::WasKeyPressed)) match.TapScreenStartGame();
     return;
   }
 
@@ -55,8 +55,8 @@ void FightControls::Update() {
   for (const Control& control : kControls) {
     if (Any(control.keys, Input::WasKeyPressed) && Find(control.button)->IsActiveInHierarchy()) (match.*control.press)();
   }
-  const bool isSteering = Any(kLeft, Input::IsKeyHeld) || Any(kRight, Input::IsKeyHeld);
-  if (!isSteering && (Any(kLeft, Input::WasKeyReleased) || Any(kRight, Input::WasKeyReleased))) {
+  const bool isSteering = Any(kLeftKeys, Input::IsKeyHeld) || Any(kRightKeys, Input::IsKeyHeld);
+  if (!isSteering && (Any(kLeftKeys, Input::WasKeyReleased) || Any(kRightKeys, Input::WasKeyReleased))) {
     match.SelectedPlayerRobot().OnTouchReleased();
   }
 }

@@ -16,7 +16,9 @@ class ChampionshipWinScreenUI;
 class ChampionshipWinStreakScreenUI;
 class HPBar;
 class Label;
+class MainMenuMasterUI;
 class RobotCharacter;
+class RobotRigSetup;
 class SwitchRobotGroup;
 class TimeUpSawBlade;
 class UGEndScreenUI;
@@ -100,6 +102,22 @@ class CGameMode final : public CSingleton<CGameMode> {
   void OnPressChampionshipSkipButton();
   void OnPressChampionshipEndWinStreakScreenCloseButton();
 
+  // The main menu
+
+  /// Shows the menu, robot and hangar of the current game mode, and hides the other's.
+  void CheckGameModeType();
+  /// Reports every achievement that the fight counters have reached.
+  static void CheckAchievement();
+  void SetBaseGameMode();
+  /// Does nothing until the underground is open.
+  void SetUGGameMode();
+  static void PlayChangeGameModeButtonSFX();
+  /// Only the base mode's robot.
+  static void SetMainMenuDisplayRobotVisibility(bool isVisible);
+  /// Has the parts that are waiting for it announced.
+  static void CheckUnlockedPartUIPopup();
+  void EnableTitleMatchButtonNotification(bool enable) const;
+
   // The running fight
 
   /// All that take part and are alive, those of each side, and the dead in the order of their deaths.
@@ -134,6 +152,15 @@ class CGameMode final : public CSingleton<CGameMode> {
   int m_DebugGameMode = 0;
   bool m_IsMainMenuScreen = false;
 
+  /// What the main menu shows for one game mode.
+  struct MenuSet {
+    Ref<GameObject> menuGroup, inventoryGroup, background;
+    Ref<MainMenuMasterUI> menu;
+    Ref<RobotRigSetup> robot;
+  };
+  MenuSet m_BaseMenu, m_UGMenu;
+  Ref<GameObject> m_UGButton, m_TitleMatchButtonNotification;
+
   /// By slot. An online guest uses the second pair instead.
   RobotList m_PlayerRobotList, m_EnemyRobotList;
   RobotList m_PlayerRobotListClient, m_EnemyRobotListClient;
@@ -156,7 +183,7 @@ class CGameMode final : public CSingleton<CGameMode> {
   std::array<Ref<SwitchRobotGroup>, kSlotCount> m_SwitchRobotGroup;
   std::vector<Ref<GameObject>> m_ManualModeButtonList, m_HeadTopNameList;
 
-  /// All of these are empty outside the base arena.
+  /// All of these are empty outside the championship.
   Ref<GameObject> m_ChampionshipUI, m_DominationScreen, m_ChampionshipStartScreen, m_ChampionshipMatchCountGroup,
       m_ChampionshipWinCountInfoGroup, m_ChampionshipSkipMatchBtn, m_ChampionshipWinDisplayGroup,
       m_ChampionshipBtmDescriptionGroup;
@@ -233,10 +260,17 @@ class CGameMode final : public CSingleton<CGameMode> {
 
   // The championship series
   void InitChampionship();
+  void AllowChampionshipStart();
   void StartChampionshipMatch() const;
   void WinChampionshipMatch();
   void EndChampionshipSeries();
   TimedStep HideDominationScreenDelay();
+
+  // The main menu
+  void InitMainMenu();
+  static void AnnounceInMainMenu();
+  static void SwapMenus(const MenuSet& from, const MenuSet& to);
+  TimedStep DelaySwitchGameModeScene();
 
   bool m_CanStartMatch = true;
   bool m_HasQuitChampionship = false;

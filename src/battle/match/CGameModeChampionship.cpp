@@ -71,8 +71,7 @@ void CGameMode::InitChampionship() {
   if (OpponentsUnbeaten() <= kOpponentsLeftToWait) m_CanStartMatch = false;
 }
 
-void CGameMode::CPlayer_OnFinishHideLoadingScreen(const CEventPlayer_FinishHideLoadingScreen&) {
-  if (!IsOneOf({kChampionship})) return;
+void CGameMode::AllowChampionshipStart() {
   const bool isLastToBeat = OpponentsUnbeaten() <= 1;
   Show(m_DominationScreen, isLastToBeat);
   if (isLastToBeat) StartStep(HideDominationScreenDelay());

@@ -107,6 +107,11 @@ void CGameMode::CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFinish
   Init();
 }
 
+void CGameMode::CPlayer_OnFinishHideLoadingScreen(const CEventPlayer_FinishHideLoadingScreen&) {
+  if (m_IsMainMenuScreen) AnnounceInMainMenu();
+  if (m_ChampionshipUI) AllowChampionshipStart();
+}
+
 void CGameMode::CPlayer_OnSawbladeActivated(const CEventPlayer_SawbladeActivated& evt) {
   m_SawBladeActivated = evt.m_IsActivate;
 }
@@ -114,7 +119,7 @@ void CGameMode::CPlayer_OnSawbladeActivated(const CEventPlayer_SawbladeActivated
 void CGameMode::Init() {
   m_FinishLoading = true;
   SoundManager::BlendToMusic(IsOneOf({kMainMenu}) ? "BGM_MainMenu" : "BGM_FightLoop", 1);
-  if (!m_IsMainMenuScreen) InitFight();
+  m_IsMainMenuScreen ? InitMainMenu() : InitFight();
 }
 
 void CGameMode::InitFight() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/crates/ECrateType.h"
 #include "core/framework/Behaviour.h"
 #include "core/parts/BasePartDataStruct.h"
 #include "economy/crates/UnlockPools.h"
@@ -17,6 +18,9 @@ struct PartQuality {
 /// Makes the parts that come out of one game mode's crates.
 class CrateBox final : public Behaviour, public UnlockPools {
  public:
+  /// Rolls a crate and shows what was in it. There are no crate rolls yet.
+  static void GetCrateContent(ECrateType /*crateType*/, int /*customCoinGain*/, int /*customGemGain*/, int /*customTier*/) {}
+
   /// The parts of the crate that is being opened.
   PartList m_PartGainList;
 

@@ -1,5 +1,10 @@
 // Both main menus with their robots, the balances, and the prompts that belong to them.
 
+#include "battle/display/PointPopupDisplay.h"
+#include "battle/match/CGameMode.h"
+#include "battle/menu/MainScreenCamera.h"
+#include "battle/menu/RotateAutoLerpBack.h"
+#include "battle/rig/RobotRigSetup.h"
 #include "core/app/FightType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -32,7 +37,20 @@ StartLevel::Mode AddMode(GameObject& level, EGameMode mode) {
   const RobotModel robot = BuildPlayerDisplayRobot(level, mode);
   robot.root->SetLocalRotation(Euler(0, Hangars::kRobotYaw, 0));
   robot.root->SetActive(!isUnderground);
+  robot.root->AddComponent<RotateAutoLerpBack>();
   return {menu, robot};
+}
+
+CGameMode::MenuSet MenuSetOf(const StartLevel::Mode& mode, Ref<GameObject> hangar) {
+  return {.menuGroup = mode.menu->Node(), .background = hangar, .menu = mode.menu, .robot = mode.robot.rig};
+}
+
+void AddController(StartLevel& start) {
+  CGameMode& controller = start.root.CreateChild("GameMode").AddComponent<CGameMode>();
+  controller.m_IsMainMenuScreen = true;
+  controller.m_BaseMenu = MenuSetOf(start.base, start.hangars.base);
+  controller.m_UGMenu = MenuSetOf(start.underground, start.hangars.underground);
+  start.hangars.camera->Node().AddComponent<MainScreenCamera>();
 }
 
 void AddBalances(GameObject& level) {
@@ -50,7 +68,9 @@ void AddMainMenus(StartLevel& start) {
   OfferFight(*start.base.menu, "fight", ELevelName::Robot, FightType::kQuickFight);
   OfferFight(*start.base.menu, "tournament", ELevelName::Robot, FightType::kTournament);
 
+  AddController(start);
   AddBalances(start.root);
+  Layout::Load<PointPopupDisplay>(start.root, "battle/PointPopup");
   start.noCoreButton = Layout::Load<NoCoreScreen>(start.root, "frontend/menu/NoCoreScreen").Find<Button>("confirm");
   Layout::Load<QuitScreen>(start.root, "frontend/menu/QuitScreen").Node().AddComponent<CloseApp>();
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/weapons/Projectile.h"
 #include "core/parts/PartTables.h"
 #include "engine/base/Enum.h"

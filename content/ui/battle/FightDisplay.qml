@@ -1,0 +1,79 @@
+import QtQuick
+import Clank
+
+// All that lies over a fight. The level hides what its type of fight has no use for.
+Page {
+    id: display
+    readonly property real statusY: 28
+
+    TouchArea { objectName: "tapCatcher"; anchors.fill: parent }
+
+    Item {
+        objectName: "normalStats"
+        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: display.statusY }
+        FighterStatus { objectName: "player" }
+        FighterStatus { objectName: "enemy"; anchors.right: parent.right; mirrored: true }
+    }
+    Item {
+        objectName: "tagStats"
+        anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: display.statusY }
+        FighterStatus { objectName: "player"; compact: true }
+        FighterStatus { objectName: "playerPartner"; y: 110; width: 600; compact: true }
+        FighterStatus { objectName: "enemy"; anchors.right: parent.right; mirrored: true; compact: true }
+        FighterStatus { objectName: "enemyPartner"; anchors.right: parent.right; y: 110; width: 600; mirrored: true; compact: true }
+    }
+
+    Clip {
+        objectName: "tapToStart"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 170 }
+        width: 620
+        height: 100
+        motion: Clip.Pulse
+        loops: true
+        Plate { anchors.fill: parent; slant: 26; color: Theme.primary; shade: 0.2; glow: 20; glowColor: Theme.shadow }
+        Title { anchors { fill: parent; leftMargin: 40; rightMargin: 40 } term: "Tap to start"; size: 58; color: Theme.darkText }
+    }
+
+    Row {
+        objectName: "slots"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 32 }
+        spacing: 28
+        RobotSlot { objectName: "slot1"; number: 1 }
+        RobotSlot { objectName: "slot2"; number: 2 }
+        RobotSlot { objectName: "slot3"; number: 3 }
+    }
+
+    Item {
+        objectName: "boostButtons"
+        anchors { fill: parent; margins: Theme.margin }
+        visible: false
+        Row {
+            anchors { left: parent.left; bottom: parent.bottom }
+            spacing: Theme.gap
+            FightButton { objectName: "boostLeft"; icon: "left"; keyName: "A" }
+            FightButton { objectName: "boostRight"; icon: "right"; keyName: "D" }
+        }
+        Row {
+            anchors { right: parent.right; bottom: parent.bottom }
+            spacing: Theme.gap
+            FightButton {
+                objectName: "switchChip"
+                icon: "chip"
+                keyName: "S"
+                paint: Theme.primary
+                Label { objectName: "chipNumber"; x: 126; y: 6; width: 34; text: "1"; bold: true }
+            }
+            FightButton { objectName: "attack"; icon: "attack"; keyName: qsTr("Space"); paint: Theme.primary }
+            FightButton { objectName: "boostUp"; icon: "up"; keyName: "W" }
+        }
+    }
+
+    Button {
+        objectName: "exit"
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: display.statusY }
+        width: 280
+        visible: false
+        icon: "back"
+        term: "Leave"
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Clank
+
+// The verdict of a fight. It keeps clear of the middle, where the winner poses.
+Page {
+    id: banner
+    property bool won: true
+    screenLayer: Theme.popupLayer
+
+    Item {
+        objectName: "screenGroup"
+        anchors.fill: parent
+
+        Clip {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
+            width: 760
+            height: 140
+            motion: Clip.Stamp
+            delay: 1.2
+            Plate {
+                anchors.fill: parent
+                slant: 40
+                color: Qt.alpha(Theme.night, 0.85)
+                borderWidth: 4
+                borderColor: verdict.color
+                glow: 30
+                glowColor: Qt.alpha(verdict.color, 0.5)
+            }
+            Title {
+                id: verdict
+                objectName: "verdict"
+                anchors { fill: parent; leftMargin: 60; rightMargin: 60 }
+                term: banner.won ? "Victory" : "Defeat"
+                size: Theme.bannerText
+                color: banner.won ? Theme.primary : Theme.danger
+            }
+        }
+        Button {
+            objectName: "continue"
+            anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.margin; bottomMargin: 230 }
+            term: "Continue"
+            kind: Button.Primary
+        }
+    }
+}
