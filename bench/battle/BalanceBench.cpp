@@ -92,7 +92,8 @@ void Balance(benchmark::State& state) {
         continue;
       }
 
-      for (const char* fault : {"nans", "outside_arena", "never_ended"}) state.counters[fault].value += figures->at(fault);
+      for (const char* fault : {"nans", "outside_arena", "never_ended"})
+        state.counters[fault].value += figures->at(fault);
       for (int fight = first; fight < first + kFightsInAProcess; ++fight) {
         const bool hasPlayerWon = figures->at(fmt::format("won{}", fight)) != 0;
         lengths.push_back(figures->at(fmt::format("seconds{}", fight)));

@@ -65,7 +65,8 @@ void Render(benchmark::State& state) {
       host.Step();
       host.Draw();
     });
-    return {{"first_frame_ms", firstFrame * 1000}, {"frame_ms", frame * 1000}, {"peak_rss_mb", PeakResidentMegabytes()}};
+    return {
+        {"first_frame_ms", firstFrame * 1000}, {"frame_ms", frame * 1000}, {"peak_rss_mb", PeakResidentMegabytes()}};
   });
 }
 BENCHMARK(Render)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -7,7 +7,8 @@
 namespace clank::test {
 
 /// A running duel in which neither robot boosts by itself or is thrown back, and both can take a great many hits.
-inline Duel StartSparring(const CustomMachineData& player = PlainRobot(), const CustomMachineData& enemy = PlainRobot()) {
+inline Duel StartSparring(const CustomMachineData& player = PlainRobot(),
+                          const CustomMachineData& enemy = PlainRobot()) {
   StartHost();
   const Duel duel = Duel::SetUp(player, enemy);
   for (RobotCharacter* robot : {&duel.player, &duel.enemy}) {

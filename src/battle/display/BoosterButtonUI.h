@@ -16,7 +16,9 @@ class BoosterButtonUI final : public Behaviour {
     m_DefaultColor = m_Image->Tint();
     ListenWhileEnabled(&BoosterButtonUI::CPlayer_OnCanBoost);
   }
-  void CPlayer_OnCanBoost(const CEventPlayer_CanBoost& evt) { m_Image->SetTint(evt.m_CanBoost ? m_DefaultColor : kEmpty); }
+  void CPlayer_OnCanBoost(const CEventPlayer_CanBoost& evt) {
+    m_Image->SetTint(evt.m_CanBoost ? m_DefaultColor : kEmpty);
+  }
 
   Ref<Image> m_Image;
   Color m_DefaultColor = kWhite;

@@ -53,7 +53,8 @@ void FightControls::Update() {
 
   // A key works exactly when its button is there to press.
   for (const Control& control : kControls) {
-    if (Any(control.keys, Input::WasKeyPressed) && Find(control.button)->IsActiveInHierarchy()) (match.*control.press)();
+    if (Any(control.keys, Input::WasKeyPressed) && Find(control.button)->IsActiveInHierarchy())
+      (match.*control.press)();
   }
   const bool isSteering = Any(kLeftKeys, Input::IsKeyHeld) || Any(kRightKeys, Input::IsKeyHeld);
   if (!isSteering && (Any(kLeftKeys, Input::WasKeyReleased) || Any(kRightKeys, Input::WasKeyReleased))) {

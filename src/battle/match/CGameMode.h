@@ -229,7 +229,8 @@ class CGameMode final : public CSingleton<CGameMode> {
                         Vec3 offsetPos);
   TimedStep DelayPressSwitchPlayerRobot(int index);
 
-  // Destroyed robots and the winner. Each rule says whether the player's side has won, or nothing while the fight goes on.
+  // Destroyed robots and the winner. Each rule says whether the player's side has won, or nothing while the fight goes
+  // on.
   std::optional<bool> ApplyRuleOfFightType(const RobotCharacter& dead);
   std::optional<bool> AfterPlayerRobotDied();
   std::optional<bool> AfterEnemyRobotDied();

@@ -107,10 +107,12 @@ void CGameMode::ChampionshipMatchEnd(bool skipChampionship) {
   m_IsSkipChampionship = skipChampionship;
   m_ChampionshipWinCountText->SetText(std::to_string(wins));
   GameInstance::AddChampionshipMatchCount();
-  if (GameInstance::m_ChampionshipMatchCount >= GameInstance::m_ChampionshipOpponentCount) return EndChampionshipSeries();
+  if (GameInstance::m_ChampionshipMatchCount >= GameInstance::m_ChampionshipOpponentCount)
+    return EndChampionshipSeries();
 
   PlayFabLogin::SetChampionshipFightOpponent(GameInstance::m_ChampionshipMatchCount);
-  skipChampionship ? BackToMainMenu() : StartStep(ChangeLevelDelayed(ELevelName::Robot, kChampionship, kNextMatchDelay));
+  skipChampionship ? BackToMainMenu()
+                   : StartStep(ChangeLevelDelayed(ELevelName::Robot, kChampionship, kNextMatchDelay));
 }
 
 void CGameMode::EndChampionshipSeries() {

@@ -2,8 +2,8 @@
 #include "battle/match/CGameMode.h"
 #include "battle/rig/RobotRigSetup.h"
 #include "core/app/GameInstance.h"
-#include "core/framework/CEventManager.h"
 #include "core/events/PartEvents.h"
+#include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
 #include "economy/achievements/AchievementManager.h"
 #include "economy/analytics/NimbusAnalytic.h"
@@ -44,14 +44,16 @@ TimedStep DelayGetMasteryUGCrateReward() {
 }  // namespace
 
 void CGameMode::InitMainMenu() {
-  if (CPlayerData::m_SubscribedEmail && !CPlayerData::m_ClaimedNewsletterGemReward) PlayFabLogin::CheckNewsletterReward();
+  if (CPlayerData::m_SubscribedEmail && !CPlayerData::m_ClaimedNewsletterGemReward)
+    PlayFabLogin::CheckNewsletterReward();
   CheckAchievement();
   CheckGameModeType();
   if (std::exchange(GameInstance::m_IsMasteryRestarting, false)) StartStep(DelayGetMasteryUGCrateReward());
 }
 
 void CGameMode::AnnounceInMainMenu() {
-  CEventManager::QueueEvent(CEventUI_OnAddGlobalPoint{std::exchange(GameInstance::m_GlobalPointAccumulatedTopPopup, 0)});
+  CEventManager::QueueEvent(
+      CEventUI_OnAddGlobalPoint{std::exchange(GameInstance::m_GlobalPointAccumulatedTopPopup, 0)});
   GameInstance::EvaluatePartsToBeUnlocked();
   CheckUnlockedPartUIPopup();
 }
@@ -84,7 +86,8 @@ void CGameMode::CheckAchievement() {
       {Player::m_BoostTotalAmount, 5000, achievementBooster3},
   };
   for (const auto& achievement : achievements) {
-    if (achievement.count >= achievement.needed) AchievementManager::UpdateAchievement(achievement.id, achievement.count);
+    if (achievement.count >= achievement.needed)
+      AchievementManager::UpdateAchievement(achievement.id, achievement.count);
   }
 }
 

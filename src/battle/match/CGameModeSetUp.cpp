@@ -65,7 +65,8 @@ void CGameMode::SetPlayerRobot(RobotCharacter& robot) {
 }
 
 void CGameMode::Awake() {
-  for (RobotList* list : {&m_ActiveRobots, &m_ActiveRobotsPlayer, &m_ActiveRobotsEnemy, &m_DestroyedRobots}) list->clear();
+  for (RobotList* list : {&m_ActiveRobots, &m_ActiveRobotsPlayer, &m_ActiveRobotsEnemy, &m_DestroyedRobots})
+    list->clear();
   Show(m_TagTeamStatUI, !CPlayerData::m_IsDisableFightUI);
   for (const auto& group :
        {m_ChampionshipUI, m_ChampionshipStartScreen, m_ChampionshipSkipMatchBtn, m_ChampionshipWinCountInfoGroup}) {
@@ -154,7 +155,8 @@ void CGameMode::InitPlayerSide(int slot) {
   }
   // Online, each device works out the other's first robot by the same rule.
   m_CurrentSelectedPlayerRobotIndex = GameInstance::m_IsOnlinePlay ? FirstWithCore(m_PlayerRobotList, 0, 0) : slot;
-  StartStep(DelaySwitch(&CGameMode::SwitchPlayerRobot, &CGameMode::m_CurrentSelectedPlayerRobotIndex, kDeployDelay, {}));
+  StartStep(
+      DelaySwitch(&CGameMode::SwitchPlayerRobot, &CGameMode::m_CurrentSelectedPlayerRobotIndex, kDeployDelay, {}));
 }
 
 void CGameMode::InitEnemySide() {

@@ -142,8 +142,8 @@ void CGameMode::SendInNextEnemyRobot() {
   const int slot = GetAvailableEnemyRobotIndex();
   if (slot < 0) return;
   m_CurrentSelectedEnemyRobotIndex = slot;
-  StartStep(
-      DelaySwitch(&CGameMode::SwitchEnemyRobot, &CGameMode::m_CurrentSelectedEnemyRobotIndex, kNextEnemyDelay, kDropIn));
+  StartStep(DelaySwitch(&CGameMode::SwitchEnemyRobot, &CGameMode::m_CurrentSelectedEnemyRobotIndex, kNextEnemyDelay,
+                        kDropIn));
   for (const auto& saw : SawBlades()) saw->m_EnemyRobot = SelectedEnemyRobot();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "economy/crates/ECrateType.h"
 #include "core/framework/Behaviour.h"
 #include "core/parts/BasePartDataStruct.h"
+#include "economy/crates/ECrateType.h"
 #include "economy/crates/UnlockPools.h"
 
 namespace clank {
@@ -19,7 +19,8 @@ struct PartQuality {
 class CrateBox final : public Behaviour, public UnlockPools {
  public:
   /// Rolls a crate and shows what was in it. There are no crate rolls yet.
-  static void GetCrateContent(ECrateType /*crateType*/, int /*customCoinGain*/, int /*customGemGain*/, int /*customTier*/) {}
+  static void GetCrateContent(ECrateType /*crateType*/, int /*customCoinGain*/, int /*customGemGain*/,
+                              int /*customTier*/) {}
 
   /// The parts of the crate that is being opened.
   PartList m_PartGainList;

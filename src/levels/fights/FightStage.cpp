@@ -97,7 +97,8 @@ void FightStage::ConnectDisplay() {
   m_Match.m_SwitchRobotBtnGrp = m_Display.Find("slots");
   m_Match.m_BoostButtonGroup = m_Display.Find("boostButtons");
   m_Match.m_ManualModeButtonList = {m_Display.Find("switchChip"), m_Display.Find("attack")};
-  for (const char* button : {"boostLeft", "boostRight", "boostUp"}) m_Display.Find(button)->AddComponent<BoosterButtonUI>();
+  for (const char* button : {"boostLeft", "boostRight", "boostUp"})
+    m_Display.Find(button)->AddComponent<BoosterButtonUI>();
   m_Display.Find("chipNumber")->AddComponent<TextUpdate>(ETextType::CurrentChipIndex);
 }
 
@@ -124,7 +125,8 @@ void FightStage::AddChampionshipDisplay() {
   display.Find<Button>("skipMatch")->OnClick(&m_Match, &CGameMode::OnPressChampionshipSkipButton);
 
   m_Match.m_ChampWinScreen = Layout::Load<ChampionshipWinScreenUI>(m_Level, "battle/ResultBanner");
-  m_Match.m_ChampionshipEndWinStreakScreen = Layout::Load<ChampionshipWinStreakScreenUI>(m_Level, "battle/ResultBanner");
+  m_Match.m_ChampionshipEndWinStreakScreen =
+      Layout::Load<ChampionshipWinStreakScreenUI>(m_Level, "battle/ResultBanner");
 }
 
 Fighter FightStage::AddFighter(std::string name, const FighterSetup& setup) {

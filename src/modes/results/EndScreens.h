@@ -42,8 +42,8 @@ class ChampionshipWinScreenUI final : public ResultBanner {
 /// After the whole series.
 class ChampionshipWinStreakScreenUI final : public ResultBanner {
  public:
-  void OpenScreen(int /*winStreakBonus*/, int championshipWinStreak, int /*currentTotalwinCount*/, bool /*skipInstantly*/,
-                  bool /*isInstantWin*/) {
+  void OpenScreen(int /*winStreakBonus*/, int championshipWinStreak, int /*currentTotalwinCount*/,
+                  bool /*skipInstantly*/, bool /*isInstantWin*/) {
     Show(championshipWinStreak > 0, true);
   }
   /// Goes back to the main menu, whether or not the screen was open.

@@ -47,7 +47,7 @@ TEST(Weapons, EachHurtsFromAMountOfItsClass) {
 
     // A lobbed shell comes down far away; all else is tried at close quarters.
     const Duel duel = row.m_ProjectileData.moveType == ProjectileData::kArc ? test::StartStandoff(4.5f, robot)
-                                                                           : test::StartSparring(robot);
+                                                                            : test::StartSparring(robot);
     Disarm({duel.player.m_LWeaponComp});
     if (isForShoulder) Disarm({duel.player.m_RWeaponComp});
     EXPECT_TRUE(RunUntil([&] { return DamageTaken(duel.enemy) > 0; }, 8)) << EnumName(weapon);
@@ -101,8 +101,7 @@ TEST(Weapons, TheFirstShotComesEarlyAndIceHalvesTheRate) {
 }
 
 TEST(Weapons, AShieldSwallowsShotsUntilItIsSpent) {
-  const Duel duel =
-      test::StartStandoff(4, RobotWith(EWeapon::ENShield, kHand), RobotWith(EWeapon::Laser, kShoulder));
+  const Duel duel = test::StartStandoff(4, RobotWith(EWeapon::ENShield, kHand), RobotWith(EWeapon::Laser, kShoulder));
   Weapon& shield = *duel.player.m_RWeaponComp;
   const float shot = duel.enemy.m_LShoulderWeaponComp->m_MinDamage;
   shield.m_MinDamage = 1.5f * shot;
