@@ -41,7 +41,7 @@ QtObject {
     readonly property var rarities: [common, uncommon, rare, legendary, ultimate, omega]
 
     readonly property string font: "Play"
-    readonly property var fallbackFonts: ["Noto Sans", "Noto Sans Arabic", "Noto Sans Devanagari", "Noto Sans Thai"]
+    readonly property var fallbackFonts: ["Noto Sans", "Noto Sans Arabic", "Noto Sans Devanagari", "Noto Sans Thai", "WenQuanYi Micro Hei"]
     // Only for a text that would not fit otherwise.
     readonly property int smallestText: 20
     readonly property int smallText: 26

@@ -14,6 +14,8 @@ class PlayFabSaveData : public ProfileRecords {
   static void Init();
   /// Writes the inventories and robots to the inventory file.
   static void SaveCloudData();
+  /// Whether a load of the cloud save has begun.
+  static bool StartForceLoadGame() { return false; }
   /// Does nothing for a player who is signed out.
   static void ClearAllCloudData() {}
 };

@@ -13,15 +13,19 @@ namespace clank {
 
 enum class ETagTeamMembership { None, Creator, Joiner, PendingCreator, PendingJoiner };
 
-/// The game's gateway to the server, and what it knows from there. There is no sign-in yet, so the game plays offline.
+/// The game's gateway to the server, and what it knows from there. So far it only signs in and looks after the account.
 class PlayFabLogin final : public CSingleton<PlayFabLogin>, public RobotExchange, public OpponentRecords {
  public:
   /// Empty while signed out.
   static inline std::string m_PlayerPlayFabID;
   static bool PlayerLoginIsValid() { return !m_PlayerPlayFabID.empty(); }
+  static inline bool m_HasLogin = false;
   static inline bool m_FinishedAllDataLoading = false;
   /// The last tier at which the main menu points the way.
   static inline int m_NewbieIndicatorLevelMax = 2;
+
+  /// Signs in with this device's id.
+  static void PF_Login(bool createAccount);
 
   // The championship
 
@@ -55,7 +59,8 @@ class PlayFabLogin final : public CSingleton<PlayFabLogin>, public RobotExchange
   // Requests. None of them does anything for a player who is signed out.
 
   static void TestConnectionValid() {}
-  static void UpdateUserDisplayName(const std::string& /*name*/) {}
+  static void UpdateUserDisplayName(const std::string& name);
+  static void Server_MarkDeletion(bool isCancel);
   static void GetGameStartTimestamp() {}
   static void SetGameStartTimestamp() {}
   static void SetServerTimestamp() {}
@@ -63,6 +68,7 @@ class PlayFabLogin final : public CSingleton<PlayFabLogin>, public RobotExchange
   static void UpdateIAPData(const std::string& /*data*/) {}
   static void UpdateOnlineDebugText(const std::string& /*debugText*/) {}
   static void UpdatePlayerRobotData(bool /*isMasteryUpdate*/) {}
+  static void UpdatePlayerUGRobotData() {}
   static void ResetAllPlayerData() {}
   static void ResetAllUGPlayerData() {}
   static void AddUserReadOnlyChampionshipTier() {}

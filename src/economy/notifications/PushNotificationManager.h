@@ -7,6 +7,8 @@ namespace clank {
 /// The reminders that call a player back. There is no notification service yet, so none is scheduled.
 class PushNotificationManager {
  public:
+  static void RegisterNotification() {}
+
   /// Both are in seconds from now.
   static void PushNotiChampionshipReset(float /*resetTime*/) {}
   static void PushLongTimeOffline(std::int64_t /*waitTime*/) {}

@@ -1,14 +1,15 @@
 #include "frontend/menu/MainMenuMasterUI.h"
 
 #include "backend/gateway/PlayFabLogin.h"
+#include "battle/match/CGameMode.h"
 #include "core/app/GameInstance.h"
 #include "core/inventory/InventoryBase.h"
 #include "core/profile/CPlayerData.h"
 #include "economy/analytics/NimbusAnalytic.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Theme.h"
 #include "frontend/sound/SoundManager.h"
+#include "garage/widgets/StarUI.h"
 
 namespace clank {
 namespace {
@@ -31,6 +32,7 @@ void MainMenuMasterUI::Awake() {
   m_TagTeamButton = Find<Button>("tagTeam");
   m_ChampionshipButton = Find<Button>("championship");
   m_GlobalStarButton = Find<Button>("globalStar");
+  m_TierDisplayStarUI = Find("stars")->AddComponent<StarUI>();
   m_TierNumberText = Find<Label>("tier");
   m_MasteryUI = Find("mastery");
   m_MasterText = Find<Label>("mastery");
@@ -38,9 +40,6 @@ void MainMenuMasterUI::Awake() {
   m_EventButton = Find("event");
 
   m_TagTeamButton->SetInteractable(false);
-  m_ChampionshipButton->SetInteractable(false);
-  m_EventButton->SetActive(GameInstance::m_GameEventIndex != EGameEvent::NONE);
-  EvaluateGlobalStarButton();
 
   ListenWhileEnabled(&MainMenuMasterUI::CPlayer_OnStartGame);
   ListenWhileEnabled(&MainMenuMasterUI::Playfab_OnFinishPlayfabDataLoading);
@@ -49,6 +48,12 @@ void MainMenuMasterUI::Awake() {
   ListenWhileEnabled(&MainMenuMasterUI::CPlayer_OnResetChampiopnshipData);
   ListenWhileEnabled(&MainMenuMasterUI::CPlayer_OnMasteryLevelGetSuccuess);
   ListenWhileEnabled(&MainMenuMasterUI::CPlayer_OnGameEventUpdate);
+}
+
+// The other mode's menu is switched off, and has heard nothing meanwhile.
+void MainMenuMasterUI::OnEnable() {
+  m_EventButton->SetActive(GameInstance::m_GameEventIndex != EGameEvent::NONE);
+  Init();
 }
 
 Button& MainMenuMasterUI::Offer(std::string_view entry) {
@@ -60,7 +65,7 @@ Button& MainMenuMasterUI::Offer(std::string_view entry) {
 void MainMenuMasterUI::OpenScreen() {
   if (m_GameMode != CPlayerData::m_CurrentGameMode) return;
   if (!m_ScreenGroup->IsActive()) SoundManager::PlayAudio("SFX_UIChime3");
-  Theme::SetUnderground(m_GameMode == EGameMode::UG);
+  CGameMode::SetMainMenuDisplayRobotVisibility(true);
   m_ScreenGroup->SetActive(true);
   GameInstance::m_MainMenuIsActive = true;
   EvaluateMasteryLevelUI();
@@ -90,7 +95,10 @@ void MainMenuMasterUI::Update() {
 }
 
 void MainMenuMasterUI::UpdateRankTierDisplay() {
-  m_TierNumberText->SetText(std::to_string(CPlayerData::m_PlayerRank));
+  const int rank = CPlayerData::m_PlayerRank;
+  const EGameMode style = CPlayerData::m_ReincarnationCount > 0 ? EGameMode::MASTERY : EGameMode::BASE;
+  m_TierDisplayStarUI->SetStarUIAmount(style, rank, rank / kStarsPerGrade, false);
+  m_TierNumberText->SetText(std::to_string(rank));
 }
 
 void MainMenuMasterUI::EvaluateMasteryLevelUI() {

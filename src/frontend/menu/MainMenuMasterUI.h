@@ -13,6 +13,7 @@ namespace clank {
 
 class Button;
 class Label;
+class StarUI;
 
 /// The main menu of one game mode.
 class MainMenuMasterUI final : public Behaviour {
@@ -34,6 +35,7 @@ class MainMenuMasterUI final : public Behaviour {
 
  private:
   void Awake() override;
+  void OnEnable() override;
   void Update() override;
   void CPlayer_OnStartGame(const CEventPlayer_GameDataFinishLoaded& event);
   void Playfab_OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading& event);
@@ -50,6 +52,7 @@ class MainMenuMasterUI final : public Behaviour {
   Ref<Button> m_TagTeamButton;
   Ref<Button> m_ChampionshipButton;
   Ref<Button> m_GlobalStarButton;
+  Ref<StarUI> m_TierDisplayStarUI;
   Ref<Label> m_TierNumberText;
   Ref<GameObject> m_MasteryUI;
   Ref<Label> m_MasterText;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/events/AppEvents.h"
 #include "core/framework/Behaviour.h"
-#include "core/profile/CPlayerData.h"
 
 namespace clank {
 
@@ -9,13 +9,11 @@ namespace clank {
 class TutorialManager final : public Behaviour {
  public:
   /// Marks it finished, because much of the game waits for that: opponents carry no weapons until then.
-  void Init() {
-    CPlayerData::m_HasFinishedTutorial = true;
-    CPlayerData::m_TutorialIndex = kSkippedIndex;
-  }
+  void Init();
 
  private:
-  static constexpr int kSkippedIndex = 600;
+  void Awake() override;
+  void CPlayer_OnStartGame(const CEventPlayer_GameDataFinishLoaded& event);
 };
 
 }  // namespace clank

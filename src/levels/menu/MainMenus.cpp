@@ -11,6 +11,7 @@
 #include "frontend/menu/NoCoreScreen.h"
 #include "frontend/menu/OpenLevel.h"
 #include "frontend/menu/QuitScreen.h"
+#include "frontend/widgets/Motions.h"
 #include "frontend/widgets/TextUpdate.h"
 #include "levels/menu/StartLevel.h"
 
@@ -51,6 +52,16 @@ void AddController(StartLevel& start) {
   controller.m_BaseMenu = MenuSetOf(start.base, start.hangars.base);
   controller.m_UGMenu = MenuSetOf(start.underground, start.hangars.underground);
   start.hangars.camera->Node().AddComponent<MainScreenCamera>();
+  start.hangars.camera->Node().AddComponent<LerpToPosition>();
+  // It opens the menu before the menu hears that the data are in, so the menu's own set-up has the last word.
+  controller.Node().SetSiblingIndex(0);
+
+  Button& goDown = start.base.menu->Offer("switchMode");
+  Button& goUp = start.underground.menu->Offer("switchMode");
+  controller.m_UGButton = goDown.Node();
+  goDown.OnClick(&controller, &CGameMode::SetUGGameMode);
+  goUp.OnClick(&controller, &CGameMode::SetBaseGameMode);
+  for (Button* button : {&goDown, &goUp}) button->OnClick(&controller, CGameMode::PlayChangeGameModeButtonSFX);
 }
 
 void AddBalances(GameObject& level) {

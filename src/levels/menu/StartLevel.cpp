@@ -10,6 +10,9 @@ void StartLevel::Build(GameObject& level) {
   StartLevel start{level, Hangars::Build(level)};
   // Within a layer, later screens lie over earlier ones.
   AddMainMenus(start);
+  AddSettings(start);
+  AddNotices(start);
+  AddFirstRun(start);
   AddCurtain(level);
 }
 

@@ -26,5 +26,8 @@ struct StartLevel {
 };
 
 void AddMainMenus(StartLevel& start);
+void AddSettings(StartLevel& start);
+void AddNotices(StartLevel& start);
+void AddFirstRun(StartLevel& start);
 
 }  // namespace clank

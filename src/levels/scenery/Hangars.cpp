@@ -14,9 +14,10 @@ constexpr float kFieldOfView = 29;
 Hangars Hangars::Build(GameObject& parent) {
   GameObject& camera = parent.CreateChild("Camera");
   camera.SetLocalPose({kCameraPosition, Euler(kCameraPitch, 0, 0)});
-  const Hangars hangars{camera.AddComponent<Camera>(kFieldOfView), AddSet(parent, "Hangar"),
-                        AddSet(parent, "UGHangar")};
-  hangars.base->SetActive(true);
+  GameObject& base = parent.CreateChild("BaseHangar");
+  const Hangars hangars{camera.AddComponent<Camera>(kFieldOfView), base, AddSet(parent, "UGHangar"),
+                        AddSet(base, "Hangar"), AddSet(base, "DarkHangar")};
+  hangars.lit->SetActive(true);
   return hangars;
 }
 

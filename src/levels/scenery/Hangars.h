@@ -16,6 +16,8 @@ struct Hangars {
   Ref<Camera> camera;
   /// Each has its own lights. The first starts active and the second inactive.
   Ref<GameObject> base, underground;
+  /// The two light schemes within `base`, of which likewise the first starts active.
+  Ref<GameObject> lit, dark;
 };
 
 }  // namespace clank

@@ -12,7 +12,7 @@ namespace {
 
 TEST(Scenery, EverySetAddsToThePictureOnceItIsShown) {
   Arena::Build(Scene::Level());
-  Hangars::Build(Scene::Level()).base->SetActive(false);
+  Hangars::Build(Scene::Level()).lit->SetActive(false);
   const auto amountShown = [] {
     const DrawList list = DrawList::Gather();
     return list.meshes.size() + list.sprites.size() + (list.key.intensity > 0 ? 1 : 0);
@@ -28,7 +28,7 @@ TEST(Scenery, EverySetAddsToThePictureOnceItIsShown) {
     ++count;
   }
   // Backgrounds, lights, saw looks, saw sparks and hangars.
-  EXPECT_EQ(count, 10 + 4 + 8 + 2 + 2);
+  EXPECT_EQ(count, 10 + 4 + 8 + 2 + 3);
 }
 
 struct WallFeeler : Component {

@@ -98,7 +98,7 @@ void DrawArenas(Studio& studio, const Request& request) {
   for (const bool isUnderground : {false, true}) {
     GameObject& subject = studio.NewSubject();
     const Hangars hangars = Hangars::Build(subject);
-    const std::string& name = (isUnderground ? hangars.underground : hangars.base)->Name();
+    const std::string& name = (isUnderground ? hangars.underground : hangars.lit)->Name();
     if (!IsAskedFor(request, name)) continue;
     hangars.base->SetActive(!isUnderground);
     hangars.underground->SetActive(isUnderground);

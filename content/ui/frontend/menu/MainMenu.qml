@@ -52,6 +52,11 @@ Page {
             size: Theme.buttonText
             bold: true
         }
+        StarUI {
+            objectName: "stars"
+            anchors { left: tierPlate.right; bottom: parent.bottom; margins: 18 }
+            size: 38
+        }
         Stat {
             objectName: "mastery"
             anchors { right: parent.right; bottom: parent.bottom; margins: 16; rightMargin: 28 }

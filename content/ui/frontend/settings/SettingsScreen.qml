@@ -1,0 +1,81 @@
+import QtQuick
+import Clank
+
+Page {
+    screenLayer: Theme.popupLayer
+
+    component Section: Panel {
+        id: section
+
+        default property alias rows: column.data
+        property alias titleTerm: heading.term
+
+        width: 520
+        height: 830
+
+        Title { id: heading; x: 36; y: 24; width: section.width - 2 * x; align: Text.AlignLeft; size: Theme.buttonText; color: Theme.info }
+        Column { id: column; x: heading.x; y: 92; width: heading.width; spacing: 14 }
+    }
+    component Option: Tick { width: parent.width }
+    component Action: Button { width: parent.width; textSize: Theme.bodyText }
+    component Note: Label { width: parent.width; wraps: true; align: Text.AlignLeft; size: Theme.smallText; color: Theme.mutedText }
+
+    Dimmer {
+        objectName: "screenGroup"
+        visible: false
+
+        Header {
+            titleTerm: "Settings"
+
+            Label {
+                objectName: "version"
+                anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+                color: Theme.mutedText
+            }
+        }
+        Row {
+            anchors { centerIn: parent; verticalCenterOffset: 64 }
+            spacing: 30
+
+            Section {
+                titleTerm: "Sound and look"
+
+                Option { objectName: "music"; term: "Music" }
+                SliderUI { objectName: "musicVolume"; width: parent.width }
+                Option { objectName: "effects"; term: "Sound effects" }
+                SliderUI { objectName: "effectsVolume"; width: parent.width }
+                Option { objectName: "lights"; term: "Bright lights" }
+                Option { objectName: "notifications"; term: "Notifications" }
+                Action { objectName: "language"; height: Theme.touchSize; icon: "globe"; term: "Language" }
+            }
+            Section {
+                titleTerm: "Fights"
+
+                Choice { objectName: "automatic"; width: parent.width; icon: "robot"; term: "Automatic" }
+                Note { height: 84; term: "Your robot walks by itself. You choose when to boost." }
+                Choice { objectName: "manual"; width: parent.width; icon: "pilot"; term: "Manual" }
+                Note { height: 84; term: "You steer your robot yourself." }
+                Option { objectName: "autoFight"; term: "Auto fight" }
+                Option { objectName: "fightDisplay"; term: "Show the fight display" }
+            }
+            Section {
+                titleTerm: "Account"
+                width: 720
+
+                PlayerRenameUI { objectName: "rename"; width: parent.width; height: 150 }
+                Action { objectName: "connect"; icon: "lock" }
+                Action { objectName: "cloudSave"; icon: "up"; term: "Save to the cloud" }
+                Action { objectName: "cloudLoad"; icon: "down"; term: "Load cloud save" }
+                Action { objectName: "links"; icon: "friends"; term: "Links" }
+                Row {
+                    spacing: 14
+
+                    Action { objectName: "reset"; width: 317; term: "Reset game"; kind: Button.Danger }
+                    Action { objectName: "delete"; width: 317; term: "Delete account"; kind: Button.Danger }
+                }
+            }
+        }
+    }
+    LanguagePopup { objectName: "languages" }
+    AccountPrompts {}
+}

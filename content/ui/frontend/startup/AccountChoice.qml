@@ -1,0 +1,32 @@
+import QtQuick
+import Clank
+
+// New or returning player. It lies over the no-connection screen, whose retry never makes an account.
+TouchArea {
+    property int screenLayer: Theme.noticeLayer + 10
+
+    objectName: "choicePage"
+    anchors.fill: parent
+    visible: false
+
+    Backdrop {}
+    Column {
+        anchors.centerIn: parent
+        spacing: 28
+
+        Logo { id: logo }
+        Label { width: logo.width; height: 70; term: "Build a giant robot. Send it into the ring."; size: Theme.buttonText; color: Theme.info }
+        Button {
+            objectName: "newPlayer"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 640
+            height: 140
+            term: "New player"
+            textSize: Theme.titleText
+            icon: "play"
+            kind: Button.Primary
+        }
+        Button { objectName: "oldPlayer"; anchors.horizontalCenter: parent.horizontalCenter; width: 640; term: "I have an account code" }
+        Label { objectName: "problem"; width: logo.width; height: 84; wraps: true; color: Theme.danger }
+    }
+}

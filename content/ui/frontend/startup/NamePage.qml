@@ -1,0 +1,27 @@
+import QtQuick
+import Clank
+
+Popup {
+    objectName: "screenGroup"
+    screenLayer: Theme.noticeLayer - 10
+    visible: false
+    closable: false
+    titleTerm: "Welcome, pilot"
+
+    Label { width: parent.width; term: "What name should the crowd chant?" }
+    PlayerRenameUI { id: field; objectName: "rename"; y: 76; anchors.horizontalCenter: parent.horizontalCenter }
+    Label {
+        anchors.top: field.bottom
+        width: parent.width
+        term: "Tap the pen to type one, or go on and we will make one up."
+        size: Theme.smallText
+        color: Theme.mutedText
+    }
+    Button {
+        objectName: "confirm"
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        width: 400
+        term: "Continue"
+        kind: Button.Primary
+    }
+}

@@ -1,0 +1,31 @@
+#include "frontend/debug/FPSDisplay.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/Label.h"
+
+namespace clank {
+namespace {
+
+constexpr float kSmoothing = 0.1f;
+
+}  // namespace
+
+void FPSDisplay::Awake() {
+  if (!KeepFirstInstance()) return;
+  Scene::Attach(FramePhase::Draw, [self = Ref(this)] {
+    if (self) self->OnDraw();
+  });
+}
+
+void FPSDisplay::OnDraw() {
+  const auto now = std::chrono::steady_clock::now();
+  const std::chrono::duration<float> elapsed = now - std::exchange(m_LastDraw, now);
+  m_FrameTime = Lerp(m_FrameTime, elapsed.count(), kSmoothing);
+}
+
+void FPSDisplay::Update() {
+  Find<Label>("frameTime")->SetText(fmt::format("{:.1f} ms ({:.0f} fps)", m_FrameTime * 1000, 1 / m_FrameTime));
+}
+
+}  // namespace clank

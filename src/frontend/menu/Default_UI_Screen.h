@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/events/AppEvents.h"
+#include "core/framework/Behaviour.h"
+
+namespace clank {
+
+class MainMenuMasterUI;
+
+/// A page whose content, "strip", is dragged sideways by the touch area "viewport" above it. "back" closes it.
+class Default_UI_Screen final : public Behaviour {
+ public:
+  void OpenScreen();
+  /// Goes back to the main menu.
+  void CloseScreen();
+  /// The strip eases to its target from now on.
+  void Init() { m_FinishLoading = true; }
+  /// Puts the strip at its start, at once.
+  void EvaluateSliderStartPos();
+  void SliderJumpToStart() { m_PosX = 0; }
+  void SliderJumpToEnd() { m_PosX = m_MinPosX; }
+  /// Puts the strip on its target.
+  void UpdateSliderGroupPosition() { PlaceStrip(m_PosX); }
+  void OnBeginDrag();
+  void OnDrag();
+
+  // Set by the level.
+  Ref<MainMenuMasterUI> m_MainMenu;
+  /// How far a drag can take the strip, in canvas pixels.
+  float m_MinPosX = -2850;
+  float m_MaxPosX = -785;
+
+ private:
+  void Awake() override;
+  void Update() override;
+  void CPlayer_OnStartGame(const CEventPlayer_GameDataFinishLoaded& event);
+  void PlaceStrip(float x);
+
+  Ref<GameObject> m_ScreenGroup;
+  Ref<GameObject> m_SliderGrp;
+  bool m_FinishLoading = false;
+  /// The strip's target, where it is on the way there, and where the pointer was.
+  float m_PosX = 0;
+  float m_LerpPosX = 0;
+  float m_LastPosX = 0;
+};
+
+}  // namespace clank

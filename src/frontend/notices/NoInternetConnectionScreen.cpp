@@ -1,0 +1,98 @@
+#include "frontend/notices/NoInternetConnectionScreen.h"
+
+#include "backend/gateway/PlayFabLogin.h"
+#include "core/app/GameInstance.h"
+#include "core/framework/CEventManager.h"
+#include "core/profile/CPlayerData.h"
+#include "engine/ui/Button.h"
+
+namespace clank {
+namespace {
+
+// Both in seconds.
+constexpr float kCheckTime = 4.5f;
+constexpr float kRetryDelay = 15;
+
+bool IsSignedIn() {
+  return PlayFabLogin::m_HasLogin && PlayFabLogin::PlayerLoginIsValid();
+}
+
+void PublishRobots() {
+  CPlayerData::m_CurrentGameMode == EGameMode::UG ? PlayFabLogin::UpdatePlayerUGRobotData()
+                                                  : PlayFabLogin::UpdatePlayerRobotData(false);
+}
+
+}  // namespace
+
+void NoInternetConnectionScreen::Awake() {
+  m_ScreenGroup = Find("screenGroup");
+  m_ReconnectBtn = Find("retry");
+  Find<Button>("retry")->OnClick(this, &NoInternetConnectionScreen::PressReconnectButton);
+  ListenWhileEnabled(&NoInternetConnectionScreen::OnFinishPlayfabDataLoading);
+  ListenWhileEnabled(&NoInternetConnectionScreen::CPlayer_OnStartGame);
+  ListenWhileEnabled(&NoInternetConnectionScreen::OnReconnectLogin);
+  ListenWhileEnabled(&NoInternetConnectionScreen::OnReconnectSuccess);
+}
+
+void NoInternetConnectionScreen::OpenScreen() {
+  m_ScreenGroup->SetActive(true);
+}
+
+void NoInternetConnectionScreen::CloseScreen() {
+  m_ScreenGroup->SetActive(false);
+}
+
+void NoInternetConnectionScreen::PressReconnectButton() {
+  if (m_IsFinishLoading) return;
+  CEventManager::QueueEvent(CFabEvent_ReconnectLogin{false});
+  PlayFabLogin::TestConnectionValid();
+  Init();
+  m_ReconnectBtn->SetActive(false);
+}
+
+void NoInternetConnectionScreen::Update() {
+  if (!m_IsFinishLoading || !GameInstance::m_CanStartLoadingScreen) return;
+  m_Timer += Time::kDeltaTime;
+  if (m_Timer <= kCheckTime) return;
+
+  EndCheck();
+  if (!IsSignedIn()) {
+    StartStep(DelayEnableReconnectBtn());
+    return;
+  }
+  PublishRobots();
+  m_ReconnectBtn->SetActive(true);
+  CloseScreen();
+}
+
+void NoInternetConnectionScreen::EndCheck() {
+  m_IsFinishLoading = false;
+  m_Timer = 0;
+}
+
+TimedStep NoInternetConnectionScreen::DelayEnableReconnectBtn() {
+  co_await Wait(kRetryDelay);
+  m_ReconnectBtn->SetActive(true);
+}
+
+void NoInternetConnectionScreen::OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading& /*event*/) {
+  Init();
+}
+
+void NoInternetConnectionScreen::CPlayer_OnStartGame(const CEventPlayer_GameDataFinishLoaded& /*event*/) {
+  if (IsSignedIn()) Init();
+}
+
+void NoInternetConnectionScreen::OnReconnectSuccess(const CFabEvent_ReconnectSuccess& /*event*/) {
+  if (IsSignedIn()) Init();
+}
+
+void NoInternetConnectionScreen::OnReconnectLogin(const CFabEvent_ReconnectLogin& event) {
+  if (!event.m_PromptNoConnectionScreen) return;
+  StopSteps();
+  EndCheck();
+  m_ReconnectBtn->SetActive(true);
+  OpenScreen();
+}
+
+}  // namespace clank
