@@ -31,6 +31,7 @@ Popup {
 
         objectName: "message"
         anchors { fill: parent; topMargin: symbol.height + 8; bottomMargin: buttons.height + Theme.gap + prompt.room }
+        size: Theme.buttonText
         wraps: true
     }
     Row {

@@ -71,6 +71,7 @@ void MainMenuMasterUI::OpenScreen() {
   EvaluateMasteryLevelUI();
   ShowBeginnerArrow(kLastBeginnerRank);
   AnnounceRobotAndPilot(m_GameMode);
+  Find("emptyTurntable")->SetActive(!CPlayerData::GetPlayerCurrentMachineRef(m_GameMode).HasCore());
 }
 
 void MainMenuMasterUI::CloseScreen() {

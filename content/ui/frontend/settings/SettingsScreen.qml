@@ -20,10 +20,12 @@ Page {
     component Action: Button { width: parent.width; textSize: Theme.bodyText }
     component Note: Label { width: parent.width; wraps: true; align: Text.AlignLeft; size: Theme.smallText; color: Theme.mutedText }
 
-    Dimmer {
+    TouchArea {
         objectName: "screenGroup"
+        anchors.fill: parent
         visible: false
 
+        Backdrop {}
         Header {
             titleTerm: "Settings"
 
@@ -52,10 +54,11 @@ Page {
                 titleTerm: "Fights"
 
                 Choice { objectName: "automatic"; width: parent.width; icon: "robot"; term: "Automatic" }
-                Note { height: 84; term: "Your robot walks by itself. You choose when to boost." }
+                Note { height: 84; term: "Your robot walks and attacks by itself. You boost." }
                 Choice { objectName: "manual"; width: parent.width; icon: "pilot"; term: "Manual" }
-                Note { height: 84; term: "You steer your robot yourself." }
+                Note { height: 84; term: "You move it, and you choose when to attack." }
                 Option { objectName: "autoFight"; term: "Auto fight" }
+                Note { term: "It even boosts by itself." }
                 Option { objectName: "fightDisplay"; term: "Show the fight display" }
             }
             Section {
