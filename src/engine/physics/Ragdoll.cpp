@@ -17,6 +17,8 @@ constexpr float kAtRest = 1e-3f;
 // A blow's speed is exaggerated so that it can be seen from across the arena, and none counts as slower than this.
 constexpr float kBlowGain = 1.5f;
 constexpr float kSoftestBlow = 4;
+// A bone that gave way to a resting blade would spring back into it, and be hit again and again.
+constexpr float kRestingSpeed = 1;
 // Keeps a blow that lands right on a joint from spinning it without limit.
 constexpr float kShortestLeverSquared = 0.3f;
 
@@ -95,6 +97,7 @@ void Ragdoll::SetMode(ERagdollMode mode) {
 
 void Ragdoll::Strike(RagdollBone& bone, const Collider& by) {
   if (m_Mode == ERagdollMode::Disabled || bone.IsLoose() || by.Node().IsWithin(Node())) return;
+  if (glm::length(by.Velocity()) < kRestingSpeed) return;
 
   // A blow drives the body away from where it came from, even when a hook or a backswing lands it.
   const Vec3 point = bone.Node().GetComponent<Collider>()->WorldShape().center;

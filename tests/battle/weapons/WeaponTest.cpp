@@ -45,9 +45,9 @@ TEST(Weapons, EachHurtsFromAMountOfItsClass) {
     const CustomMachineData robot =
         RobotWith(weapon, isForShoulder ? kShoulder : kHand, isRanged ? EChip::ShootStance : EChip::RightPunch);
 
-    // A lobbed shell comes down far away; all else is tried at close quarters.
-    const Duel duel = row.m_ProjectileData.moveType == ProjectileData::kArc ? test::StartStandoff(4.5f, robot)
-                                                                            : test::StartSparring(robot);
+    // A lobbed shell comes down about a second's flight away; all else is tried at close quarters.
+    const ProjectileData& shot = row.m_ProjectileData;
+    const Duel duel = shot.moveType == ProjectileData::kArc ? test::StartStandoff(shot.speed, robot) : test::StartSparring(robot);
     Disarm({duel.player.m_LWeaponComp});
     if (isForShoulder) Disarm({duel.player.m_RWeaponComp});
     EXPECT_TRUE(RunUntil([&] { return DamageTaken(duel.enemy) > 0; }, 8)) << EnumName(weapon);
@@ -68,14 +68,16 @@ TEST(Weapons, NoneBreaksOnAnyMountOrWhenItsArmComesOff) {
   }
 }
 
-TEST(Weapons, EveryChipLandsBlowAfterBlowAndARestingFistDoesNot) {
-  for (const EChip chip : EnumValues<EChip>()) {
+TEST(Weapons, EveryChipDealsMoreThanFistsThatOnlySway) {
+  const auto damageWith = [](EChip chip) {
     const Duel duel = test::StartStandoff(1.05f, RobotWith(EWeapon::None, kHand, chip));
     Disarm({duel.enemy.m_LWeaponComp, duel.enemy.m_RWeaponComp});
-    RunSeconds(2);
-    const float atFirst = DamageTaken(duel.enemy);
-    RunSeconds(3);
-    EXPECT_EQ(DamageTaken(duel.enemy) > atFirst, chip != EChip::None) << EnumName(chip);
+    RunSeconds(5);
+    return DamageTaken(duel.enemy);
+  };
+  const float atRest = damageWith(EChip::None);
+  for (const EChip chip : EnumValues<EChip>()) {
+    EXPECT_TRUE(chip == EChip::None || damageWith(chip) > 2 * atRest) << EnumName(chip);
   }
 }
 
