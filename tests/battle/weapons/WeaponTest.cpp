@@ -47,7 +47,8 @@ TEST(Weapons, EachHurtsFromAMountOfItsClass) {
 
     // A lobbed shell comes down about a second's flight away; all else is tried at close quarters.
     const ProjectileData& shot = row.m_ProjectileData;
-    const Duel duel = shot.moveType == ProjectileData::kArc ? test::StartStandoff(shot.speed, robot) : test::StartSparring(robot);
+    const Duel duel =
+        shot.moveType == ProjectileData::kArc ? test::StartStandoff(shot.speed, robot) : test::StartSparring(robot);
     Disarm({duel.player.m_LWeaponComp});
     if (isForShoulder) Disarm({duel.player.m_RWeaponComp});
     EXPECT_TRUE(RunUntil([&] { return DamageTaken(duel.enemy) > 0; }, 8)) << EnumName(weapon);

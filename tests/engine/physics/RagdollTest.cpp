@@ -35,7 +35,9 @@ struct Doll {
 };
 
 void Punch() {
-  GameObject& fist = Place("fist", {-0.2f, 0.8f, 0}, Volume::Sphere(0.1f), ECollider::Trigger);
+  GameObject& fist = Place("fist", {-0.6f, 0.8f, 0}, Volume::Sphere(0.1f), ECollider::Trigger);
+  RunSeconds(0.05f);
+  fist.SetPosition({-0.2f, 0.8f, 0});
   RunSeconds(0.12f);
   fist.Destroy();
 }
@@ -43,6 +45,7 @@ void Punch() {
 TEST(Ragdoll, GivesWayToABlowAndSpringsBack) {
   Doll doll;
   Place("own weapon", {0, 0.5f, 0}, Volume::Sphere(0.2f), ECollider::Trigger, doll.root);
+  Place("resting blade", {0, 0.6f, 0}, Volume::Sphere(0.2f), ECollider::Trigger);
   RunSeconds(0.1f);
   EXPECT_EQ(doll.trunk.LocalRotation(), kNoRotation);
 
