@@ -12,31 +12,31 @@ Page {
         objectName: "normalStats"
         anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: display.statusY }
         FighterStatus { objectName: "player" }
-        FighterStatus { objectName: "enemy"; anchors.right: parent.right; mirrored: true }
+        FighterStatus { objectName: "enemy"; anchors.right: parent.right; mirrored: true; ownerTerm: "Rival" }
     }
     Item {
         objectName: "tagStats"
         anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: display.statusY }
         FighterStatus { objectName: "player"; compact: true }
-        FighterStatus { objectName: "playerPartner"; y: 110; width: 600; compact: true }
-        FighterStatus { objectName: "enemy"; anchors.right: parent.right; mirrored: true; compact: true }
-        FighterStatus { objectName: "enemyPartner"; anchors.right: parent.right; y: 110; width: 600; mirrored: true; compact: true }
+        FighterStatus { objectName: "playerPartner"; y: 110; width: 600; compact: true; ownerTerm: "Partner" }
+        FighterStatus { objectName: "enemy"; anchors.right: parent.right; mirrored: true; compact: true; ownerTerm: "Rival" }
+        FighterStatus { objectName: "enemyPartner"; anchors.right: parent.right; y: 110; width: 600; mirrored: true; compact: true; ownerTerm: "Rival" }
     }
 
     Clip {
         objectName: "tapToStart"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 170 }
-        width: 620
-        height: 100
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 152 }
+        width: 540
+        height: 72
         motion: Clip.Pulse
         loops: true
-        Plate { anchors.fill: parent; slant: 26; color: Theme.primary; shade: 0.2; glow: 20; glowColor: Theme.shadow }
-        Title { anchors { fill: parent; leftMargin: 40; rightMargin: 40 } term: "Tap to start"; size: 58; color: Theme.darkText }
+        Plate { anchors.fill: parent; slant: 20; color: Theme.primary; shade: 0.2; glow: 20; glowColor: Theme.shadow }
+        Title { anchors { fill: parent; leftMargin: 40; rightMargin: 40 } term: "Tap to start"; size: Theme.titleText; color: Theme.darkText }
     }
 
     Row {
         objectName: "slots"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 32 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
         spacing: 28
         RobotSlot { objectName: "slot1"; number: 1 }
         RobotSlot { objectName: "slot2"; number: 2 }

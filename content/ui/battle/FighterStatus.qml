@@ -6,6 +6,8 @@ Item {
     id: status
     property bool mirrored: false
     property bool compact: false
+    // Stands until the fighter names its owner, which a generated one never does.
+    property alias ownerTerm: owner.term
     readonly property int textSize: compact ? Theme.smallText : Theme.bodyText
 
     width: 720
@@ -66,5 +68,6 @@ Item {
         height: status.compact ? 18 : 22
         mirrored: status.mirrored
         barColor: Theme.info
+        trailColor: Theme.raised
     }
 }

@@ -12,6 +12,7 @@ Page {
         anchors.fill: parent
 
         Clip {
+            id: stamp
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
             width: 760
             height: 140
@@ -35,11 +36,13 @@ Page {
                 color: banner.won ? Theme.primary : Theme.danger
             }
         }
-        Button {
-            objectName: "continue"
-            anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.margin; bottomMargin: 230 }
-            term: "Continue"
-            kind: Button.Primary
+        Clip {
+            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            width: 340
+            height: 96
+            motion: Clip.PopIn
+            delay: stamp.delay
+            Button { objectName: "continue"; anchors.fill: parent; term: "Continue"; kind: Button.Primary }
         }
     }
 }

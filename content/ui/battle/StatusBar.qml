@@ -6,6 +6,7 @@ Well {
     id: bar
     property bool mirrored: false
     property color barColor: Theme.good
+    property color trailColor: Theme.danger
     readonly property int anchoredAt: mirrored ? Plate.RightEdge : Plate.LeftEdge
 
     component Filling: Plate {
@@ -19,6 +20,6 @@ Well {
     borderWidth: 2
 
     Filling { objectName: "healMax"; slant: bar.slant * height / bar.height; fillFrom: bar.anchoredAt; color: Theme.disabled }
-    Filling { objectName: "delay"; slant: bar.slant * height / bar.height; fillFrom: bar.anchoredAt; color: Theme.danger }
+    Filling { objectName: "delay"; slant: bar.slant * height / bar.height; fillFrom: bar.anchoredAt; color: bar.trailColor }
     Filling { objectName: "top"; slant: bar.slant * height / bar.height; fillFrom: bar.anchoredAt; color: bar.barColor; shade: 0.35 }
 }

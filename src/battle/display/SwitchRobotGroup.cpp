@@ -1,5 +1,7 @@
 #include "battle/display/SwitchRobotGroup.h"
 
+#include "core/assets/PartImage_ScriptableObject.h"
+#include "core/parts/MachineStruct.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
@@ -13,6 +15,13 @@ void SwitchRobotGroup::Awake() {
   m_DeployNextText = Find("deployNext");
   m_Cross->SetEnabled(false);
   SetCurrentSelected(false);
+}
+
+void SwitchRobotGroup::ShowRobot(const MachineStruct& machine) {
+  const bool hasHead = machine.m_Head && !machine.m_Head->IsEmptyPart();
+  Find<Image>("portrait")->SetPicture(
+      hasHead ? PartImage_ScriptableObject::PictureOf(EPartSlot::Head, static_cast<int>(machine.m_Head->m_HeadIndex))
+              : PartImage_ScriptableObject::PictureOf(EPartSlot::Core, static_cast<int>(machine.m_Core->m_CoreIndex)));
 }
 
 void SwitchRobotGroup::SetAvailableSelectGlow(bool canGlow) {

@@ -234,6 +234,8 @@ void RobotCharacter::EvaluateSwitchRobot(const Vec3& rigStartPosOffset, bool isT
   const bool isGuest = GameInstance::m_IsOnlinePlay && !GameInstance::m_IsServerHost;
   const float side = m_IsPlayer == isGuest ? 1 : -1;
   Node().SetPosition((isTagTeam ? kTagTeamStartPlace : kStartPlace) * Vec3(side, 1, 1));
+  // A side's robots are built on one spot, and push each other off it.
+  m_Mesh->SetLocalPosition(Vec3{0});
 
   m_HPBar->UpdateHP(m_HP, m_HPMax);
   m_HPBar->UpdateAtkPowerText(FloorToInt(attackFactor * static_cast<float>(ShownAttack())));

@@ -201,7 +201,9 @@ void CGameMode::CheckEmptyRobotSwitchButton() const {
   const int first = CPlayerData::m_CurrentGameMode == EGameMode::UG ? kSlotCount : 0;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const auto& button = m_SwitchRobotGroup[slot];
-    if (button && !CPlayerData::kMachines[first + slot]->HasCore()) button->SetCurrentDestroyed(true);
+    if (!button) continue;
+    const MachineStruct& machine = *CPlayerData::kMachines[first + slot];
+    machine.HasCore() ? button->ShowRobot(machine) : button->SetCurrentDestroyed(true);
   }
 }
 

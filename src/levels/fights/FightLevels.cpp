@@ -5,6 +5,7 @@
 #include "battle/saws/TimeUpSawBlade.h"
 #include "core/app/FightType.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "levels/fights/FightStage.h"
 
 namespace clank {
@@ -42,6 +43,7 @@ void BuildTestingGround(GameObject& level) {
   RobotCharacter& target = stage.AddOpponent().character;
   target.m_IsTrainingbot = true;
   target.m_Movement->m_StopMovement = true;
+  target.m_NameTextTop->SetTerm("Practice target");
 
   Button& exit = *stage.Display().Find<Button>("exit");
   exit.Node().SetActive(true);
