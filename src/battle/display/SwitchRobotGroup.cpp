@@ -19,8 +19,10 @@ void SwitchRobotGroup::Awake() {
 
 void SwitchRobotGroup::ShowRobot(const MachineStruct& machine) {
   const bool hasHead = machine.m_Head && !machine.m_Head->IsEmptyPart();
-  Find<Image>("portrait")->SetPicture(
-      hasHead ? PartImage_ScriptableObject::PictureOf(EPartSlot::Head, static_cast<int>(machine.m_Head->m_HeadIndex))
+  Find<Image>("portrait")
+      ->SetPicture(
+          hasHead
+              ? PartImage_ScriptableObject::PictureOf(EPartSlot::Head, static_cast<int>(machine.m_Head->m_HeadIndex))
               : PartImage_ScriptableObject::PictureOf(EPartSlot::Core, static_cast<int>(machine.m_Core->m_CoreIndex)));
 }
 

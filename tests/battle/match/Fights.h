@@ -16,8 +16,12 @@ namespace clank::test {
 
 /// A published robot with an axe in each hand.
 inline CustomMachineData Rival() {
-  CustomMachineData rival{
-      .m_Name = "Rival", .stars = 1, .core = ECore::Medium, .head = EHead::Medium, .arm = EArm::Medium, .leg = ELeg::Medium};
+  CustomMachineData rival{.m_Name = "Rival",
+                          .stars = 1,
+                          .core = ECore::Medium,
+                          .head = EHead::Medium,
+                          .arm = EArm::Medium,
+                          .leg = ELeg::Medium};
   rival.LWeapon = rival.RWeapon = EWeapon::Axe;
   rival.chip = EChip::Hammer;
   rival.LWeaponAtk = rival.RWeaponAtk = rival.AtkTotal = 100;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "battle/match/Fights.h"
 #include "battle/camera/CameraMovement.h"
+#include "battle/match/Fights.h"
 #include "battle/saws/TimeUpSawBlade.h"
 #include "core/events/FightEvents.h"
 #include "core/events/ProfileEvents.h"
