@@ -93,6 +93,14 @@ class CGameMode final : public CSingleton<CGameMode> {
   void RestartNetworkLevel();
   void NetworkBackToMainMenu();
 
+  // The offer of a power-up for watching an ad. No fight makes it; one that does must show it in place of the result.
+
+  TimedStep DelayShowInterstitalRwardScreen();
+  static void OnPressWatchInterstitialReward();
+  /// Both go on to the result.
+  void FinishWatchRewardedInterstitialAd();
+  void OnPressCloseInterstitialRewardScreen();
+
   // The championship series
 
   /// Books one match, and goes on to the next or ends the series.
@@ -190,6 +198,7 @@ class CGameMode final : public CSingleton<CGameMode> {
   Ref<Label> m_ChampionshipMatchText, m_ChampionshipWinCountText, m_ChampionshipInstantPromoDescriptionText;
   Ref<Button> m_ChampionshipEndMatchBtn;
 
+  Ref<GameObject> m_RewardInterstitialScreen;
   Ref<WinScreenUI> m_WinScreen;
   Ref<UGEndScreenUI> m_UGEndScreen;
   Ref<ChampionshipWinScreenUI> m_ChampWinScreen;
@@ -249,6 +258,7 @@ class CGameMode final : public CSingleton<CGameMode> {
 
   // Results
   void HandOver(bool isWin);
+  void ShowResult();
   void WinAchievementCheck() const;
   void EndUndergroundFight(bool isWin) const;
   void OnEndMatch();

@@ -7,6 +7,7 @@
 #include "core/events/ProfileEvents.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
+#include "economy/ads/AppodelAdManager.h"
 #include "engine/physics/Collider.h"
 #include "frontend/sound/SoundManager.h"
 #include "modes/results/EndScreens.h"
@@ -25,6 +26,7 @@ constexpr float kWallDropDelay = 1.5f;
 constexpr float kFightTypeDelay = 0.7f;
 constexpr float kReturnDelay = 3;
 constexpr float kBossReturnDelay = 8;
+constexpr float kAdOfferDelay = 3;
 
 // For the achievements.
 constexpr int kLightweightBelow = 5;
@@ -62,7 +64,12 @@ bool IsMissing(const PartPtr& part) {
 void CGameMode::HandOver(bool isWin) {
   m_IsWinMatch = isWin;
   OnEndMatch();
-  isWin ? ShowWinMatchScreen() : ShowEndMatchScreen();
+  ShowResult();
+}
+
+void CGameMode::ShowResult() {
+  Show(m_RewardInterstitialScreen, false);
+  m_IsWinMatch ? ShowWinMatchScreen() : ShowEndMatchScreen();
 }
 
 void CGameMode::ShowWinMatchScreen() {
@@ -173,6 +180,28 @@ void CGameMode::WinBossRaid() {
   m_IsMatchOver = true;
   GameInstance::m_HasWinBossRaid = true;
   Instance()->BackToMainMenu();
+}
+
+// The ad offer
+
+TimedStep CGameMode::DelayShowInterstitalRwardScreen() {
+  co_await Wait(kAdOfferDelay);
+  Show(m_RewardInterstitialScreen, true);
+}
+
+void CGameMode::OnPressWatchInterstitialReward() {
+  SoundManager::PlayAudio("SFX_UIChime");
+  AppodelAdManager::ShowRewardedInterstitialAd();
+}
+
+void CGameMode::FinishWatchRewardedInterstitialAd() {
+  GameInstance::m_InterstitialRewardPowerup = true;
+  ShowResult();
+}
+
+void CGameMode::OnPressCloseInterstitialRewardScreen() {
+  SoundManager::PlayAudio("SFX_UIChime");
+  ShowResult();
 }
 
 // Ways out
