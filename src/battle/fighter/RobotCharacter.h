@@ -80,6 +80,8 @@ class RobotCharacter final : public Behaviour {
   void OnLose();
   /// Snaps the body to its pose, after a turn.
   void ResetBodyDriver();
+  /// Lets the body fall in a heap.
+  void ResetBodyDriverWeight();
 
   // Set by the level
 
@@ -199,6 +201,8 @@ class RobotCharacter final : public Behaviour {
 
   // Combat
   bool CanBeHurt() const;
+  /// Runs the clock by which the practice target divides its damage.
+  void CheckDPS();
   void CountPracticeDamage(float damage);
   void EvaluateDebuffModifier();
   void Burn();

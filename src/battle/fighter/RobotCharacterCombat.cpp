@@ -76,6 +76,10 @@ void RobotCharacter::ReceiveDamage(float damage) {
   m_HPBar->UpdateHP(m_HP, m_HPMax);
 }
 
+void RobotCharacter::CheckDPS() {
+  m_TrainingDPSTimer += Time::kDeltaTime;
+}
+
 void RobotCharacter::CountPracticeDamage(float damage) {
   m_TrainingDPS += damage;
   m_TrainingTotalDamage += damage;
@@ -189,7 +193,7 @@ void RobotCharacter::OnRobotDestroyed() {
   m_HP = 0;
   m_Movement->StopMovement();
   m_Mesh->GetComponent<CharacterController>()->SetEnabled(false);
-  m_BodyDriver->Collapse();
+  ResetBodyDriverWeight();
   if (Node().IsActiveInHierarchy()) StartStep(DelayPlayExplodeFX());
   for (const Ref<HurtBox>& hurtBox : m_HurtBoxList) {
     if (hurtBox) hurtBox->SetEnabled(false);
@@ -243,6 +247,10 @@ void RobotCharacter::OnLose() {
 
 void RobotCharacter::OnLanded() {
   m_Animator->SetTrigger("OnLanded");
+}
+
+void RobotCharacter::ResetBodyDriverWeight() {
+  m_BodyDriver->Collapse();
 }
 
 void RobotCharacter::ResetBodyDriver() {

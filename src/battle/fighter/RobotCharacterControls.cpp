@@ -39,7 +39,7 @@ void RobotCharacter::Update() {
   RefillBooster();
   EvaluateDebuffModifier();
   EvaluateAIMove();
-  m_TrainingDPSTimer += Time::kDeltaTime;
+  CheckDPS();
 
   if (!m_HaveChipSlot) return;
   if (IsManualMode()) {

@@ -99,7 +99,7 @@ void RobotCharacter::Generate(int winAmount, EGameMode gameMode) {
 }
 
 void RobotCharacter::ChooseQuickFightOpponent() {
-  if (CPlayerData::m_WinStreak >= Random::Int(0, 1) && PlayFabLogin::PlayerLoginIsValid() &&
+  if (CPlayerData::m_WinStreak >= Random::Int(0, 1) && PlayFabLogin::m_HasLogin &&
       PlayFabLogin::m_QuickFightMachineData.isRealPlayerData) {
     ChallengeRealPlayer(PlayFabLogin::m_QuickFightPlayerData);
     UseRecord(PlayFabLogin::m_QuickFightMachineData);
@@ -111,7 +111,7 @@ void RobotCharacter::ChooseQuickFightOpponent() {
 }
 
 void RobotCharacter::ChooseTagTeamRobot() {
-  if (m_TeamIndex == 0 && PlayFabLogin::PlayerLoginIsValid() &&
+  if (m_TeamIndex == 0 && PlayFabLogin::m_HasLogin &&
       PlayFabLogin::m_TagTeamPartnerMachineData.isRealPlayerData) {
     UseRecord(PlayFabLogin::m_TagTeamPartnerMachineData);
     ShowNames(m_Machine.m_Name, PlayFabLogin::m_TagPartnerRobotsData.playerName);

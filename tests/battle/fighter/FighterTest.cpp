@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "backend/gateway/PlayFabLogin.h"
+#include "battle/match/CGameMode.h"
 #include "battle/weapons/Weapon.h"
+#include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/animation/Animator.h"
@@ -163,6 +166,22 @@ TEST(Fighter, AnotherPlayersRobotFightsWithItsOwnNumbersAndAGiantRewardRobotWith
   duel.player.EvaluateSwitchRobot(Vec3{0}, false);
   EXPECT_EQ(duel.player.m_HP, 6 * hp);
   EXPECT_EQ(duel.player.m_RWeaponComp->m_MinDamage, 3 * damage);
+}
+
+TEST(Fighter, AQuickFightTakesTheDownloadedRobotOnlyWhileSignedIn) {
+  StartStandoff(kOutOfReach);
+  GameInstance::m_CurrentSceneIndex = FightType::kQuickFight;
+  CPlayerData::m_WinStreak = 1;
+  PlayFabLogin::m_PlayerPlayFabID = "me";
+  PlayFabLogin::m_QuickFightMachineData = PlainRobot();
+  PlayFabLogin::m_QuickFightMachineData.isRealPlayerData = true;
+
+  for (const bool hasLogin : {false, true}) {
+    PlayFabLogin::m_HasLogin = hasLogin;
+    Scene::LoadLevel("Robot");
+    RunSeconds(0.5f);
+    EXPECT_EQ(CGameMode::m_CurrentEnemyRobot->m_Machine.m_IsRealPlayerData, hasLogin);
+  }
 }
 
 }  // namespace
