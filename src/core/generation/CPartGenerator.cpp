@@ -5,6 +5,7 @@
 
 #include "backend/gateway/PlayFabLogin.h"
 #include "core/generation/PresetRobots.h"
+#include "core/parts/Saturating.h"
 #include "core/profile/CPlayerData.h"
 #include "economy/analytics/NimbusAnalytic.h"
 #include "economy/crates/CrateGradeStar.h"
@@ -19,6 +20,8 @@ namespace {
 constexpr int kFirstFreeTutorialStep = 11;
 constexpr int kFirstSeasonedRank = 5;
 constexpr int kReincarnationsToMeetRivals = 6;
+/// Five stars of the last grade that has a multiplier.
+constexpr int kHighestTier = 30;
 /// At each of these league ranks, underground opponents may fall one tier less.
 constexpr std::array kTougherLeagueRanks{10, 20, 25, 30, 35};
 /// At each of these ranks, a base opponent gets one more weapon at the least.
@@ -60,8 +63,10 @@ PartPtr CreateCustomPart(EPartSlot kind, Model model, const CustomMachineData& r
   // A real player's weapons deal the damage that came with the robot.
   if (kind == EPartSlot::Weapon && robot.isRealPlayerData) return part;
   part->m_GameMode = robot.gameMode;
-  part->m_PartGrade = CPlayerData::CalculatePartGradeForumla(robot.stars);
-  part->EvaluatePartStars(robot.stars, true);
+  // Each grade rolls more stat points, one by one, so a tier from a damaged file could take minutes.
+  const int tier = Clamp(robot.stars, 0, kHighestTier);
+  part->m_PartGrade = CPlayerData::CalculatePartGradeForumla(tier);
+  part->EvaluatePartStars(tier, true);
   part->m_Level = robot.level;
   return part;
 }
@@ -140,11 +145,11 @@ MachineStruct CPartGenerator::CreateMachine(MachineStruct& machine, int winAmoun
 }
 
 void CPartGenerator::CreateRobotWeapons(MachineStruct& machine, int winAmount, int playerRank, EGameMode gameMode) {
-  int budget = machine.GetEnergyMaxTotal() + Random::IntBelow(winAmount / 4, winAmount / 2);
+  int budget = SaturatingSum(machine.GetEnergyMaxTotal(), Random::IntBelow(winAmount / 4, winAmount / 2));
   int count = Random::Int(winAmount / 4, winAmount / 2 + 2);
   if (gameMode == EGameMode::UG || gameMode == EGameMode::MASTERY) {
     count = Clamp(count + Random::Int(0, 4), 2, 6);
-    budget += Random::Int(1, 11);
+    budget = SaturatingSum(budget, Random::Int(1, 11));
   } else {
     count = Clamp(count, static_cast<int>(kBetterArmedRanks.size()) - CountAbove(kBetterArmedRanks, playerRank), 4);
   }
@@ -156,8 +161,8 @@ void CPartGenerator::CreateRobotWeapons(MachineStruct& machine, int winAmount, i
     const auto slot = freeSlots.begin() + Random::IntBelow(0, static_cast<int>(freeSlots.size()));
     **slot = weapon;
     freeSlots.erase(slot);
-    budget += weapon->GetEnergyTotal(false);
-    if (budget <= Random::Int(-2 * winAmount - 2, 5)) break;
+    budget = SaturatingSum(budget, weapon->GetEnergyTotal(false));
+    if (budget <= Random::Int(SaturatingSum(SaturatingProduct(-2, winAmount), -2), 5)) break;
   }
   if (!machine.m_LWeapon) machine.m_LWeapon = MakePart();
   if (!machine.m_RWeapon) machine.m_RWeapon = MakePart();
@@ -201,14 +206,14 @@ int CPartGenerator::GetStarReductionMinAmount(int winAmount, EGameMode gameMode)
 EPartRarity CPartGenerator::GeneratePartRarity(int winAmount, int /*playerRank*/) {
   EPartRarity rarity = EPartRarity::Common;
   if (IsNewPlayer()) return rarity;
-  if (Random::Int(0, 99) <= 10 * winAmount) rarity = EPartRarity::Uncommon;
-  if (Random::Int(0, 99) <= 3 * winAmount) rarity = EPartRarity::Rare;
+  if (Random::Int(0, 99) <= SaturatingProduct(10, winAmount)) rarity = EPartRarity::Uncommon;
+  if (Random::Int(0, 99) <= SaturatingProduct(3, winAmount)) rarity = EPartRarity::Rare;
   if (Random::Int(0, 99) <= winAmount) rarity = EPartRarity::Legendary;
   return rarity;
 }
 
 int CPartGenerator::GetRandomLevel(int winAmount) {
-  return IsNewPlayer() ? 0 : Random::IntBelow(winAmount / 3, 3 * winAmount);
+  return IsNewPlayer() ? 0 : Random::IntBelow(winAmount / 3, SaturatingProduct(3, winAmount));
 }
 
 bool CPartGenerator::IsNewPlayer() {

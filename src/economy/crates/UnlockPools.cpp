@@ -66,7 +66,8 @@ std::vector<Model> Pool(const Unlock<Model> (&unlocks)[Count], int progress, EGa
   }
   if (gameMode != EGameMode::UG) return pool;
   for (const Model model : earned) {
-    if (std::ranges::find(pool, model) == pool.end()) pool.push_back(model);
+    // A saved model that this version does not have is read as None.
+    if (model != Model::None && std::ranges::find(pool, model) == pool.end()) pool.push_back(model);
   }
   return pool;
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <set>
 
 #include "backend/gateway/PlayFabLogin.h"
@@ -138,6 +139,15 @@ TEST_F(GeneratorTest, ADescribedRobotGetsRealParts) {
   CPartGenerator::CreateCustomMachine(robot, preset);
   EXPECT_EQ(*robot.m_RWeapon, *Part(EWeapon::Sword));
   EXPECT_EQ(robot.m_Core->m_Level, 4);
+}
+
+TEST_F(GeneratorTest, NumbersFromADamagedFileStillGiveARobot) {
+  constexpr int kHuge = std::numeric_limits<int>::max();
+  EXPECT_EQ(CPartGenerator::CreateCustomCorePart({.stars = kHuge, .core = ECore::Medium})->m_PartGrade, 5);
+
+  CPartGenerator::CreateMachine(robot, kHuge, 17, BASE);
+  EXPECT_EQ(robot.m_Core->m_PartRarity, EPartRarity::Legendary);
+  EXPECT_GT(robot.GetHPTotal(), 0);
 }
 
 TEST_F(GeneratorTest, APastedRobotJoinsTheRivalsOnce) {

@@ -68,7 +68,7 @@ TEST(UnlockPools, OpenWithProgressAndAreNeverEmpty) {
   EXPECT_EQ(UnlockPools::EvaluateUnlockedChip(BASE).size(), 5u);
 
   CPlayerData::m_CurrentStoryIndex = 3;
-  CPlayerData::m_UnlockedPartListLeg = {ELeg::Wolf, ELeg::Heavy, ELeg::Wolf};
+  CPlayerData::m_UnlockedPartListLeg = {ELeg::Wolf, ELeg::Heavy, ELeg::None, ELeg::Wolf};
   EXPECT_THAT(UnlockPools::EvaluateUnlockedLeg(BASE), ElementsAre(ELeg::Light, ELeg::Medium, ELeg::Heavy, ELeg::Ronin));
   EXPECT_THAT(UnlockPools::EvaluateUnlockedLeg(UG),
               ElementsAre(ELeg::Light, ELeg::Medium, ELeg::Heavy, ELeg::Ronin, ELeg::Wolf));
