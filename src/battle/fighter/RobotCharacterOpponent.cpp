@@ -111,8 +111,7 @@ void RobotCharacter::ChooseQuickFightOpponent() {
 }
 
 void RobotCharacter::ChooseTagTeamRobot() {
-  if (m_TeamIndex == 0 && PlayFabLogin::m_HasLogin &&
-      PlayFabLogin::m_TagTeamPartnerMachineData.isRealPlayerData) {
+  if (m_TeamIndex == 0 && PlayFabLogin::m_HasLogin && PlayFabLogin::m_TagTeamPartnerMachineData.isRealPlayerData) {
     UseRecord(PlayFabLogin::m_TagTeamPartnerMachineData);
     ShowNames(m_Machine.m_Name, PlayFabLogin::m_TagPartnerRobotsData.playerName);
   } else {
