@@ -3,7 +3,8 @@ import Clank
 
 // A gain of coins, gems or points.
 Page {
-    screenLayer: Theme.noticeLayer
+    // Under an opening crate, whose coins it would give away.
+    screenLayer: Theme.popupLayer + 5
 
     Clip {
         objectName: "displayGroup"

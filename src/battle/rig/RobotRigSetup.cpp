@@ -14,12 +14,6 @@ namespace {
 
 constexpr int kTreadLegType = 1;
 
-RobotTints ProfileTints() {
-  return {CPlayerData::HeadColorTint,         CPlayerData::CoreColorTint,          CPlayerData::ArmColorTint,
-          CPlayerData::LegColorTint,          CPlayerData::HeadSecondaryColorTint, CPlayerData::CoreSecondaryColorTint,
-          CPlayerData::ArmSecondaryColorTint, CPlayerData::LegSecondaryColorTint};
-}
-
 Vec3 ColorVectorToVector(const ColorVector3& color) {
   return {color.x, color.y, color.z};
 }
@@ -67,7 +61,7 @@ TimedStep RobotRigSetup::DelayInitPart(MachineStruct machineData, float delay) {
 
 void RobotRigSetup::CPlayer_OnEquipPart(const CEventPlayer_OnEquipPart& event) {
   if (event.m_GameMode != m_GameMode || !event.m_PartData) return;
-  m_Tints = ProfileTints();
+  m_Tints = CPlayerData::CurrentTints();
   const BasePartDataStruct& part = *event.m_PartData;
   switch (part.m_PartType) {
     case EPartSlot::Head:

@@ -2,6 +2,8 @@
 
 #include "core/profile/CPlayerData.h"
 
+#include <algorithm>
+
 #include "core/framework/CEventManager.h"
 #include "engine/base/Format.h"
 #include "engine/text/Localization.h"
@@ -41,11 +43,21 @@ MachineStruct& CPlayerData::GetPlayerCurrentMachineRef(EGameMode gameMode) {
   return m_Machine1;
 }
 
+std::size_t CPlayerData::CurrentMachinePosition(EGameMode gameMode) {
+  return std::ranges::find(kMachines, &GetPlayerCurrentMachineRef(gameMode)) - kMachines.begin();
+}
+
 void CPlayerData::UpdateRobotDataDisplay(EGameMode gameMode) {
   const MachineStruct& robot = GetPlayerCurrentMachineRef(gameMode);
   for (std::size_t i = 0; i < kCurrentParts.size(); ++i) *kCurrentParts[i] = robot.*kMachineSlots[i];
   SetCurrentTints(robot);
   SetRobotName(robot.m_Name);
+}
+
+RobotTints CPlayerData::CurrentTints() {
+  return {HeadColorTint,         CoreColorTint,          ArmColorTint,
+          LegColorTint,          HeadSecondaryColorTint, CoreSecondaryColorTint,
+          ArmSecondaryColorTint, LegSecondaryColorTint};
 }
 
 void CPlayerData::SetCurrentTints(const RobotTints& tints) {

@@ -60,6 +60,8 @@ class CPlayerData final : public CSingleton<CPlayerData> {
   /// The mode's selected robot. For mastery it is always the first base robot.
   static MachineStruct& GetPlayerCurrentMachineRef(EGameMode gameMode);
   static MachineStruct GetPlayerCurrentMachine(EGameMode gameMode) { return GetPlayerCurrentMachineRef(gameMode); }
+  /// Its place in kMachines, which is also that of its upload marks in GameInstance.
+  static std::size_t CurrentMachinePosition(EGameMode gameMode);
   /// Makes that robot the current one. Its totals are left to InventoryBase.
   static void UpdateRobotDataDisplay(EGameMode gameMode);
 
@@ -89,6 +91,8 @@ class CPlayerData final : public CSingleton<CPlayerData> {
   static inline ColorVector3 CoreSecondaryColorTint;
   static inline ColorVector3 ArmSecondaryColorTint;
   static inline ColorVector3 LegSecondaryColorTint;
+  static RobotTints CurrentTints();
+  static void SetCurrentTints(const RobotTints& tints);
 
   // Displayed values. Their setters tell the labels, and give an empty player or robot name a placeholder.
 
@@ -376,7 +380,6 @@ class CPlayerData final : public CSingleton<CPlayerData> {
   static void SetHasRatedGame();
 
  private:
-  static void SetCurrentTints(const RobotTints& tints);
   static void ArmRatePrompts(bool isArmed);
 
   void Awake() override;

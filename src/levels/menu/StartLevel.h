@@ -29,5 +29,6 @@ void AddMainMenus(StartLevel& start);
 void AddSettings(StartLevel& start);
 void AddNotices(StartLevel& start);
 void AddFirstRun(StartLevel& start);
+void AddWorkshop(StartLevel& start);
 
 }  // namespace clank

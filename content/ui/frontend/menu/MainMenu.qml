@@ -122,6 +122,14 @@ Page {
             titleTerm: menu.underground ? "Main league" : "Underground"
             hintTerm: menu.underground ? "Back to the surface" : "No rules down here"
         }
+        MenuEntry {
+            objectName: "pilotSkills"
+            emblem: "pilot"
+            titleTerm: "Pilot skills"
+            hintTerm: "Spend your skill points"
+
+            Badge { objectName: "skillPoints"; x: parent.width - width + 10; y: -10; visible: false; text: "!" }
+        }
         MenuEntry { objectName: "testingGround"; emblem: "shield"; titleTerm: "Testing ground"; hintTerm: "Try out your build" }
         MenuEntry {
             objectName: "garage"
