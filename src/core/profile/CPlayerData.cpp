@@ -55,9 +55,8 @@ void CPlayerData::UpdateRobotDataDisplay(EGameMode gameMode) {
 }
 
 RobotTints CPlayerData::CurrentTints() {
-  return {HeadColorTint,         CoreColorTint,          ArmColorTint,
-          LegColorTint,          HeadSecondaryColorTint, CoreSecondaryColorTint,
-          ArmSecondaryColorTint, LegSecondaryColorTint};
+  return {HeadColorTint,          CoreColorTint,          ArmColorTint,          LegColorTint,
+          HeadSecondaryColorTint, CoreSecondaryColorTint, ArmSecondaryColorTint, LegSecondaryColorTint};
 }
 
 void CPlayerData::SetCurrentTints(const RobotTints& tints) {

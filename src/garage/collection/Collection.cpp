@@ -28,7 +28,8 @@ std::string CollectionEntry::Description() const {
   const std::vector<std::string_view> pieces = Split(PartTables::RowOf(*part)->m_UnlockDescription, '_');
   std::string text = Localization::Translate(pieces.front());
   if (pieces.size() < 2) return text;
-  for (auto at = text.find(kPlaceholder); at != std::string::npos; at = text.find(kPlaceholder, at + pieces[1].size())) {
+  for (auto at = text.find(kPlaceholder); at != std::string::npos;
+       at = text.find(kPlaceholder, at + pieces[1].size())) {
     text.replace(at, kPlaceholder.size(), pieces[1]);
   }
   return text;

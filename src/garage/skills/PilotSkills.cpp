@@ -60,7 +60,8 @@ int GetSkillPointLeft(bool forceReset) {
                                    kPointsPerRank * (Clamp(CPlayerData::m_PlayerRank, 1, kLastPayingRank) - 1));
   int left = earned;
   for (int index = 0; index < std::ssize(kSkills); ++index) {
-    for (int level = 0; level < SkillLevel(index) && left >= 0; ++level) left -= kSkills[index].GetSkillPointNeeded(level);
+    for (int level = 0; level < SkillLevel(index) && left >= 0; ++level)
+      left -= kSkills[index].GetSkillPointNeeded(level);
   }
   if (!forceReset && left >= 0) return left;
   CPlayerData::ResetSkillPoint();

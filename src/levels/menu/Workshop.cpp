@@ -1,4 +1,5 @@
-// What lies round the garage: its robot bar, paint shop and collection book, the pilot's skills, and new parts' arrival.
+// What lies round the garage: its robot bar, paint shop and collection book, the pilot's skills, and new parts'
+// arrival.
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"

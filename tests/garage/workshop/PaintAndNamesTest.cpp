@@ -59,7 +59,8 @@ TEST(Paint, ASliderIsStoredOnReleaseInTheChosenTintOfTheCurrentRobot) {
 
 TEST(Names, ARobotTakesOnlyItsOwnAnswerAndIsMarkedForUpload) {
   LaunchVeteran();
-  const auto& editor = Layout::Load(Scene::Level(), "garage/workshop/RobotBar").AddComponent<RobotRenameUI>(EGameMode::UG);
+  const auto& editor =
+      Layout::Load(Scene::Level(), "garage/workshop/RobotBar").AddComponent<RobotRenameUI>(EGameMode::UG);
   Deliver(CEventPlayer_WaitForKeyboardInput{"For someone else"});
   Rename(editor, "");
   EXPECT_EQ(CPlayerData::m_UGMachine1.m_Name, "Undertow");
