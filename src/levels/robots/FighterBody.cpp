@@ -28,6 +28,7 @@ constexpr Vec3 kCore{0, 0.3f, 0};
 constexpr Vec3 kSmoke{0, 0.55f, -0.15f};
 constexpr Vec3 kBoostNozzle{0, 0.25f, -0.35f};
 
+/// Above the root joint, which treads lift.
 constexpr Vec3 kNameLabel{0, 2.95f, 0};
 
 constexpr Vec3 kTreadSize{1.3f, 1.1f, 1.4f};
@@ -129,7 +130,7 @@ FighterBody BuildFighterBody(GameObject& fighter, const Color& ringColor) {
   body.boostFlame =
       AddEffect(*body.bodyJoint, "boostFlame", {kBoostNozzle, Euler(0, 180, 0)}).GetComponent<ParticleEffect>();
   body.ring = AddRing(*body.movement, ringColor);
-  body.nameText = AddPoint(*body.movement, "Name", kNameLabel).AddComponent<WorldText>();
+  body.nameText = AddPoint(*rig.m_RootJoint, "Name", kNameLabel).AddComponent<WorldText>();
   rig.m_ObjectsBindedWithCore.push_back(body.ring);
 
   body.tankLeg = AddTankLeg(body);
