@@ -25,7 +25,7 @@ Page {
         anchors.fill: parent
         Tally {
             objectName: "matchCountGroup"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 172 }
+            anchors { left: endSeries.left; right: endSeries.right; bottom: endSeries.top; bottomMargin: Theme.gap }
             term: "Match"
             Title { objectName: "matchCount"; anchors.centerIn: parent; anchors.verticalCenterOffset: 16; size: 64 }
         }
@@ -40,7 +40,7 @@ Page {
                 Label { objectName: "promotionRule"; anchors { fill: parent; leftMargin: 20; rightMargin: 20 } size: Theme.smallText }
             }
         }
-        Button { objectName: "endSeries"; anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin } term: "End"; kind: Button.Danger }
+        Button { id: endSeries; objectName: "endSeries"; anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin } term: "End"; kind: Button.Danger }
         Button { objectName: "skipMatch"; anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin } term: "Skip" }
     }
     Clip {
