@@ -198,8 +198,11 @@ void InventoryBase::CalculateRobotWeight(EGameMode /*gameMode*/) {
     if (const PartPtr& part = *slot.shown) weight = SaturatingSum(weight, part->GetWeightTotal());
   }
   CPlayerData::SetWeight(weight);
-  const int speed = CeilToInt(Clamp01((weight - kLightestWeight) / (kLightestWeight - kHeaviestWeight) + 1) * 100);
-  CPlayerData::SetSpeed(IsEmpty(CPlayerData::Core) ? kSpeedWithoutCore : speed);
+  CPlayerData::SetSpeed(IsEmpty(CPlayerData::Core) ? kSpeedWithoutCore : SpeedForWeight(weight));
+}
+
+int InventoryBase::SpeedForWeight(int weight) {
+  return CeilToInt(Clamp01((weight - kLightestWeight) / (kLightestWeight - kHeaviestWeight) + 1) * 100);
 }
 
 void InventoryBase::CalculateRobotAtkPower(EGameMode gameMode) {

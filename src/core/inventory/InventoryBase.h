@@ -81,6 +81,8 @@ class InventoryBase final : public CSingleton<InventoryBase>, public PartTables,
   static void CalculateRobotEnergy(EGameMode gameMode);
   /// Weight and speed.
   static void CalculateRobotWeight(EGameMode gameMode);
+  /// From 0 to 100.
+  static int SpeedForWeight(int weight);
   static void CalculateRobotAtkPower(EGameMode gameMode);
 
   // The garage screens

@@ -6,6 +6,8 @@
 
 namespace clank {
 
+class InventoryMainUI;
+
 /// The main menu's level while it is being built. Each group of screens has a file in this folder, which takes from
 /// here what it needs and leaves what later groups do.
 struct StartLevel {
@@ -14,6 +16,7 @@ struct StartLevel {
     Ref<MainMenuMasterUI> menu;
     /// On the turntable.
     RobotModel robot;
+    Ref<InventoryMainUI> garage{};
   };
 
   static void Build(GameObject& level);
@@ -26,6 +29,7 @@ struct StartLevel {
 };
 
 void AddMainMenus(StartLevel& start);
+void AddGarages(StartLevel& start);
 void AddSettings(StartLevel& start);
 void AddNotices(StartLevel& start);
 void AddFirstRun(StartLevel& start);

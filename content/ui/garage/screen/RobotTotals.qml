@@ -1,0 +1,53 @@
+import QtQuick
+import Clank
+
+// The robot's five totals in a strip.
+Panel {
+    component Total: Item {
+        property alias icon: symbol.name
+        property alias iconColor: symbol.color
+        property alias term: caption.term
+
+        width: 194
+        height: 84
+
+        Icon { id: symbol; y: 20; size: 44 }
+        Label { id: caption; x: 52; y: 6; width: 136; height: 30; align: Text.AlignLeft; size: Theme.smallText; color: Theme.mutedText }
+    }
+    component Amount: Label {
+        x: 52
+        y: 36
+        width: 136
+        height: 40
+        horizontalAlignment: Text.AlignLeft
+        bold: true
+    }
+
+    width: 1000
+    height: 84
+
+    Row {
+        x: 22
+
+        Total { term: "HP"; icon: "health"; iconColor: Theme.good; Amount { objectName: "totalHP" } }
+        Total { term: "Attack"; icon: "attack"; iconColor: Theme.primary; Amount { objectName: "totalAttack" } }
+        Total {
+            width: 220
+            term: "Energy left"
+            icon: "energy"
+            iconColor: Theme.info
+
+            Row {
+                x: 52
+                y: 36
+                spacing: 4
+
+                Label { objectName: "totalEnergy"; height: 40; bold: true }
+                Label { height: 40; text: "/"; color: Theme.mutedText }
+                Label { objectName: "totalEnergyMax"; height: 40; bold: true }
+            }
+        }
+        Total { width: 166; term: "Weight"; icon: "weight"; Amount { objectName: "totalWeight"; width: 100 } }
+        Total { term: "Speed"; icon: "speed"; Amount { objectName: "totalSpeed" } }
+    }
+}
