@@ -41,7 +41,6 @@ constexpr std::array<Group, 7> kGroups{{
 }};
 
 constexpr int kFusionHintRank = 3;
-constexpr int kRobotsPerMode = 3;
 
 }  // namespace
 
@@ -68,6 +67,7 @@ void InventoryMainUI::BindGroups() {
     m_Rows[group.kind].slider = Find(group.Item("row"));
     Find<Button>(group.Item("tab"))->OnClick(this, &InventoryMainUI::GoToInventoryGroup, group.index);
   }
+  Find<Button>("fitCore")->OnClick(this, &InventoryMainUI::GoToInventoryGroup, EInventoryIndex::Core);
   Find<Button>("back")->OnClick(this, &InventoryMainUI::OnPressBack);
   Find<Button>("fusionTutorial/confirm")->OnClick(this, &InventoryMainUI::CloseFusionTutorialScreen);
 
@@ -196,9 +196,7 @@ EPartSlot InventoryMainUI::CurrentKind() const {
 }
 
 void InventoryMainUI::MarkRobotDirty() const {
-  GameInstance::m_IsRobotDirtyList.at(m_InventoryGameMode == EGameMode::UG
-                                          ? kRobotsPerMode + CPlayerData::m_CurrentSelectedUGMachineIndex
-                                          : CPlayerData::m_CurrentSelectedMachineIndex) = true;
+  GameInstance::m_IsRobotDirtyList.at(CPlayerData::CurrentMachinePosition(m_InventoryGameMode)) = true;
 }
 
 MachineStruct& InventoryMainUI::Machine() const {

@@ -40,7 +40,17 @@ Item {
         Picture { objectName: "picture"; x: 40; y: 10; width: 180; height: 168 }
         Picture { objectName: "damageType"; x: 14; y: 16; width: 40; height: 40 }
         Picture { objectName: "element"; x: 14; y: 60; width: 40; height: 40 }
-        Label { objectName: "name"; x: 12; y: 136; width: 236; size: Theme.smallText; bold: true; outlined: true }
+        Well {
+            readonly property Item label: caption
+
+            objectName: "name"
+            x: 24
+            y: 136
+            width: 212
+            height: 34
+
+            Label { id: caption; anchors { fill: parent; leftMargin: 8; rightMargin: 8 } size: Theme.smallText; bold: true }
+        }
         StarUI { objectName: "stars"; x: (root.width - width) / 2; y: 170; size: 30 }
         TuneBadge { x: root.width - width - 8; y: 8 }
         Label { x: 14; y: 204; width: 36; height: 32; term: "Lv"; size: Theme.smallText; color: Theme.mutedText }
@@ -50,7 +60,7 @@ Item {
         Clip {
             objectName: "lockImage"
             x: 12
-            y: 108
+            y: 96
             width: 44
             height: 44
             visible: false

@@ -62,19 +62,26 @@ Page {
     Group {
         objectName: "groupMain"
 
-        Clip {
+        Panel {
             objectName: "noCoreGlow"
-            x: 350
-            y: 244
-            width: 560
-            height: 150
-            motion: Clip.Pulse
-            duration: 1.2
-            loops: true
+            anchors.centerIn: parent
+            width: 620
+            height: 460
+            borderColor: Theme.primary
 
-            Panel { anchors.fill: parent; borderWidth: 3; borderColor: Theme.primary }
-            Icon { x: 20; y: 35; size: 80; name: "left"; rotation: 45; color: Theme.primary }
-            Label { x: 110; y: 12; width: 430; height: 126; term: "Every robot starts with a core. Open Core to fit one."; wraps: true; bold: true }
+            Clip {
+                x: 200
+                y: 20
+                width: 220
+                height: 220
+                motion: Clip.Pulse
+                duration: 1.2
+                loops: true
+
+                Picture { anchors.fill: parent; source: "pictures/parts/Core/Medium.png" }
+            }
+            Label { x: 30; y: 244; width: 560; height: 80; term: "Every robot starts with a core."; wraps: true }
+            Button { objectName: "fitCore"; x: 110; y: 334; width: 400; term: "Fit a core"; kind: Button.Primary }
         }
         Item {
             objectName: "robotBar"
@@ -94,7 +101,7 @@ Page {
             spacing: 14
 
             Button { objectName: "overview"; width: 400; term: "Overview"; icon: "robot" }
-            Button { objectName: "testRun"; width: 400; term: "Test run"; icon: "play"; kind: Button.Primary }
+            Button { objectName: "testRun"; width: 400; term: "Test run"; icon: "play"; kind: Button.Info }
         }
     }
     Group {

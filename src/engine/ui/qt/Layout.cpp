@@ -27,9 +27,10 @@ std::string ObjectNameOf(const QQuickItem& item) {
   return item.clip() ? "clipArea" : "";
 }
 
-/// The item itself if it is of the class, or else the one that a control made of several offers under `property`.
+/// The item that a control made of several offers under `property`, or else the item itself if it is of the class.
 QObject* PartOf(QQuickItem& item, const char* className, const char* property) {
-  return item.inherits(className) ? &item : item.property(property).value<QQuickItem*>();
+  if (auto* offered = item.property(property).value<QQuickItem*>()) return offered;
+  return item.inherits(className) ? &item : nullptr;
 }
 
 void AddComponents(ItemMirror& mirror, QQuickItem& item) {
