@@ -24,6 +24,8 @@ void LoadingScreen::Awake() {
   if (IsMobileDevice()) m_MaxWinTime = kMobileMaxWaitTime;
   ListenWhileEnabled(&LoadingScreen::CPlayer_OnStartGame);
   ListenWhileEnabled(&LoadingScreen::OnFinishPlayfabDataLoading);
+  ListenWhileEnabled(&LoadingScreen::OnLoginFailed);
+  ListenWhileEnabled(&LoadingScreen::OnReconnectLogin);
   ListenWhileEnabled(&LoadingScreen::OnOpenLoadingScreen);
   ListenWhileEnabled(&LoadingScreen::OnStartFakeLoadingScreen);
 }
@@ -72,6 +74,15 @@ void LoadingScreen::CPlayer_OnStartGame(const CEventPlayer_GameDataFinishLoaded&
 
 void LoadingScreen::OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading& /*event*/) {
   m_FinishLoading = true;
+}
+
+// After these two no data will come until the player has answered a screen that lies behind the curtain.
+void LoadingScreen::OnLoginFailed(const CFabEvent_LoginFailed& /*event*/) {
+  m_FinishLoading = true;
+}
+
+void LoadingScreen::OnReconnectLogin(const CFabEvent_ReconnectLogin& event) {
+  if (event.m_PromptNoConnectionScreen) m_FinishLoading = true;
 }
 
 void LoadingScreen::OnOpenLoadingScreen(const CEventPlayer_ChangeScene& /*event*/) {

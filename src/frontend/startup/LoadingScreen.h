@@ -19,6 +19,8 @@ class LoadingScreen final : public Behaviour {
   void Update() override;
   void CPlayer_OnStartGame(const CEventPlayer_GameDataFinishLoaded& event);
   void OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading& event);
+  void OnLoginFailed(const CFabEvent_LoginFailed& event);
+  void OnReconnectLogin(const CFabEvent_ReconnectLogin& event);
   void OnOpenLoadingScreen(const CEventPlayer_ChangeScene& event);
   void OnStartFakeLoadingScreen(const CEventPlayer_StartFakeLoadingScreen& event);
 

@@ -43,6 +43,12 @@ TEST_F(Curtain, GivesUpOnDataInTheEnd) {
   EXPECT_EQ(m_Lifts.size(), 1u);
 }
 
+TEST_F(Curtain, DoesNotKeepANewPlayerWaitingForData) {
+  Deliver(CFabEvent_LoginFailed{});
+  RunSeconds(1);
+  EXPECT_EQ(m_Lifts.size(), 1u);
+}
+
 TEST_F(Curtain, ALevelChangeCancelsTheLift) {
   Deliver(CFabEvent_FinishPlayfabDataLoading{});
   RunSeconds(0.6f);
