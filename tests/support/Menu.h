@@ -35,15 +35,23 @@ inline void Tap(std::string_view path) {
   RunFrames(2);
 }
 
-/// Launches the game on the built-in server, and waits for the curtain. An empty name is a first launch.
-inline void OpenMenu(std::string_view profile = "starter") {
+/// Launches the game on the built-in server. An empty name is a first launch.
+inline void LaunchMenu(std::string_view profile) {
   StartHost();
   if (!profile.empty()) InstallProfile(profile);
   StartServer();
   RegisterLevels();
   Scene::LoadLevel("Start");
   RunFrames(1);
+}
+
+inline void WaitForCurtain() {
   ASSERT_TRUE(RunUntil([] { return !Shows("LoadingScreen/screenGroup"); }, 15));
+}
+
+inline void OpenMenu(std::string_view profile = "starter") {
+  LaunchMenu(profile);
+  WaitForCurtain();
 }
 
 /// Every address that the game hands to the desktop from now on.

@@ -134,9 +134,12 @@ void Setting_UI::ColorAccountButtons(bool isSignedIn) {
 
 void Setting_UI::CPlayer_OnGameServiceLoginSuccess(const CEventPlayer_OnGameServiceLoginSuccess& /*event*/) {
   ColorAccountButtons(true);
-  if (!m_PromptCloudSaveScreenGroup->IsActive()) return;
-  OpenWillCloudSaveScreen();
-  ClosePromptCloudSaveScreen();
+  if (m_PromptCloudSaveScreenGroup->IsActive()) {
+    OpenWillCloudSaveScreen();
+    ClosePromptCloudSaveScreen();
+  } else if (m_ScreenGroup->IsActive()) {
+    OpenWithAccountCode(m_GameServiceSignOutGroup);  // The sign-in itself shows nothing.
+  }
 }
 
 void Setting_UI::OpenPromptResetGameScreen() {
