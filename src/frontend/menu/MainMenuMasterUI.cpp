@@ -71,7 +71,6 @@ void MainMenuMasterUI::OpenScreen() {
   EvaluateMasteryLevelUI();
   ShowBeginnerArrow(kLastBeginnerRank);
   AnnounceRobotAndPilot(m_GameMode);
-  Find("emptyTurntable")->SetActive(!CPlayerData::GetPlayerCurrentMachineRef(m_GameMode).HasCore());
 }
 
 void MainMenuMasterUI::CloseScreen() {

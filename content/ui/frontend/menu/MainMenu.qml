@@ -73,30 +73,6 @@ Page {
     }
 
     // The robot
-    Column {
-        objectName: "emptyTurntable"
-        anchors { centerIn: parent; verticalCenterOffset: -40 }
-        visible: false
-        spacing: 8
-
-        Clip {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 260
-            height: 280
-            motion: Clip.Bob
-            duration: 2.4
-            loops: true
-
-            Icon { size: parent.width; name: "robot"; color: Qt.alpha(Theme.info, 0.8) }
-        }
-        Well {
-            width: 620
-            height: 124
-
-            Title { x: Theme.gap; y: 16; width: parent.width - 2 * x; size: Theme.buttonText; term: "Your robot goes here" }
-            Label { x: Theme.gap; y: 66; width: parent.width - 2 * x; color: Theme.info; term: "Put it together in the garage." }
-        }
-    }
     Panel {
         anchors { bottom: parent.bottom; bottomMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
         width: 520
