@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiClip.h"
 #include "frontend/sound/SoundManager.h"
+#include "garage/screen/InventoryMainUI.h"
 #include "garage/widgets/SliderUI.h"
 
 namespace clank {
@@ -66,7 +67,7 @@ void ColorSliderScreen::OpenScreen() {
 }
 
 void ColorSliderScreen::CloseScreen() {
-  m_OnClose.Call();
+  (CPlayerData::m_CurrentGameMode == EGameMode::UG ? m_UGInventoryScreen : m_InventoryScreen)->OpenScreen();
   m_MainCamera->ResetScreenView();
   m_ScreenGrp->SetActive(false);
 }

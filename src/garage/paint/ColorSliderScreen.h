@@ -4,10 +4,10 @@
 
 #include "core/framework/Behaviour.h"
 #include "core/parts/RobotTints.h"
-#include "engine/ui/Handlers.h"
 
 namespace clank {
 
+class InventoryMainUI;
 class MainScreenCamera;
 class RobotRigSetup;
 class SliderUI;
@@ -17,14 +17,15 @@ struct CEventPlayer_GameDataFinishLoaded;
 class ColorSliderScreen final : public Behaviour {
  public:
   void OpenScreen();
+  /// Leads back to the current game mode's garage.
   void CloseScreen();
 
   // Set by the level.
   Ref<RobotRigSetup> m_Robot;
   Ref<RobotRigSetup> m_UGRobot;
   Ref<MainScreenCamera> m_MainCamera;
-  /// Leads back to the garage.
-  Handlers<> m_OnClose;
+  Ref<InventoryMainUI> m_InventoryScreen;
+  Ref<InventoryMainUI> m_UGInventoryScreen;
 
  private:
   enum class EGroup { Overall, Head, Core, Arm, Leg };

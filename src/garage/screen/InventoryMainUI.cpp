@@ -14,6 +14,7 @@
 #include "engine/base/Enum.h"
 #include "engine/ui/Button.h"
 #include "frontend/sound/SoundManager.h"
+#include "garage/paint/ColorSliderScreen.h"
 #include "garage/screen/SortUI.h"
 #include "garage/slots/EquipSlots.h"
 
@@ -99,6 +100,13 @@ void InventoryMainUI::OpenScreen() {
 void InventoryMainUI::CloseScreen() {
   m_RobotDisplayRotate->SetBlendToOriginal(true);
   PlayFabLogin::TestConnectionValid();
+  m_ScreenGroup->SetActive(false);
+}
+
+void InventoryMainUI::OpenCustomizeScreen() {
+  m_CurrentInventoryGroupIndex = EInventoryIndex::Customize;
+  m_CanSendRobotData = true;
+  m_ColorSliderScreen->OpenScreen();
   m_ScreenGroup->SetActive(false);
 }
 

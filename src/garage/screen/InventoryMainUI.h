@@ -13,6 +13,7 @@
 namespace clank {
 
 class Animator;
+class ColorSliderScreen;
 class FuseWithGemScreen;
 class Label;
 class ParticleEffect;
@@ -42,6 +43,8 @@ class InventoryMainUI final : public InventoryScreen {
   void CloseScreen();
   /// Does nothing while a quick sell or quick fuse is open.
   void GoToInventoryGroup(EInventoryIndex index);
+  /// Makes way for the paint screen, which calls OpenScreen when it closes.
+  void OpenCustomizeScreen();
   /// The kind of part that the open group deals in, or None.
   EPartSlot CurrentKind() const;
   /// Has the next cloud save upload the current robot.
@@ -111,6 +114,7 @@ class InventoryMainUI final : public InventoryScreen {
   Ref<RotateAutoLerpBack> m_RobotDisplayRotate;
   Ref<Animator> m_RobotAnimator;
   Ref<PartInfoScreen> m_PartInfoScreen;
+  Ref<ColorSliderScreen> m_ColorSliderScreen;
   /// What plays on the robot when a slot is filled.
   std::multimap<EPartSlot, Ref<ParticleEffect>> m_EquipVFX;
   /// Called when the player has left by the back button.

@@ -2,49 +2,47 @@
 #include "core/profile/CPlayerData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Layout.h"
-#include "garage/collection/PartUnlockedScreen.h"
-#include "garage/collection/UnlockedPartsScreen.h"
-#include "garage/workshop/Tapping.h"
+#include "core/events/PartEvents.h"
+#include "garage/collection/Collection.h"
+#include "support/Menu.h"
 
 namespace clank::test {
 namespace {
 
 TEST(Collection, TheBookShowsWhatTheStoryHasUnlockedAndHowToGetTheRest) {
-  LaunchVeteran();
-  auto& book = Layout::Load<UnlockedPartsScreen>(Scene::Level(), "garage/collection/UnlockedPartsScreen");
-  const auto cell = [&](int index) { return book.Find("cells")->Child(index); };
-  book.OpenScreen();
-  TapOn(book, "robotParts");
-  EXPECT_EQ(TextOf(book, "unlockedCount"), "16 / 72");
-  TapOn(book, "nextPage");
-  TapOn(book, "nextPage");
+  OpenMenu("veteran");
+  const auto cell = [](int index) { return Scene::Level().Find("cells")->Child(index); };
+  Tap("MainMenu/garage");
+  Tap("Garage/book");
+  Tap("robotParts");
+  EXPECT_EQ(TextOf("unlockedCount"), "16 / 72");
+  Tap("nextPage");
+  Tap("nextPage");
   EXPECT_EQ(cell(1)->Find<Label>("partName")->Text(), "Ronin Core");
   EXPECT_EQ(cell(4)->Find<Label>("partName")->Text(), "?????");
   EXPECT_EQ(cell(4)->Find<Image>("picture")->Tint(), kBlack);
   EXPECT_EQ(cell(4)->Find<Label>("description")->Text(), "Beat story boss 3");
 
-  TapOn(book, "back");
-  TapOn(book, "weapons");
-  EXPECT_EQ(TextOf(book, "page"), "1 / 9");
+  Tap("UnlockedPartsScreen/back");
+  Tap("UnlockedPartsScreen/weapons");
+  EXPECT_EQ(TextOf("UnlockedPartsScreen/page"), "1 / 9");
   for (int page = 1; page < 9; ++page) {
     EXPECT_EQ(cell(0)->Find("baseMark")->IsActive(), page <= 4);
-    TapOn(book, "nextPage");
+    Tap("nextPage");
   }
   EXPECT_TRUE(cell(6)->IsActive());
   EXPECT_FALSE(cell(7)->IsActive());
-  EXPECT_FALSE(book.Find<Button>("nextPage")->IsInteractable());
-  TapOn(book, "back");
-  TapOn(book, "back");
-  EXPECT_FALSE(Shows(book, "screenGroup"));
+  EXPECT_FALSE(Scene::Level().Find<Button>("nextPage")->IsInteractable());
+  Tap("UnlockedPartsScreen/back");
+  Tap("UnlockedPartsScreen/back");
+  EXPECT_FALSE(Shows("UnlockedPartsScreen/screenGroup"));
 }
 
 TEST(Collection, AnEarnedBodyIsInTheBookBeforeItsCardsAreSeenAndALaterAnnouncementWaits) {
-  LaunchVeteran();
-  const auto& popup = Layout::Load<PartUnlockedScreen>(Scene::Level(), "garage/collection/PartUnlockedScreen");
+  OpenMenu("veteran");
   const auto& finished = Heard<CEventPlayer_ShowUnlockedPartScreenFinish>();
   Deliver(CEventPlayer_ShowUnlockedPartScreen{});
-  EXPECT_FALSE(Shows(popup, "screenGroup"));
+  EXPECT_FALSE(Shows("PartUnlockedScreen/screenGroup"));
 
   CPlayerData::m_ReincarnationCount = 1;
   GameInstance::EvaluatePartsToBeUnlocked();
@@ -59,8 +57,8 @@ TEST(Collection, AnEarnedBodyIsInTheBookBeforeItsCardsAreSeenAndALaterAnnounceme
   Deliver(CEventPlayer_ShowUnlockedPartScreen{{parts.back()}});
   for (const PartPtr& part : parts) {
     EXPECT_TRUE(finished.empty());
-    EXPECT_EQ(TextOf(popup, "partName"), part->GetName());
-    TapOn(popup, "continue");
+    EXPECT_EQ(TextOf("PartUnlockedScreen/partName"), part->GetName());
+    Tap("PartUnlockedScreen/continue");
   }
   EXPECT_EQ(finished.size(), 1U);
 }

@@ -1,66 +1,64 @@
 #include "backend/gateway/PlayFabLogin.h"
-#include "battle/menu/MainScreenCamera.h"
-#include "battle/rig/RobotRigSetup.h"
 #include "core/app/GameInstance.h"
+#include "core/events/InputEvents.h"
 #include "core/profile/CPlayerData.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Layout.h"
 #include "garage/names/PlayerRenameUI.h"
-#include "garage/names/RobotRenameUI.h"
-#include "garage/paint/ColorSliderScreen.h"
-#include "garage/workshop/Tapping.h"
-#include "levels/robots/RobotModel.h"
+#include "support/Menu.h"
 
 namespace clank::test {
 namespace {
 
-void Rename(const Component& editor, const std::string& name) {
-  TapOn(editor, "edit");
+void Rename(const std::string& editor, const std::string& name) {
+  Tap(editor + "/edit");
   Type(name);
   PressKey(EKey::Enter);
   RunFrames(2);
 }
 
+void OpenUndergroundGarage() {
+  OpenMenu("veteran");
+  Tap("MainMenu/switchMode");
+  RunSeconds(3);
+  Tap("UGMainMenu/garage");
+}
+
+Vec2 PlaceOf(std::string_view path) {
+  return Scene::Level().Find(path)->Position();
+}
+
 TEST(Paint, ASliderIsStoredOnReleaseInTheChosenTintOfTheCurrentRobot) {
-  LaunchVeteran();
-  CPlayerData::m_CurrentGameMode = EGameMode::UG;
-  CPlayerData::m_CurrentSelectedUGMachineIndex = 1;
-  GameObject& camera = Scene::Level().CreateChild("Camera");
-  camera.AddComponent<Camera>(30.0f);
-  auto& screen = Layout::Load<ColorSliderScreen>(Scene::Level(), "garage/workshop/ColorSliderScreen");
-  screen.m_MainCamera = camera.AddComponent<MainScreenCamera>();
-  screen.m_UGRobot = BuildDisplayRobot(Scene::Level()).rig;
-  screen.OpenScreen();
-  RunFrames(1);
+  OpenUndergroundGarage();
+  Tap("UGGarage/robot2");
+  Tap("UGGarage/paint");
   EXPECT_TRUE(GameInstance::m_IsRobotColorDirtyList[4]);
 
   const RobotTints& stored = CPlayerData::m_UGMachine2;
   const Vec2 pastTheEnd{1900, 500};
-  PressAt(screen.Find("red/start")->Position());
+  PressAt(PlaceOf("red/start"));
   MoveTo(pastTheEnd);
-  EXPECT_EQ(TextOf(screen, "red/percent"), "255");
-  EXPECT_EQ(screen.Find("red/handle")->Position().x, screen.Find("red/end")->Position().x);
+  EXPECT_EQ(TextOf("red/percent"), "255");
+  EXPECT_EQ(PlaceOf("red/handle").x, PlaceOf("red/end").x);
   EXPECT_EQ(stored, RobotTints{});
   ReleaseAt(pastTheEnd);
 
-  TapOn(screen, "paintArm");
-  TapOn(screen, "secondary");
-  EXPECT_EQ(TextOf(screen, "red/percent"), "0");
-  ClickAt(screen.Find("blue/end")->Position());
+  Tap("paintArm");
+  Tap("ColorSliderScreen/secondary");
+  EXPECT_EQ(TextOf("red/percent"), "0");
+  ClickAt(PlaceOf("blue/end"));
   RobotTints expected;
   expected.PaintAll({1, 0, 0}, {});
   expected.m_ArmSecondaryColorTint.z = 1;
   EXPECT_EQ(stored, expected);
   EXPECT_EQ(CPlayerData::CurrentTints(), expected);
 
-  TapOn(screen, "resetColor");
+  Tap("resetColor");
   EXPECT_EQ(stored, RobotTints{});
 }
 
 TEST(Names, ARobotTakesOnlyItsOwnAnswerAndIsMarkedForUpload) {
-  LaunchVeteran();
-  const auto& editor =
-      Layout::Load(Scene::Level(), "garage/workshop/RobotBar").AddComponent<RobotRenameUI>(EGameMode::UG);
+  OpenUndergroundGarage();
+  const std::string editor = "UGGarage/robotBar";
   Deliver(CEventPlayer_WaitForKeyboardInput{"For someone else"});
   Rename(editor, "");
   EXPECT_EQ(CPlayerData::m_UGMachine1.m_Name, "Undertow");
@@ -71,20 +69,22 @@ TEST(Names, ARobotTakesOnlyItsOwnAnswerAndIsMarkedForUpload) {
 }
 
 TEST(Names, APilotsNameIsCheckedAndStaysUnlessTheServerAgrees) {
-  LaunchVeteran();
-  const auto& editor = Layout::Load<PlayerRenameUI>(Scene::Level(), "garage/workshop/PlayerRenameUI");
+  StartHost();
+  InstallProfile("veteran");
+  Launch();
+  const std::string editor = Layout::Load<PlayerRenameUI>(Scene::Level(), "garage/workshop/PlayerRenameUI").Node().Name();
   Rename(editor, "   ");
-  EXPECT_EQ(TextOf(editor, "nameError"), "Name can't be empty");
+  EXPECT_EQ(TextOf("nameError"), "Name can't be empty");
   Rename(editor, "Öl");
-  EXPECT_EQ(TextOf(editor, "nameError"), "Name is too short");
+  EXPECT_EQ(TextOf("nameError"), "Name is too short");
   Rename(editor, "Offline");
-  EXPECT_FALSE(Shows(editor, "updating"));
+  EXPECT_FALSE(Shows("updating"));
 
   PlayFabLogin::m_PlayerPlayFabID = "1";
   Rename(editor, "Unanswered");
   RunFrames(2);
-  EXPECT_FALSE(Shows(editor, "updating"));
-  EXPECT_EQ(TextOf(editor, "pilotName"), "Sprocket");
+  EXPECT_FALSE(Shows("updating"));
+  EXPECT_EQ(TextOf("pilotName"), "Sprocket");
 }
 
 }  // namespace

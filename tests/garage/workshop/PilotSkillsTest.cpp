@@ -3,9 +3,7 @@
 #include "core/events/ProfileEvents.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Layout.h"
-#include "garage/skills/PilotSkill_UI_Screen.h"
-#include "garage/workshop/Tapping.h"
+#include "support/Menu.h"
 
 namespace clank::test {
 namespace {
@@ -57,19 +55,18 @@ TEST(PilotSkills, EachShowsTheBonusThatTheProfileGives) {
 }
 
 TEST(PilotSkills, TheScreenSlidesToASkillGatesTheLaterOnesAndRefusesAResetWithoutGems) {
-  LaunchVeteran();
-  auto& screen = Layout::Load<PilotSkill_UI_Screen>(Scene::Level(), "garage/skills/PilotSkillScreen");
-  screen.OpenScreen();
-  TapOn(screen, "skill6");
+  OpenMenu("veteran");
+  Tap("MainMenu/pilotSkills");
+  Tap("skill6");
   RunSeconds(2);
-  EXPECT_NEAR(screen.Find("strip")->LocalPosition().x, -1100, 1);
-  EXPECT_FALSE(screen.Find<Button>("skill9")->IsInteractable());
-  TapOn(screen, "upgrade");
+  EXPECT_NEAR(Scene::Level().Find("pages/strip")->LocalPosition().x, -1100, 1);
+  EXPECT_FALSE(Scene::Level().Find<Button>("skill9")->IsInteractable());
+  Tap("PilotSkillScreen/upgrade");
 
   const auto& refusals = Heard<CEventPlayer_OpenNotEnoughGemScreen>();
   Deliver(CEventPlayer_SetGem{299});
-  TapOn(screen, "resetSkills");
-  TapOn(screen, "confirm");
+  Tap("resetSkills");
+  Tap("PilotSkillScreen/confirm");
   EXPECT_EQ(refusals.size(), 1U);
   EXPECT_EQ(SkillLevel(6), 1);
   EXPECT_EQ(CPlayerData::GemAmount(), 299);

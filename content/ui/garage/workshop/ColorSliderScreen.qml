@@ -1,14 +1,27 @@
 import QtQuick
 import Clank
 
-// The controls keep to the bottom, so that the robot shows above them.
+// The controls keep to the bottom corners: the robot shows between them, and a drag above them turns it.
 Page {
     id: paint
 
     property int group: 0
     property bool isSecondary: false
 
-    component Group: ChoiceButton { width: 232; textSize: Theme.bodyText }
+    component Group: ChoiceButton { width: 270; textSize: Theme.bodyText }
+    component Controls: Panel {
+        anchors { bottom: parent.bottom; margins: Theme.gap }
+        width: 592
+        height: 324
+    }
+    component Channel: SliderUI {
+        id: channel
+
+        x: 52
+        width: 496
+
+        Plate { x: -48; y: 26; width: 36; height: 36; cut: 8; color: channel.barColor }
+    }
     component Caption: Title { width: 420; height: 70; align: Text.AlignLeft; outlined: true }
 
     objectName: "screenGroup"
@@ -35,49 +48,41 @@ Page {
             Caption { objectName: "partType"; color: Theme.primary }
         }
     }
-    Panel {
+    Controls {
         id: controls
 
-        anchors { bottom: parent.bottom; bottomMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
-        width: 1840
-        height: 328
+        anchors.left: parent.left
 
         Grid {
-            id: groups
-
-            x: 28
-            y: 20
-            columns: 3
-            spacing: 12
+            anchors.centerIn: parent
+            columns: 2
+            spacing: 8
 
             Group { objectName: "paintOverall"; term: "Overall"; chosen: paint.group === 0 }
+            Group { objectName: "resetColor"; term: "Reset"; kind: Button.Danger }
             Group { objectName: "paintHead"; term: "Head"; chosen: paint.group === 1 }
             Group { objectName: "paintCore"; term: "Core"; chosen: paint.group === 2 }
             Group { objectName: "paintArm"; term: "Arm"; chosen: paint.group === 3 }
             Group { objectName: "paintLeg"; term: "Leg"; chosen: paint.group === 4 }
         }
-        Row {
-            anchors { left: groups.left; top: groups.bottom; topMargin: spacing }
-            spacing: 12
+    }
+    Controls {
+        anchors.right: parent.right
+        height: 404
 
-            Group { objectName: "primary"; width: 354; term: "Primary"; kind: paint.isSecondary ? Button.Plain : Button.Info }
-            Group { objectName: "secondary"; width: 354; term: "Secondary"; kind: paint.isSecondary ? Button.Info : Button.Plain }
-        }
         Column {
-            anchors { left: groups.right; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
-            spacing: 8
+            anchors.centerIn: parent
+            spacing: 4
 
-            SliderUI { objectName: "red"; width: 790; barColor: Theme.danger }
-            SliderUI { objectName: "green"; width: 790; barColor: Theme.good }
-            SliderUI { objectName: "blue"; width: 790; barColor: Theme.rare }
-        }
-        Button {
-            objectName: "resetColor"
-            anchors { right: parent.right; rightMargin: 28; verticalCenter: parent.verticalCenter }
-            width: 210
-            kind: Button.Danger
-            term: "Reset"
-            textSize: Theme.bodyText
+            Row {
+                spacing: 8
+
+                Group { objectName: "primary"; term: "Primary"; chosen: !paint.isSecondary }
+                Group { objectName: "secondary"; term: "Secondary"; chosen: paint.isSecondary }
+            }
+            Channel { objectName: "red"; barColor: Theme.danger }
+            Channel { objectName: "green"; barColor: Theme.good }
+            Channel { objectName: "blue"; barColor: Theme.rare }
         }
     }
 }
