@@ -1,8 +1,8 @@
 #include "core/app/GameInstance.h"
+#include "core/events/PartEvents.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "core/events/PartEvents.h"
 #include "garage/collection/Collection.h"
 #include "support/Menu.h"
 

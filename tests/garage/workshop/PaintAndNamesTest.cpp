@@ -72,7 +72,8 @@ TEST(Names, APilotsNameIsCheckedAndStaysUnlessTheServerAgrees) {
   StartHost();
   InstallProfile("veteran");
   Launch();
-  const std::string editor = Layout::Load<PlayerRenameUI>(Scene::Level(), "garage/workshop/PlayerRenameUI").Node().Name();
+  const std::string editor =
+      Layout::Load<PlayerRenameUI>(Scene::Level(), "garage/workshop/PlayerRenameUI").Node().Name();
   Rename(editor, "   ");
   EXPECT_EQ(TextOf("nameError"), "Name can't be empty");
   Rename(editor, "Öl");
