@@ -122,8 +122,10 @@ std::vector<PhysicsWorld::Entry> PhysicsWorld::FindEntries() {
       }
     }
   }
+  // Blows that land together take turns at being first, or the older fighter would win every such exchange.
+  if (Time::FrameCount() % 2 == 1) std::ranges::reverse(entries);
   // A shot meets the shield before the body behind it.
-  std::ranges::stable_sort(entries, {}, &Entry::time);
+  std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return std::pair(entry.time, !entry.other->IsTrigger()); });
   return entries;
 }
 
