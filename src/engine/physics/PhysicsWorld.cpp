@@ -125,7 +125,8 @@ std::vector<PhysicsWorld::Entry> PhysicsWorld::FindEntries() {
   // Blows that land together take turns at being first, or the older fighter would win every such exchange.
   if (Time::FrameCount() % 2 == 1) std::ranges::reverse(entries);
   // A shot meets the shield before the body behind it.
-  std::ranges::stable_sort(entries, {}, [](const Entry& entry) { return std::pair(entry.time, !entry.other->IsTrigger()); });
+  std::ranges::stable_sort(entries, {},
+                           [](const Entry& entry) { return std::pair(entry.time, !entry.other->IsTrigger()); });
   return entries;
 }
 
