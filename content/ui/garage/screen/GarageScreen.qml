@@ -21,19 +21,21 @@ Page {
         height: 260
     }
     component ChipCover: Well {
+        property alias term: reason.term
+
         takesTouches: true
         color: Theme.well
         cut: Theme.cut
 
         Icon { x: 68; y: 24; size: 64; name: "lock"; color: Theme.disabledText }
-        Label { x: 12; y: 96; width: 176; height: 70; term: "Needs a better head"; wraps: true; size: Theme.smallText; color: Theme.disabledText }
+        Label { id: reason; x: 12; y: 96; width: 176; height: 70; term: "Needs a better head"; wraps: true; size: Theme.smallText; color: Theme.disabledText }
     }
 
     objectName: "screenGroup"
     visible: false
 
     TouchArea { objectName: "background"; anchors.fill: parent }
-    Rectangle { objectName: "blackBG"; anchors.fill: parent; visible: false; color: Qt.alpha(Theme.night, 0.25) }
+    Rectangle { objectName: "blackBG"; anchors.fill: parent; visible: false; color: Qt.alpha(Theme.night, 0.15) }
     Header { titleTerm: "Garage" }
     RobotTotals { objectName: "totals"; x: (garage.width - width) / 2; y: 142 }
     Plate {
@@ -149,7 +151,7 @@ Page {
             objectName: "chipCover1"
             anchors.fill: chip1
 
-            ChipCover { width: chip2.width; height: chip2.height }
+            ChipCover { width: chip2.width; height: chip2.height; term: "Needs a head" }
         }
         ChipCover { objectName: "chipCover2"; anchors.fill: chip2 }
         ChipCover { objectName: "chipCover3"; anchors.fill: chip3 }
