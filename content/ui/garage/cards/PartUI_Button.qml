@@ -15,7 +15,7 @@ Item {
         color: Qt.alpha(borderColor, 0.35)
         borderWidth: 6
 
-        Icon { id: symbol; anchors.centerIn: parent; size: 110 }
+        Icon { id: symbol; x: 176; y: 128; size: 72 }
     }
 
     width: 260
