@@ -33,6 +33,7 @@ void BuildRobotDisplayMesh::Awake() {
   ListenWhileEnabled(&BuildRobotDisplayMesh::CPlayer_OnEquipPart);
   ListenWhileEnabled(&BuildRobotDisplayMesh::CPlayer_OnGameDataFinishLoaded);
   ListenWhileEnabled(&BuildRobotDisplayMesh::CPlayer_OnSwitchMachine);
+  ListenWhileEnabled(&BuildRobotDisplayMesh::CPlayer_OnSwitchGameMode);
 }
 
 void BuildRobotDisplayMesh::CPlayer_OnEquipPart(const CEventPlayer_OnEquipPart& event) {
@@ -46,6 +47,11 @@ void BuildRobotDisplayMesh::CPlayer_OnGameDataFinishLoaded(const CEventPlayer_Ga
 }
 
 void BuildRobotDisplayMesh::CPlayer_OnSwitchMachine(const CEventPlayer_OnSwitchMachine& /*event*/) {
+  DisplayCurrentMachine(true);
+}
+
+// The other mode's robot is switched off, so it has missed the loading of the profile.
+void BuildRobotDisplayMesh::CPlayer_OnSwitchGameMode(const CEventPlayer_OnSwitchGameMode& /*event*/) {
   DisplayCurrentMachine(true);
 }
 

@@ -10,6 +10,7 @@ namespace clank {
 
 struct CEventPlayer_GameDataFinishLoaded;
 struct CEventPlayer_OnEquipPart;
+struct CEventPlayer_OnSwitchGameMode;
 struct CEventPlayer_OnSwitchMachine;
 
 /// Puts harmless weapon models on the mounts of a robot that is only on show. While it is enabled it follows the
@@ -37,6 +38,7 @@ class BuildRobotDisplayMesh final : public Behaviour {
   void CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& event);
   void CPlayer_OnSwitchMachine(const CEventPlayer_OnSwitchMachine& event);
 
+  void CPlayer_OnSwitchGameMode(const CEventPlayer_OnSwitchGameMode& event);
   void DisplayCurrentMachine(bool clearEmptySlots);
   /// Does nothing for a slot that is no weapon mount.
   void Display(EPartSlot slot, EWeapon weaponIndex);

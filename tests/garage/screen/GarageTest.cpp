@@ -5,6 +5,7 @@
 #include <random>
 
 #include "battle/match/CGameMode.h"
+#include "battle/rig/RobotRigSetup.h"
 #include "core/app/GameInstance.h"
 #include "core/parts/PartFixture.h"
 #include "core/profile/CPlayerData.h"
@@ -208,6 +209,7 @@ TEST_F(Garage, TheUndergroundHasItsOwnPartsAndRobot) {
   Scene::Level().Find<CGameMode>("GameMode")->SetUGGameMode();
   RunFrames(5 * Time::kFramesPerSecond);
   garage = Scene::Level().Find<InventoryMainUI>("UGGarage");
+  EXPECT_TRUE(garage->m_RobotRigSetup->Node().TryFind("IcePike"));
   Tap("UGMainMenu/garage");
   Tap("UGGarage/tabCore");
   GameInstance::m_IsRobotDirtyList = {};
