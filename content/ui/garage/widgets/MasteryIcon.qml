@@ -12,8 +12,8 @@ Item {
         objectName: "masteryBadge"
         anchors.fill: parent
         visible: false
-        cut: width / 5
-        minorCut: cut
+        cut: mastery.width / 5
+        minorCut: mastery.width / 5
         color: Qt.darker(Theme.ultimate, 2)
         shade: 0.35
         borderWidth: 2.5
