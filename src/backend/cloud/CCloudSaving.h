@@ -1,14 +1,27 @@
 #pragma once
 
+#include "core/framework/CSingleton.h"
+#include "platform/account/GameService.h"
+
 namespace clank {
 
-/// Signs the player in to the game service. That is not available yet, so the screens leave out its buttons.
-class CCloudSaving {
+/// Starts the login at launch, by the way that the player took last time, and turns a sign-in to the game service into
+/// a login or a link.
+class CCloudSaving final : public CSingleton<CCloudSaving> {
  public:
-  static bool IsAvailable() { return false; }
-  static bool IsAuthenticated() { return false; }
-  static void ConnectGameService() {}
-  static void SignOut() {}
+  static bool IsAuthenticated() { return GameService::IsAuthenticated(); }
+
+  /// Tests the connection, and signs in to the game service unless the player has already.
+  static void ConnectGameService();
+  /// The next launch logs in with the device's id.
+  static void SignOut() { GameService::SignOut(); }
+
+  /// Logs in with the account code, or links it to the account that is logged in.
+  static void LoadExternalAuthenticationCredentials();
+
+ private:
+  void Awake() override;
+  void Start() override;
 };
 
 }  // namespace clank

@@ -4,48 +4,127 @@
 
 #include "protocol/api/Account.h"
 #include "protocol/api/News.h"
+#include "protocol/api/SignIn.h"
+#include "protocol/wire/Error.h"
+
+// What the server has answered. An answer that no screen is listening for is lost, so a screen that opens later reads
+// PlayFabLogin instead.
 
 namespace clank {
 
 enum class EGameEvent;
 
-struct CFabEvent_LoginSuccess {};
+/// What another player's robots are downloaded for. The first is a fight in the underground league.
+enum class EUGFighterDataType { WARHULKKING, QUICKFIGHT, TITLEMATCH, ONLINEMATCH };
+
+// Signing in
+
+struct CFabEvent_LoginSuccess {
+  protocol::LoginResult m_Result;
+};
 /// No account has this device's credential.
-struct CFabEvent_LoginFailed {};
+struct CFabEvent_LoginFailed {
+  protocol::Error m_Error;
+};
 /// True when the server could not be reached, and false when the player asks for another try.
 struct CFabEvent_ReconnectLogin {
   bool m_PromptNoConnectionScreen = false;
 };
 /// The connection test got an answer.
 struct CFabEvent_ReconnectSuccess {};
-/// An operator's message to this player.
+/// Everything that the main menu needs has arrived. It comes again with every level.
+struct CFabEvent_FinishPlayfabDataLoading {};
+/// The seconds since the last save, by the server's clock.
+struct CFabEvent_EvaluateTimePassed {
+  int m_TimePassed = 0;
+};
+
+// The account
+
+/// The profile has the account's name and age.
+struct CFabEvent_GetAccountInfoSuccess {};
+struct CFabEvent_GetPlayerProfileSuccess {
+  protocol::PlayerProfile m_PlayerProfile;
+};
+/// The server has taken or refused a new pilot name.
+struct CFabEvent_UpdateDisplayNameStatus {
+  bool m_IsSuccess = false;
+  std::optional<protocol::Error> m_Error;
+};
+/// The account has been marked for deletion, or the mark taken off.
+struct CFabEvent_Server_DeleteAccountCallback {
+  bool m_IsCancelDelete = false;
+};
+struct CFabEvent_GetPlayerTagsSuccess {
+  std::string m_PlayfabID;
+  protocol::GetPlayerTagsResult m_Result;
+};
+
+// From the operator
+
 struct CFabEvent_SendCustomMessage {
   std::string m_Message;
 };
 struct CFabEvent_GetNewsUpdate {
   protocol::GetTitleNewsResult result;
 };
-struct CFabEvent_GetPlayerTagsSuccess {
-  std::string m_PlayfabID;
-  protocol::GetPlayerTagsResult m_Result;
-};
-/// The account has been marked for deletion, or the mark taken off.
-struct CFabEvent_Server_DeleteAccountCallback {
-  bool m_IsCancelDelete = false;
-};
-/// The seconds since the last save, by the server's clock.
-struct CFabEvent_EvaluateTimePassed {
-  int m_TimePassed = 0;
-};
-/// Everything that follows a sign-in has arrived.
-struct CFabEvent_FinishPlayfabDataLoading {};
-/// The server has taken or refused a new pilot name.
-struct CFabEvent_UpdateDisplayNameStatus {
-  bool m_IsSuccess = false;
-};
 /// The live event has begun, changed or ended.
 struct CFabEvent_GameEventUpdate {
   EGameEvent m_GameEvent{};
+};
+
+// Ladders and opponents
+
+/// The top of the global ladder has arrived, or else the rows around the player.
+struct CFabEvent_GetGlobalPointLeaderboardSuccess {
+  bool isTop3 = false;
+};
+/// The player's place in the last season, or -1, has a reward to be shown.
+struct CFabEvent_OpenGlobalStarRewardScreen {
+  int m_Rank = 0;
+};
+struct CFabEvent_GetUGLeagueLegendLeaderboardSuccess {
+  bool m_Success = false;
+};
+struct CFabEvent_GetGlobalUserRobotDataSuccess {
+  bool m_IsSuccess = false;
+};
+struct CFabEvent_GetChampionshipLeagueUserRobotDataSuccess {
+  bool m_IsSuccess = false;
+  EUGFighterDataType m_FighterDataType{};
+};
+struct CFabEvent_GetUGLeagueUserRobotDataSuccess {
+  bool m_IsSuccess = false;
+  EUGFighterDataType m_FighterDataType{};
+};
+struct CFabEvent_FinishUpdateTagRobotData {};
+
+// Friends and tag teams
+
+/// A request about friends, tags or teams has failed.
+struct CFabEvent_DisplayError {
+  protocol::Error m_Error;
+};
+/// Both are empty when nobody was found.
+struct CFabEvent_FriendSearchIDResult {
+  std::string m_PlayfabID;
+  std::string m_DisplayName;
+};
+struct CFabEvent_AddFriendSuccess {
+  std::string m_PlayFabID;
+};
+struct CFabEvent_RemoveFriendSuccess {
+  std::string m_PlayFabID;
+};
+/// A team's creator has answered somebody who asked to join.
+struct CFabEvent_CreatorAcceptJoinerResult {
+  std::string m_JoinerID;
+  bool m_CanJoin = false;
+};
+/// The room of a fight between friends was joined, or left.
+struct CFabEvent_OnlinePlayerJoinedLobbySuccess {
+  bool m_JoinRoomSuccess = false;
+  bool m_LeftRoom = false;
 };
 
 }  // namespace clank

@@ -1,56 +1,120 @@
 #include "backend/gateway/PlayFabLogin.h"
 
-#include "backend/cloud/PlayFabSaveData.h"
+#include "backend/cloud/CCloudSaving.h"
 #include "backend/events/BackendEvents.h"
+#include "core/app/FightType.h"
+#include "core/app/GameInstance.h"
+#include "core/events/FightEvents.h"
 #include "core/framework/CEventManager.h"
-#include "engine/storage/Preferences.h"
+#include "core/profile/CPlayerData.h"
+#include "economy/analytics/NimbusAnalytic.h"
 #include "platform/web/WebApi.h"
-#include "protocol/api/Functions.h"
-#include "protocol/api/SignIn.h"
-#include "protocol/rules/Secrets.h"
+#include "social/friends/PlayFabFriendGroup.h"
 
 namespace clank {
 namespace {
 
-constexpr std::string_view kDeviceIdKey = "DeviceId";
+// Both in seconds.
+constexpr float kReLoginTime = 7;
+constexpr float kNewsGetTime = 300;
+
+bool IsInMainMenu() {
+  return GameInstance::m_CurrentSceneIndex == FightType::kMainMenu;
+}
 
 }  // namespace
 
-// With no cloud save to wait for, the game may save from the start.
-void PlayFabLogin::Start() {
+void PlayFabLogin::Awake() {
+  if (!KeepFirstInstance()) return;
+  ListenWhileEnabled(&PlayFabLogin::CPlayer_OnPlayerWin);
+  ListenWhileEnabled(&PlayFabLogin::CPlayer_OnStartGame);
+  ListenWhileEnabled(&PlayFabLogin::OnReconnectLogin);
+}
+
+void PlayFabLogin::PF_LoginSuccessAll() {
+  m_HasLogin = true;
+  m_Missing = IsInMainMenu() ? EMissing::Nothing : EMissing::Everything;
+  if (!IsInMainMenu()) return;
+
+  GetGameStartTimestamp();
+  GetServerTimestamp();
+  GetServerTimestampTitleShot();
+  GetUserReadOnlyData(m_PlayerPlayFabID);
+  PlayFabFriendGroup::GetPlayerTags(m_PlayerPlayFabID);
+  SetChampionshipEloStatistics(false);
+  PF_GetAccountInfo(m_PlayerPlayFabID);
+  GetGameVersion();
+  GetUnlockUGModeLevel();
+  ReadTitleNews();
+  NimbusAnalytic::StartFirebaseAnalytic();
+}
+
+// Asking for the time away a second time would count it twice.
+void PlayFabLogin::RetryLoginData() {
+  m_Missing = std::max(m_Missing, m_SuccessGetServerTime ? EMissing::OwnRecord : EMissing::Everything);
+}
+
+void PlayFabLogin::FetchWhatIsMissing() {
+  if (!IsInMainMenu()) return;
+  const EMissing missing = std::exchange(m_Missing, EMissing::Nothing);
+  if (missing == EMissing::Everything) PF_LoginSuccessAll();
+  if (missing == EMissing::OwnRecord) GetUserReadOnlyData(m_PlayerPlayFabID);
+}
+
+void PlayFabLogin::FinishDataLoading() {
   m_FinishedAllDataLoading = true;
-  PlayFabSaveData::Init();
-  if (Preferences::HasKey(kDeviceIdKey)) PF_Login(false);
+  CEventManager::QueueEvent(CFabEvent_FinishPlayfabDataLoading{});
+  ChampionshipReachNextRoundCheck();
+  TitleShotNextRoundCheck();
 }
 
-void PlayFabLogin::PF_Login(bool createAccount) {
-  if (!Preferences::HasKey(kDeviceIdKey)) Preferences::SetString(kDeviceIdKey, protocol::NewSecret());
-  const auto onSuccess = [](const protocol::LoginResult& result) {
-    Preferences::SetInt("SignInMethod", 1);
-    m_PlayerPlayFabID = result.PlayFabId;
-    m_HasLogin = true;
-    CEventManager::QueueEvent(CFabEvent_LoginSuccess{});
-  };
-  const auto onError = [](const protocol::Error& error) {
-    if (error.HttpCode == protocol::Error::kNoAccount) CEventManager::QueueEvent(CFabEvent_LoginFailed{});
-  };
-  WebApi::Send(protocol::LoginWithAndroidDeviceID{Preferences::GetString(kDeviceIdKey), createAccount}, onSuccess,
-               onError);
+void PlayFabLogin::Update() {
+  if (!m_FinishedAllDataLoading) {
+    if (m_FinishLoadedChampData) FinishDataLoading();
+  } else if (PlayerLoginIsValid()) {
+    m_NewsGetTimer += Time::kDeltaTime;
+    if (m_NewsGetTimer >= kNewsGetTime && IsInMainMenu()) {
+      m_NewsGetTimer = 0;
+      ReadTitleNews();
+    }
+  }
+
+  const bool hasToTryAgain = PlayerLoginIsValid() ? m_Missing != EMissing::Nothing : m_FinishedAllDataLoading;
+  if (!hasToTryAgain) return;
+  m_ReLoginTimer += Time::kDeltaTime;
+  if (m_ReLoginTimer < kReLoginTime) return;
+  m_ReLoginTimer = 0;
+  PlayerLoginIsValid() ? FetchWhatIsMissing() : StartLogin(false);
 }
 
-void PlayFabLogin::UpdateUserDisplayName(const std::string& name) {
-  if (!PlayerLoginIsValid()) return;
-  WebApi::Send(
-      protocol::UpdateUserTitleDisplayName{name},
-      [](const auto&) { CEventManager::QueueEvent(CFabEvent_UpdateDisplayNameStatus{true}); },
-      [](const auto&) { CEventManager::QueueEvent(CFabEvent_UpdateDisplayNameStatus{false}); });
+void PlayFabLogin::OnLevelLoaded(std::string_view /*level*/) {
+  FetchWhatIsMissing();
+  if (!m_FinishedAllDataLoading) return;
+  // The new level's screens have not heard it.
+  CEventManager::QueueEvent(CFabEvent_FinishPlayfabDataLoading{});
+  NimbusAnalytic::AgeAndLevel(GameInstance::m_PlayerAge, CPlayerData::m_PlayerRank);
+  if (!m_FinishLoadedChampData) EvaluateLoadChampionshipLocalData();
 }
 
-void PlayFabLogin::Server_MarkDeletion(bool isCancel) {
-  if (!PlayerLoginIsValid()) return;
-  WebApi::Send(
-      protocol::ExecuteCloudScript{"MarkDeletion", {{"cancelDelete", isCancel}}, false},
-      [isCancel](const auto&) { CEventManager::QueueEvent(CFabEvent_Server_DeleteAccountCallback{isCancel}); });
+void PlayFabLogin::CPlayer_OnPlayerWin(const CEventPlayer_PlayerWin& /*event*/) {
+  AddChampionshipEloStatistics(1);
+}
+
+void PlayFabLogin::CPlayer_OnStartGame(const CEventPlayer_GameDataFinishLoaded& /*event*/) {
+  AnnounceInstantWin();
+}
+
+void PlayFabLogin::OnReconnectLogin(const CFabEvent_ReconnectLogin& event) {
+  if (event.m_PromptNoConnectionScreen) return;
+  FetchWhatIsMissing();
+  m_SignedInGameService ? CCloudSaving::LoadExternalAuthenticationCredentials() : StartLogin(false);
+}
+
+void PlayFabLogin::TestConnectionValid() {
+  WebApi::Probe([](bool isReachable) {
+    isReachable ? CEventManager::QueueEvent(CFabEvent_ReconnectSuccess{})
+                : CEventManager::QueueEvent(CFabEvent_ReconnectLogin{true});
+  });
 }
 
 }  // namespace clank

@@ -1,97 +1,71 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <vector>
-
+#include "backend/account/Account.h"
+#include "backend/account/OwnRecord.h"
+#include "backend/account/SignIn.h"
+#include "backend/gateway/ServerTime.h"
+#include "backend/gateway/Session.h"
+#include "backend/gateway/TitleSwitches.h"
 #include "backend/records/RobotExchange.h"
 #include "core/framework/CSingleton.h"
-#include "core/records/PlayerRecords.h"
+#include "modes/championship/Championship.h"
+#include "modes/global/GlobalPoints.h"
 #include "modes/opponents/OpponentRecords.h"
+#include "modes/opponents/RobotUpload.h"
+#include "modes/underground/UndergroundLeague.h"
 
 namespace clank {
 
+struct CEventPlayer_GameDataFinishLoaded;
+struct CEventPlayer_PlayerWin;
+struct CFabEvent_ReconnectLogin;
+
 enum class ETagTeamMembership { None, Creator, Joiner, PendingCreator, PendingJoiner };
 
-/// The game's gateway to the server, and what it knows from there. So far it only signs in and looks after the account.
-class PlayFabLogin final : public CSingleton<PlayFabLogin>, public RobotExchange, public OpponentRecords {
+/// The game's gateway to the server, and what it knows from there. Each topic is a base. The component itself fetches
+/// what follows a login, says when that is in, and tries again when it is not.
+class PlayFabLogin final : public CSingleton<PlayFabLogin>,
+                           public Session,
+                           public SignIn,
+                           public Account,
+                           public OwnRecord,
+                           public ServerTime,
+                           public TitleSwitches,
+                           public RobotExchange,
+                           public RobotUpload,
+                           public OpponentRecords,
+                           public Championship,
+                           public GlobalPoints,
+                           public UndergroundLeague {
  public:
-  /// Empty while signed out.
-  static inline std::string m_PlayerPlayFabID;
-  static bool PlayerLoginIsValid() { return !m_PlayerPlayFabID.empty(); }
-  static inline bool m_HasLogin = false;
-  static inline bool m_FinishedAllDataLoading = false;
-  /// The last tier at which the main menu points the way.
-  static inline int m_NewbieIndicatorLevelMax = 2;
-
-  /// Signs in with this device's id.
-  static void PF_Login(bool createAccount);
-
-  // The championship
-
-  /// The tier as the server knows it.
-  static inline int m_ChampionshipTier = 1;
-  static inline bool m_FinishChampWinCountLoading = false;
-  /// The size of the bracket (7, 10 or 15), and the player's place in it from 0.
-  static inline int m_ChampMaxPlayerCountPublic = 7;
-  static inline int m_ChampPlayerRanking = 0;
-  /// The prize of the ranking challenge under way.
-  static inline int m_GlobalPointWinAmount = 0;
-  /// An instant promotion is pending.
-  static inline bool m_ChampionshipInstantWin = false;
-  /// The bracket, and its members' robots.
-  static inline std::vector<std::shared_ptr<ChampionshipPlayerData>> m_ChampionshipPlayerDataList;
-  static inline std::vector<std::shared_ptr<PlayerCustomPlayfabData>> m_ChampPlayfabDataList;
-  static inline std::vector<std::shared_ptr<PlayerCustomPlayfabData>> m_ChampMachineLoadedDataList;
-  static inline std::vector<std::shared_ptr<PlayerCustomPlayfabData>> m_ChampMachineLoadedNoSelfDataList;
-
-  // The underground league and tag teams
-
-  static inline int m_UGLeagueRank = 0;
-  /// Where the player stood when the last season ended.
-  static inline int m_LastUGLeagueLeaderboardRank = 0;
-  static inline int m_LastUGLeagueLeaderboardPoints = 0;
-  /// Wins and defences of each title.
-  static inline std::vector<int> m_UGTitleMatchLocalWinAmountList;
-  static inline std::vector<int> m_UGTitleMatchLocalDefAmountList;
   static inline ETagTeamMembership m_TagTeamMembership = ETagTeamMembership::None;
 
-  // Requests. None of them does anything for a player who is signed out.
+  /// Asks for all that the main menu needs. During a fight that waits for the menu.
+  static void PF_LoginSuccessAll();
+  /// The menu cannot do without the answer that has just failed, so it is asked for again shortly.
+  static void RetryLoginData();
 
-  static void TestConnectionValid() {}
-  static void UpdateUserDisplayName(const std::string& name);
-  static void Server_MarkDeletion(bool isCancel);
-  static void GetGameStartTimestamp() {}
-  static void SetGameStartTimestamp() {}
-  static void SetServerTimestamp() {}
-  static void SetCustomCall(const std::string& /*customString*/) {}
-  static void UpdateIAPData(const std::string& /*data*/) {}
-  static void UpdateOnlineDebugText(const std::string& /*debugText*/) {}
-  static void UpdatePlayerRobotData(bool /*isMasteryUpdate*/) {}
-  static void UpdatePlayerUGRobotData() {}
-  static void ResetAllPlayerData() {}
-  static void ResetAllUGPlayerData() {}
-  static void AddUserReadOnlyChampionshipTier() {}
-  static void ServerCreateDefaultChampionshipCache() {}
-  static void SetChampionshipWinCountCache(int /*amount*/) {}
-  static void SetChampionshipEloStatistics(bool /*forceSet*/) {}
-  static void ServerChampionshipEloStatisticsUpdate() {}
-  static void AddGlobalPointStatistics(int /*amount*/, bool /*ignoreManualModeBonus*/) {}
-  static void ServerGlobalPointStatisticsUpdate() {}
-  static void CheckNewsletterReward() {}
-  static void EvaluateMaxChampionshipPlayerCount() {}
-  static void GetChampionshipEloLeaderboardAroundPlayer() {}
-  static void SetChampionshipFightOpponent(int /*index*/) {}
-  static void AddChampionshipWinCountCache(const std::string& /*playfabID*/, int /*amount*/) {}
-  static void UpdateChampionshipWinCountDisplayData() {}
-  static void ChampionshipInstantWin() {}
-  static void RandomizeQuickFightOpponent() {}
-  static void LocalAddUGLeaguePoint(bool /*isWin*/) {}
-  static void AddUGLeagueElo(int /*amount*/) {}
-  static void UpdateTitleMatchReadyOnlyData(bool /*isPlayerWin*/, int /*titleID*/) {}
+  /// Answers with CFabEvent_ReconnectSuccess, or with a CFabEvent_ReconnectLogin that prompts.
+  static void TestConnectionValid();
 
  private:
-  void Start() override;
+  enum class EMissing { Nothing, OwnRecord, Everything };
+
+  void Awake() override;
+  void Update() override;
+  void OnLevelLoaded(std::string_view level) override;
+
+  void CPlayer_OnPlayerWin(const CEventPlayer_PlayerWin& event);
+  void CPlayer_OnStartGame(const CEventPlayer_GameDataFinishLoaded& event);
+  void OnReconnectLogin(const CFabEvent_ReconnectLogin& event);
+
+  static void FinishDataLoading();
+  static void FetchWhatIsMissing();
+
+  static inline EMissing m_Missing = EMissing::Nothing;
+  /// In seconds.
+  float m_ReLoginTimer = 0;
+  float m_NewsGetTimer = 0;
 };
 
 }  // namespace clank

@@ -16,7 +16,6 @@ namespace {
 
 constexpr const char* kFirstRobotName = "Robo";
 constexpr int kBetaTesterGems = 3000;
-constexpr int kTitleCount = 11;
 /// Longer than any wait, so that the first free crate is due at once.
 constexpr double kLongAgo = 999'999;
 
@@ -85,8 +84,8 @@ void CPlayerData::CreateDefaultData() {
   Clear(m_TitleMatchDefStreak_Single, m_TitleMatchDefendedNameList_Single, m_TitleMatchLostName_Single);
   Clear(m_TitleMatchDefStreak_TagTeam, m_TitleMatchDefendedNameList_TagTeam, m_TitleMatchLostName_TagTeam);
   Clear(m_TitleMatchDefStreak_3v3, m_TitleMatchDefendedNameList_3v3, m_TitleMatchLostName_3v3);
-  PlayFabLogin::m_UGTitleMatchLocalWinAmountList.assign(kTitleCount, 0);
-  PlayFabLogin::m_UGTitleMatchLocalDefAmountList.assign(kTitleCount, 0);
+  PlayFabLogin::m_UGTitleMatchLocalWinAmountList.assign(PlayFabLogin::kTitleCount, 0);
+  PlayFabLogin::m_UGTitleMatchLocalDefAmountList.assign(PlayFabLogin::kTitleCount, 0);
 
   Clear(m_PartCollectedAmount, m_PartFusedAmount, m_WinMatchTotalAmount, m_InstantWinTotalAmount,
         m_BuzzsawWinTotalAmount, m_BoostTotalAmount, m_SuperCrateOpenAmount, m_GiantSuperCrateOpenAmount,

@@ -1,28 +1,33 @@
 #pragma once
 
-#include <optional>
+#include <functional>
 #include <string>
 #include <string_view>
 
-#include "engine/storage/Preferences.h"
-#include "protocol/rules/Secrets.h"
-
 namespace clank {
 
-/// The account that follows a player from device to device. Its one credential is the account code.
+/// The account that follows a player from device to device. Its one credential is the account code, which the player
+/// reads on one device and types in on the next. A sign-in lasts for the run.
 class GameService {
  public:
-  /// Empty until this device has one.
-  static std::string AccountCode() { return Preferences::GetString(kCodeKey); }
-  /// Has the next sign-in use a code from another device. False when the text is not an account code.
-  static bool UseAccountCode(std::string_view typed) {
-    const std::optional<std::string> code = protocol::ParseAccountCode(typed);
-    if (code) Preferences::SetString(kCodeKey, *code);
-    return code.has_value();
-  }
+  /// Hears of every sign-in and sign-out, before the call that made it returns. It may be empty.
+  static void SetStatusListener(std::function<void(bool isAuthenticated)> listener);
 
- private:
-  static constexpr std::string_view kCodeKey = "AccountCode";
+  static bool IsAuthenticated();
+  /// Makes an account code when this device has none.
+  static void SignIn();
+  /// The device keeps its code.
+  static void SignOut();
+
+  /// Empty until this device has one. Never log it.
+  static std::string AccountCode();
+
+  /// Has the next sign-in use a code from another device. False when the text is not an account code.
+  static bool UseAccountCode(std::string_view typed);
+  /// The server knows the typed code, so it becomes this device's own.
+  static void KeepTypedCode();
+  /// Drops the typed code and, unannounced, the sign-in that was made with it. False when there was none.
+  static bool ForgetTypedCode();
 };
 
 }  // namespace clank

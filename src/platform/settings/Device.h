@@ -2,12 +2,20 @@
 
 #include "platform/settings/Settings.h"
 
+// What the game reports itself to run on.
+
 namespace clank {
 
-/// Whether the game reports itself to run on a phone.
+inline bool IsAndroid() {
+  return Settings::Get("platform") == "Android";
+}
+
+inline bool IsIOS() {
+  return Settings::Get("platform") == "iOS";
+}
+
 inline bool IsMobileDevice() {
-  const std::string& platform = Settings::Get("platform");
-  return platform == "Android" || platform == "iOS";
+  return IsAndroid() || IsIOS();
 }
 
 }  // namespace clank

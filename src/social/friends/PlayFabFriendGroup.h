@@ -4,11 +4,14 @@
 
 namespace clank {
 
-/// The tags on the player's account. They are only sent for a signed-in player, and there is no sign-in yet.
+/// The social side of the gateway: so far, the tags on the player's account. A failure is a CFabEvent_DisplayError.
 class PlayFabFriendGroup {
  public:
-  static void AddPlayerTagServerCall(const std::string& /*playerPlayfabID*/, const std::string& /*tagName*/) {}
-  static void RemovePlayerTagServerCall(const std::string& /*playerPlayfabID*/, const std::string& /*tagName*/) {}
+  /// Both act on the player who is signed in, whatever the id.
+  static void AddPlayerTagServerCall(const std::string& playerPlayfabID, const std::string& tagName);
+  static void RemovePlayerTagServerCall(const std::string& playerPlayfabID, const std::string& tagName);
+  /// Answers with CFabEvent_GetPlayerTagsSuccess. A tag's name is what follows its last ".".
+  static void GetPlayerTags(const std::string& playfabID);
 };
 
 }  // namespace clank

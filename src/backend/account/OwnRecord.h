@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace clank {
+
+/// What only the server may write about the player: standing, and the operator's gifts and commands. A base of
+/// PlayFabLogin.
+struct OwnRecord {
+  /// The server's count of reincarnations.
+  static inline int m_MasteryLevel = 0;
+  /// The player's place in the last global season when it was 1, 2 or 3, and otherwise 0.
+  static inline int m_GlobalRank = 0;
+  /// The first read of the record has started to load the ladders.
+  static inline bool m_StartedLeaderboardLoading = false;
+
+  /// Brings the profile in line with the record, and collects the gifts.
+  static void GetUserReadOnlyData(const std::string& playfabID);
+  /// Collects the gifts that had to wait until no cloud load could overwrite them.
+  static void CollectWaitingGifts();
+  /// Pays the reward for the newsletter when the server holds one.
+  static void CheckNewsletterReward();
+
+  /// The server takes only "" and "NewsletterReward".
+  static void SetCustomCall(const std::string& customString);
+};
+
+}  // namespace clank

@@ -1,0 +1,65 @@
+#include "backend/cloud/CCloudSaving.h"
+
+#include "backend/gateway/PlayFabLogin.h"
+#include "core/app/GameInstance.h"
+#include "core/events/AppEvents.h"
+#include "core/framework/CEventManager.h"
+#include "economy/achievements/AchievementManager.h"
+#include "engine/storage/Preferences.h"
+#include "platform/settings/Device.h"
+
+namespace clank {
+namespace {
+
+/// In seconds. The profile is loaded by then.
+constexpr float kLaunchDelay = 0.5f;
+
+bool UsedGameServiceLastTime() {
+  return Preferences::GetInt(SignIn::kSignInMethodKey, -1) == static_cast<int>(ESignInMethod::GameService);
+}
+
+// The game service answers at once and cannot fail, so neither way needs a time limit.
+TimedStep SignInAtLaunch() {
+  co_await Wait(kLaunchDelay);
+  if (UsedGameServiceLastTime() || IsIOS()) {
+    CCloudSaving::ConnectGameService();
+    co_return;
+  }
+  PlayFabLogin::TestConnectionValid();
+  if (!std::exchange(GameInstance::m_CanStartLoadingScreen, true)) PlayFabLogin::GameServiceSignInFailed();
+}
+
+void OnPlayerLoginSuccess() {
+  CEventManager::QueueEvent(CEventPlayer_OnGameServiceLoginSuccess{});
+  GameInstance::m_CanStartLoadingScreen = true;
+  IsAndroid() ? CCloudSaving::LoadExternalAuthenticationCredentials() : PlayFabLogin::GameServiceSignInFailed();
+  if (std::exchange(GameInstance::m_IsPressedShowAchievementButton, false)) AchievementManager::ShowAchievementsUI();
+}
+
+void OnAuthStatusChange(bool isAuthenticated) {
+  isAuthenticated ? OnPlayerLoginSuccess() : SignIn::RememberSignInMethod(ESignInMethod::DeviceId);
+}
+
+}  // namespace
+
+void CCloudSaving::Awake() {
+  if (KeepFirstInstance()) GameService::SetStatusListener(OnAuthStatusChange);
+}
+
+void CCloudSaving::Start() {
+  StartStep(SignInAtLaunch());
+}
+
+void CCloudSaving::ConnectGameService() {
+  PlayFabLogin::TestConnectionValid();
+  GameService::SignIn();
+}
+
+void CCloudSaving::LoadExternalAuthenticationCredentials() {
+  // After a sign-out the code must not be linked again.
+  if (!IsAuthenticated()) return PlayFabLogin::GameServiceSignInFailed();
+  PlayFabLogin::GameServiceSignInSuccess(GameService::AccountCode());
+  PlayFabLogin::PF_LinkGameService(GameService::AccountCode());
+}
+
+}  // namespace clank

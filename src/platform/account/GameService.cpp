@@ -1,0 +1,63 @@
+#include "platform/account/GameService.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/storage/Preferences.h"
+#include "protocol/rules/Secrets.h"
+
+namespace clank {
+namespace {
+
+constexpr std::string_view kCodeKey = "AccountCode";
+
+std::function<void(bool)> statusListener;
+std::optional<std::string> typedCode;
+bool isAuthenticated = false;
+
+void SetAuthenticated(bool value) {
+  if (std::exchange(isAuthenticated, value) != value && statusListener) statusListener(value);
+}
+
+}  // namespace
+
+void GameService::SetStatusListener(std::function<void(bool)> listener) {
+  statusListener = std::move(listener);
+}
+
+bool GameService::IsAuthenticated() {
+  return isAuthenticated;
+}
+
+void GameService::SignIn() {
+  if (AccountCode().empty()) Preferences::SetString(kCodeKey, protocol::NewAccountCode());
+  SetAuthenticated(true);
+}
+
+void GameService::SignOut() {
+  SetAuthenticated(false);
+}
+
+std::string GameService::AccountCode() {
+  return typedCode.value_or(Preferences::GetString(kCodeKey));
+}
+
+bool GameService::UseAccountCode(std::string_view typed) {
+  const std::optional<std::string> code = protocol::ParseAccountCode(typed);
+  if (!code) return false;
+  typedCode = code;
+  isAuthenticated = false;
+  return true;
+}
+
+void GameService::KeepTypedCode() {
+  if (const auto code = std::exchange(typedCode, std::nullopt)) Preferences::SetString(kCodeKey, *code);
+}
+
+bool GameService::ForgetTypedCode() {
+  if (!std::exchange(typedCode, std::nullopt)) return false;
+  isAuthenticated = false;
+  return true;
+}
+
+}  // namespace clank
