@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/app/CGameManager.h"
+#include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
 #include "levels/common/Managers.h"
 #include "support/Frames.h"
@@ -12,7 +13,7 @@ namespace clank::test {
 /// Starts the managers on whatever is in the data directory, and runs until the game may save and change levels.
 inline void Launch() {
   AddManagers(Scene::Level());
-  while (!CGameManager::CanChangeScene()) RunFrames(1);
+  while (!CGameManager::CanChangeScene() || !GameInstance::m_CanStartLoadingScreen) RunFrames(1);
 }
 
 /// Every T that the bus delivers from now on.

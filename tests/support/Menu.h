@@ -40,6 +40,7 @@ inline void LaunchMenu(std::string_view profile) {
   StartHost();
   if (!profile.empty()) InstallProfile(profile);
   StartServer();
+  if (!profile.empty()) InstallAccount(profile);
   RegisterLevels();
   Scene::LoadLevel("Start");
   RunFrames(1);

@@ -51,11 +51,13 @@ void Launch(const Options& options, int script, Progress& progress) {
 
   DataDirectory::Open(options.dataDirectory);
   Settings::Load();
-  if (!options.profile.empty() && progress.launches == 0) InstallProfile(options.profile);
+  const bool installsProfile = !options.profile.empty() && progress.launches == 0;
+  if (installsProfile) InstallProfile(options.profile);
   WallClock::SetSource([&progress] { return progress.clockAtLaunch + Time::Now(); });
   Random::Seed(options.seed + progress.launches);
   {
     Game game(options.host);
+    if (installsProfile) InstallAccount(options.profile);
     Driver driver(game.GetHost(), progress.clockAtLaunch);
     while (!driver.WantsRelaunch()) {
       failOnError();

@@ -110,6 +110,11 @@ float GetChampionshipTimeLeft() {
   return static_cast<float>(WallClock::kSecondsPerDay - secondOfDay);
 }
 
+void CGameManager::SetTotalTimePassed(double seconds) {
+  m_TotalTimePassed = seconds;
+  Preferences::SetDouble(kTotalTimeKey, seconds);
+}
+
 bool CGameManager::CanChangeScene() {
   return m_TotalGameSceneTime > kSettleTime;
 }

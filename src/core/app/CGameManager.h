@@ -27,6 +27,8 @@ class CGameManager final : public CSingleton<CGameManager> {
 
   static float TotalGameSceneTime() { return m_TotalGameSceneTime; }
   static double TotalTimePassed() { return m_TotalTimePassed; }
+  /// Also stores it, because the time away is added to the stored total.
+  static void SetTotalTimePassed(double seconds);
   /// False at the very start of a run, when level changes and saves are dropped.
   static bool CanChangeScene();
 

@@ -25,7 +25,7 @@ enum class DataDirty {
 /// The live event that the news announces.
 enum class EGameEvent { NONE = -1, PLACEHOLDER, FRENZYFRIDAYCRATES };
 
-/// What screens, managers and fights share during one run. None of it is saved.
+/// What screens, managers and fights share during one run. None of it is in the profile.
 class GameInstance final : public CSingleton<GameInstance> {
  public:
   // The championship
@@ -123,7 +123,7 @@ class GameInstance final : public CSingleton<GameInstance> {
   static inline double m_LastTitleMatchLoadingTimeStamp = 0;
   static inline std::string m_UGVendorRarityStar;
 
-  // What the cloud save must upload. A dirty mark stays for the rest of the run.
+  // What the cloud save must upload. A dirty mark stays for the rest of the run, and UnsentMarks keeps it longer.
 
   /// By part list: core, head, arm, leg, weapon, chip.
   using InventoryMarks = std::array<bool, 7>;

@@ -6,10 +6,14 @@
 
 namespace clank {
 
-bool CheckProgressIsPlausible(std::string_view operation) {
+bool IsProgressPlausible() {
   constexpr int kLastTutorialRank = 2;
-  if (CPlayerData::m_HasFinishedTutorial) return true;
-  if (CPlayerData::m_ReincarnationCount <= 0 && CPlayerData::m_PlayerRank <= kLastTutorialRank) return true;
+  return CPlayerData::m_HasFinishedTutorial ||
+         (CPlayerData::m_ReincarnationCount <= 0 && CPlayerData::m_PlayerRank <= kLastTutorialRank);
+}
+
+bool CheckProgressIsPlausible(std::string_view operation) {
+  if (IsProgressPlausible()) return true;
 
   const std::string report = fmt::format(
       "Error: Local {} failed - CPlayerData.PlayerRank > 1 && !CPlayerData.m_HasFinishedTutorial", operation);

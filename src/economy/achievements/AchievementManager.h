@@ -20,9 +20,9 @@ enum class EAchievementID {
 
 class AchievementManager {
  public:
-  /// Reports an achievement as complete for a player who is signed in to the game service. There is no such service
-  /// yet.
+  /// Reports an achievement as complete for a player who is signed in to the game service, which keeps none yet.
   static void UpdateAchievement(EAchievementID /*achievementID*/, int /*currentAmount*/) {}
+  static void ShowAchievementsUI() {}
 };
 
 }  // namespace clank

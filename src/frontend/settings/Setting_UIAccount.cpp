@@ -54,8 +54,6 @@ void Setting_UI::BindAccount() {
   m_DeleteAccountConfimedScreen = Find("deleted");
   m_DeleteAccountCancelConfimedScreen = Find("kept");
 
-  for (const char* name : {"connect", "cloudSave", "cloudLoad"}) Find(name)->SetActive(CCloudSaving::IsAvailable());
-
   constexpr std::pair<const char*, void (Setting_UI::*)()> kButtons[] = {
       {"connect", &Setting_UI::OnPressConnect},
       {"signOut/cancel", &Setting_UI::OnPressGameServiceSignOut},
@@ -170,7 +168,6 @@ void Setting_UI::RequestDeletion(bool isCancel) {
 
 void Setting_UI::OnDeleteAccountCallback(const CFabEvent_Server_DeleteAccountCallback& event) {
   if (!std::exchange(m_IsAwaitingDeletion, false)) return;
-  CPlayerData::m_IsDeletingAccount = !event.m_IsCancelDelete;
   m_DeleteAccountScreen->SetActive(false);
   m_DeleteAccountCancelScreen->SetActive(false);
   (event.m_IsCancelDelete ? m_DeleteAccountCancelConfimedScreen : m_DeleteAccountConfimedScreen)->SetActive(true);

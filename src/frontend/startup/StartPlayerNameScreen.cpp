@@ -52,7 +52,6 @@ void StartPlayerNameScreen::Awake() {
   m_ProblemText = Find<Label>("problem");
   Find<Button>("confirm")->OnClick(this, &StartPlayerNameScreen::CloseScreen);
   Find<Button>("newPlayer")->OnClick(this, &StartPlayerNameScreen::PressNewPlayer);
-  Find("oldPlayer")->SetActive(CCloudSaving::IsAvailable());
   Find<Button>("oldPlayer")->OnClick(this, &StartPlayerNameScreen::PressOldPlayer);
   ListenWhileEnabled(&StartPlayerNameScreen::CPlayer_OnStartGame);
   ListenWhileEnabled(&StartPlayerNameScreen::OnReconnectLogin);

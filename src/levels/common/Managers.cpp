@@ -1,5 +1,7 @@
 #include "levels/common/Managers.h"
 
+#include "backend/cloud/CCloudSaving.h"
+#include "backend/cloud/PlayFabSaveData.h"
 #include "backend/gateway/PlayFabLogin.h"
 #include "battle/effects/PoolingManager.h"
 #include "battle/weapons/Projectile.h"
@@ -36,7 +38,9 @@ void AddManagers(GameObject& /*level*/) {
   AddRivalImport(InventoryBase::Instance()->Node());
   CPlayerData::Instance();
   CGameManager::Instance();
-  PlayFabLogin::Instance();
+  PlayFabLogin::Instance()->m_OfflineMode = !Settings::Get("offline").empty();
+  PlayFabSaveData::Instance();
+  CCloudSaving::Instance();
   SoundManager::Instance();
   PoolingManager::Instance()->m_ProjectileTemplate = Projectile::Build;
 }

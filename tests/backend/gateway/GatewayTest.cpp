@@ -1,0 +1,165 @@
+#include "backend/Online.h"
+#include "backend/account/OperatorCommands.h"
+#include "backend/cloud/CCloudSaving.h"
+#include "core/app/FightType.h"
+#include "core/inventory/InventoryBase.h"
+#include "engine/storage/Preferences.h"
+#include "platform/account/DeviceId.h"
+#include "platform/settings/Settings.h"
+#include "protocol/rules/Secrets.h"
+
+namespace clank::test {
+namespace {
+
+using Gateway = Online;
+
+constexpr int kVeteranGems = 480;
+
+TEST_F(Gateway, ALoginBringsTheServersStandingAndSwitches) {
+  Admin({"set-tier", kPlayer, "5"});
+  Admin({"set-mastery", kPlayer, "2"});
+  Admin({"set-title", "UnlockUGLevel", "9"});
+  Admin({"set-title", "GameVersionAndroid", "99.5"});
+  Admin({"set-title", "UGVendorRarityStar", "1_2_3_4_x_7"});
+  const auto& loaded = Heard<CFabEvent_FinishPlayfabDataLoading>();
+  const auto& updates = Heard<CEventUI_GameVersionNotLatest>();
+  LaunchOnline();
+  ASSERT_TRUE(RunUntil([&] { return !loaded.empty(); }));
+
+  EXPECT_EQ(CPlayerData::m_PlayerRank, 5);
+  EXPECT_EQ(CPlayerData::m_ReincarnationCount, 2);
+  EXPECT_EQ(GameInstance::m_PlayerAge, 0);
+  EXPECT_EQ(PlayFabLogin::m_UnlockUGModeRank, 9);
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0].m_LatestVersion, 99.5f);
+  EXPECT_TRUE(Ask(protocol::GetPlayerTags{PlayFabLogin::m_PlayerPlayFabID}).Tags.at(0).ends_with(".ML_2"));
+
+  EXPECT_EQ(std::exchange(GameInstance::m_UGVendorRarityStar, ""), "1_2_3_4_x_7");
+  PlayFabLogin::GetUnlockUGModeLevel();
+  RunFrames(1);
+  EXPECT_EQ(GameInstance::m_UGVendorRarityStar, "") << "A version is applied once";
+}
+
+TEST_F(Gateway, GiftsArriveOnceThoughTwoReadsOverlap) {
+  LaunchOnline();
+  Admin({"grant-gems", kPlayer, "50"});
+  Admin({"command", kPlayer, "AddCoin_250"});
+  for (int round = 0; round < 2; ++round) {
+    PlayFabLogin::GetUserReadOnlyData(PlayFabLogin::m_PlayerPlayFabID);
+    PlayFabLogin::GetUserReadOnlyData(PlayFabLogin::m_PlayerPlayFabID);
+    RunFrames(3);
+    EXPECT_EQ(CPlayerData::m_GemAmount, kVeteranGems + 50);
+    EXPECT_EQ(CPlayerData::m_CoinAmount, 250'250);
+  }
+}
+
+TEST_F(Gateway, AGiftWaitsForTheCloudLoadThatWouldOverwriteIt) {
+  PutInCloud({{"TotalTimePassed", "9000"}, {"GemAmount", "7"}});
+  Admin({"grant-gems", kPlayer, "50"});
+  LaunchOnline();
+  PlayFabSaveData::StartForceLoadGame();
+  RunFrames(3);
+  EXPECT_EQ(CPlayerData::m_GemAmount, 57);
+}
+
+TEST_F(Gateway, OperatorCommands) {
+  const auto& messages = Heard<CFabEvent_SendCustomMessage>();
+  LaunchOnline();
+  const PartList& weapons = InventoryBase::GetInventoryList(EGameMode::UG).m_WeaponPartList;
+  const std::size_t before = weapons.size();
+  for (const char* command : {"", "AddCoin", "AddPart_5_9999", "AddPart_77_1", "Message_Hello_there", "NewsletterReward",
+                              "NewsletterReward", "AddPart_5_12_2_3_0_0_4_5_6_7_8_1"}) {
+    EXPECT_EQ(RunOperatorCommand(command), ECommandFate::Cleared) << command;
+  }
+  EXPECT_EQ(RunOperatorCommand("NoGlobalStar"), ECommandFate::Kept);
+  RunFrames(1);
+
+  EXPECT_EQ(CPlayerData::m_GemAmount, kVeteranGems + 500);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].m_Message, "Hello");
+  ASSERT_EQ(weapons.size(), before + 1);
+  const BasePartDataStruct& part = *weapons.back();
+  EXPECT_EQ((std::vector{part.ModelIndex(), part.m_PartGrade, part.m_StarsAmount, part.m_Energy, part.m_HP,
+                         part.m_MaxDamage, part.m_MinDamage, part.m_Level}),
+            (std::vector{12, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+TEST_F(Gateway, AFailedRecordIsReadAgainWithoutCountingTheTimeAwayTwice) {
+  const auto& absences = Heard<CFabEvent_EvaluateTimePassed>();
+  s_Failing = "CustomGemAdd";
+  LaunchOnline();
+  EXPECT_FALSE(PlayFabLogin::m_StartedLeaderboardLoading);
+  s_Failing.reset();
+  EXPECT_TRUE(RunUntil([] { return PlayFabLogin::m_FinishedAllDataLoading; }, 15));
+  EXPECT_EQ(absences.size(), 1u);
+}
+
+TEST_F(Gateway, ALoginDuringAFightFetchesItsDataInTheMenu) {
+  GameInstance::m_CurrentSceneIndex = FightType::kRankingChallenge;
+  LaunchOnline();
+  RunSeconds(8);
+  EXPECT_TRUE(PlayFabLogin::m_HasLogin);
+  EXPECT_EQ(GameInstance::m_PlayerAge, -1);
+
+  GameInstance::m_CurrentSceneIndex = FightType::kMainMenu;
+  Deliver(CFabEvent_ReconnectLogin{false});
+  RunFrames(1);
+  EXPECT_EQ(GameInstance::m_PlayerAge, 0);
+}
+
+TEST_F(Gateway, ComingBackWithdrawsADeletion) {
+  LaunchOnline();
+  PlayFabLogin::Server_MarkDeletion(false);
+  RunFrames(1);
+  EXPECT_TRUE(CPlayerData::m_IsDeletingAccount);
+  PlayFabLogin::PF_Login(false);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(CPlayerData::m_IsDeletingAccount);
+  Admin({"purge", "0"});
+  EXPECT_NO_THROW(Admin({"player", kPlayer}));
+}
+
+TEST_F(Gateway, OnlyANewProfileGetsAnAccountAndAWrongCodeIsNeverLinked) {
+  Preferences::DeleteKey("DeviceId");
+  const auto& refusals = Heard<CFabEvent_LoginFailed>();
+  LaunchOnline();
+  ASSERT_TRUE(GameService::UseAccountCode(protocol::NewAccountCode()));
+  CCloudSaving::ConnectGameService();
+  PlayFabLogin::PF_Login(true);
+  RunSeconds(0.5f);
+  EXPECT_EQ(refusals.size(), 3u);
+
+  CPlayerData::m_PlayerRank = 2;
+  PlayFabLogin::PF_Login(true);
+  RunSeconds(0.5f);
+  EXPECT_TRUE(PlayFabLogin::PlayerLoginIsValid());
+  EXPECT_FALSE(CCloudSaving::IsAuthenticated());
+  EXPECT_EQ(GameService::AccountCode(), "");
+}
+
+TEST_F(Gateway, NoSecretIsLogged) {
+  std::string log;
+  const LogListener listener([&log](ELogLevel, std::string_view message) { log += message; });
+  LaunchOnline();
+  s_Failing = "";
+  CCloudSaving::ConnectGameService();
+  PlayFabLogin::PF_Login(false);
+  RunFrames(3);
+  EXPECT_NE(log.find("The line is down"), std::string::npos);
+  for (const std::string& secret : {DeviceId(), GameService::AccountCode()}) EXPECT_EQ(log.find(secret), log.npos);
+}
+
+TEST_F(Gateway, TheEditorNeedsACustomId) {
+  Settings::Set("platform", "Editor");
+  LaunchOnline();
+  CPlayerData::m_PlayerRank = 1;
+  for (const std::string id : {"", "workbench"}) {
+    Settings::Set("customId", id);
+    PlayFabLogin::PF_Login(true);
+    RunFrames(2);
+    EXPECT_EQ(PlayFabLogin::PlayerLoginIsValid(), !id.empty());
+  }
+}
+
+}  // namespace
+}  // namespace clank::test
