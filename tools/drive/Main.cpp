@@ -26,6 +26,7 @@ struct Options {
   std::string script;
   std::string dataDirectory;
   std::string profile;
+  std::string server;
   std::uint64_t seed = 1;
   double clock = kDefaultClock;
   HostOptions host;
@@ -51,6 +52,7 @@ void Launch(const Options& options, int script, Progress& progress) {
 
   DataDirectory::Open(options.dataDirectory);
   Settings::Load();
+  if (!options.server.empty()) Settings::Set("server", options.server);
   const bool installsProfile = !options.profile.empty() && progress.launches == 0;
   if (installsProfile) InstallProfile(options.profile);
   WallClock::SetSource([&progress] { return progress.clockAtLaunch + Time::Now(); });
@@ -123,6 +125,7 @@ int main(int argc, char** argv) {
   flags.add_option("--size", size, "Of the window, or the shape of the canvas without one")->delimiter('x');
   flags.add_option("--data-dir", options.dataDirectory, "Without it, an empty directory that is deleted afterwards");
   flags.add_option("--profile", options.profile, "A fixture profile to start from, such as starter");
+  flags.add_option("--server", options.server, "The URL of a shared server, in place of the built-in one");
   flags.add_option("--seed", options.seed, "Of the game's random draws")->capture_default_str();
   flags.add_option("--clock", options.clock, "The wall clock at launch, in UTC seconds since 1970");
   CLI11_PARSE(flags, argc, argv);

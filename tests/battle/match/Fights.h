@@ -10,6 +10,7 @@
 #include "core/profile/CPlayerData.h"
 #include "fixtures/Profiles.h"
 #include "levels/catalogue/Levels.h"
+#include "platform/settings/Settings.h"
 #include "support/Launch.h"
 
 namespace clank::test {
@@ -43,6 +44,7 @@ inline void FaceOpponents(const std::vector<CustomMachineData>& robots) {
 inline void LaunchVeteran() {
   StartHost();
   InstallProfile("veteran");
+  Settings::Set("offline", "yes");
   RegisterLevels();
   Launch();
   FaceOpponents({Rival(), Rival(), Rival()});
