@@ -125,7 +125,8 @@ void SignIn::StartLoginWithGameService(const std::string& serverAuthCode) {
 }
 
 void SignIn::PF_Login(bool createAccount) {
-  const bool isNewPlayer = CPlayerData::m_ReincarnationCount <= 0 && CPlayerData::m_PlayerRank <= kLastTierForNewAccount;
+  const bool isNewPlayer =
+      CPlayerData::m_ReincarnationCount <= 0 && CPlayerData::m_PlayerRank <= kLastTierForNewAccount;
   if (IsAndroid()) return LogInOnAndroid(createAccount && isNewPlayer);
   if (IsIOS()) return LogInOnIOS();
   LogInWithCustomId(createAccount && isNewPlayer);

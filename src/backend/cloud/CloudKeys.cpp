@@ -219,9 +219,15 @@ std::string PartListCloudKey(EGameMode mode, EPartSlot kind) {
 }
 
 const std::vector<CloudBatch>& CloudBatches() {
-  static const std::vector<CloudBatch> kBatches{
-      PartLists(EGameMode::BASE), PartLists(EGameMode::UG), Offers(), Unlocks(), Wealth(), Progress(), Flags(),
-      Robots("m_Machine", 0), Robots("m_UGMachine", kRobotsPerMode)};
+  static const std::vector<CloudBatch> kBatches{PartLists(EGameMode::BASE),
+                                                PartLists(EGameMode::UG),
+                                                Offers(),
+                                                Unlocks(),
+                                                Wealth(),
+                                                Progress(),
+                                                Flags(),
+                                                Robots("m_Machine", 0),
+                                                Robots("m_UGMachine", kRobotsPerMode)};
   return kBatches;
 }
 

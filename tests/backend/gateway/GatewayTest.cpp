@@ -67,8 +67,8 @@ TEST_F(Gateway, OperatorCommands) {
   LaunchOnline();
   const PartList& weapons = InventoryBase::GetInventoryList(EGameMode::UG).m_WeaponPartList;
   const std::size_t before = weapons.size();
-  for (const char* command : {"", "AddCoin", "AddPart_5_9999", "AddPart_77_1", "Message_Hello_there", "NewsletterReward",
-                              "NewsletterReward", "AddPart_5_12_2_3_0_0_4_5_6_7_8_1"}) {
+  for (const char* command : {"", "AddCoin", "AddPart_5_9999", "AddPart_77_1", "Message_Hello_there",
+                              "NewsletterReward", "NewsletterReward", "AddPart_5_12_2_3_0_0_4_5_6_7_8_1"}) {
     EXPECT_EQ(RunOperatorCommand(command), ECommandFate::Cleared) << command;
   }
   EXPECT_EQ(RunOperatorCommand("NoGlobalStar"), ECommandFate::Kept);
