@@ -89,7 +89,7 @@ void ApplyStanding(const TextMap& record) {
 void FinishGetUserReadOnlyData() {
   if (std::exchange(OwnRecord::m_StartedLeaderboardLoading, true)) return;
   PlayFabLogin::EvaluateLoadChampionshipLocalData();
-  PlayFabLogin::DelayGetEloLeaderboardAroundPlayer();
+  PlayFabLogin::Instance()->StartStep(PlayFabLogin::DelayGetEloLeaderboardAroundPlayer());
   PlayFabLogin::GetTitleMatchWinLostReadOnlyData(Session::m_PlayerPlayFabID);
   PlayFabLogin::GetCurrentTitleMatchHolder();
 }

@@ -9,9 +9,13 @@
 #include "backend/records/RobotExchange.h"
 #include "core/framework/CSingleton.h"
 #include "modes/championship/Championship.h"
+#include "modes/championship/ChampionshipBracket.h"
 #include "modes/global/GlobalPoints.h"
+#include "modes/opponents/OpponentChoice.h"
 #include "modes/opponents/OpponentRecords.h"
+#include "modes/opponents/RobotDownload.h"
 #include "modes/opponents/RobotUpload.h"
+#include "modes/quickfight/QuickFight.h"
 #include "modes/underground/UndergroundLeague.h"
 
 namespace clank {
@@ -35,6 +39,10 @@ class PlayFabLogin final : public CSingleton<PlayFabLogin>,
                            public RobotUpload,
                            public OpponentRecords,
                            public Championship,
+                           public ChampionshipBracket,
+                           public QuickFight,
+                           public RobotDownload,
+                           public OpponentChoice,
                            public GlobalPoints,
                            public UndergroundLeague {
  public:

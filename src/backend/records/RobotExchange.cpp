@@ -34,8 +34,7 @@ void ReadColors(std::string_view text, RobotTints& tints) {
 
 }  // namespace
 
-std::string RobotExchange::EncryptRobotDataToString(MachineStruct machine, EGameMode gameMode) {
-  if (!machine.HasCore()) return {};
+CustomMachineData RobotExchange::DescribeParts(MachineStruct machine) {
   for (const auto slot : kMachineSlots) {
     if (!(machine.*slot)) machine.*slot = MakePart();
   }
@@ -58,6 +57,12 @@ std::string RobotExchange::EncryptRobotDataToString(MachineStruct machine, EGame
   robot.LShoulderWeaponAtk = machine.m_LShoulderWeapon->GetMinDamageTotal();
   robot.RShoulderWeaponAtk = machine.m_RShoulderWeapon->GetMinDamageTotal();
   robot.HP = machine.GetHPTotal();
+  return robot;
+}
+
+std::string RobotExchange::EncryptRobotDataToString(MachineStruct machine, EGameMode gameMode) {
+  if (!machine.HasCore()) return {};
+  CustomMachineData robot = DescribeParts(machine);
   robot.EN = machine.GetEnergyTotal();
   robot.ENMax = machine.GetEnergyMaxTotal();
   robot.m_Name = machine.m_Name;

@@ -12,6 +12,8 @@ namespace clank {
 
 /// A robot as it is published to other players: one plain text of models and totals, and one of colours.
 struct RobotExchange {
+  /// The models, attacks and HP of a robot's parts, and nothing else of it.
+  static CustomMachineData DescribeParts(MachineStruct machine);
   /// Both are empty for a robot without a core.
   static std::string EncryptRobotDataToString(MachineStruct machine, EGameMode gameMode);
   static std::string EncryptRobotColorDataToString(const MachineStruct& machine);

@@ -154,9 +154,10 @@ void CGameMode::OnPressChampionshipSkipButton() {
 void CGameMode::OnPressChampionshipEndWinStreakScreenCloseButton() {
   m_HasQuitChampionship = true;
   m_ChampionshipEndWinStreakScreen->CloseScreen();
-  PlayFabLogin::UpdateChampionshipWinCountDisplayData();
   GameInstance::ResetChampionshipMatchCount();
+  // In this order, because a choice made while the members' robots are being read again would replace the bracket.
   PlayFabLogin::SetChampionshipFightOpponent(0);
+  PlayFabLogin::UpdateChampionshipWinCountDisplayData();
 }
 
 }  // namespace clank

@@ -59,8 +59,6 @@ void RestartChampionship() {
   PlayFabLogin::SetChampionshipEloStatistics(true);
   CPlayerData::m_ChampionshipPlayersListLocalCache.clear();
   CPlayerData::m_ChampPlayfabDataListCache.clear();
-  PlayFabLogin::m_ChampPlayfabDataList.clear();
-  PlayFabLogin::m_ChampMachineLoadedDataList.clear();
   PlayFabLogin::m_ChampMachineLoadedNoSelfDataList.clear();
 }
 

@@ -1,49 +1,47 @@
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
-
-#include "backend/gateway/Session.h"
-#include "core/records/PlayerRecords.h"
 
 namespace clank {
 
-/// The gateway's side of the championship. No bracket is drawn yet, so none is waited for.
+/// The player's standing in the championship, as the server keeps it: tier, mastery, rating and this round's wins.
+/// Nothing here does anything for a player who is signed out. A base of PlayFabLogin.
 struct Championship {
-  /// The tier as the server knows it.
+  /// Read at every login, when it overrules the profile.
   static inline int m_ChampionshipTier = 1;
-  static inline bool m_FinishChampWinCountLoading = false;
-  /// The size of the bracket (7, 10 or 15), and the player's place in it from 0.
-  static inline int m_ChampMaxPlayerCountPublic = 7;
-  static inline int m_ChampPlayerRanking = 0;
-  /// An instant promotion is pending.
-  static inline bool m_ChampionshipInstantWin = false;
-  /// The bracket, and its members' robots.
-  static inline std::vector<std::shared_ptr<ChampionshipPlayerData>> m_ChampionshipPlayerDataList;
-  static inline std::vector<std::shared_ptr<PlayerCustomPlayfabData>> m_ChampPlayfabDataList;
-  static inline std::vector<std::shared_ptr<PlayerCustomPlayfabData>> m_ChampMachineLoadedDataList;
-  static inline std::vector<std::shared_ptr<PlayerCustomPlayfabData>> m_ChampMachineLoadedNoSelfDataList;
 
-  static void EvaluateLoadChampionshipLocalData() { Session::m_FinishLoadedChampData = true; }
-  static void DelayGetEloLeaderboardAroundPlayer() {}
-  static void ChampionshipReachNextRoundCheck() {}
-  static void SetUserReadOnlyChampionshipTier(const std::string& /*playfabID*/, int /*setAmount*/) {}
-  static void AddUserReadOnlyChampionshipTier() {}
-  static void AddUserReadOnlyMasteryLevel() {}
-  static void ServerCreateDefaultChampionshipCache() {}
-  static void SetChampionshipWinCountCache(int /*amount*/) {}
-  static void AddChampionshipEloStatistics(int /*amount*/) {}
-  static void SetChampionshipEloStatistics(bool /*forceSet*/) {}
-  static void ServerChampionshipEloStatisticsUpdate() {}
-  static void EvaluateMaxChampionshipPlayerCount() {}
-  static void GetChampionshipEloLeaderboardAroundPlayer() {}
-  static void SetChampionshipFightOpponent(int /*index*/) {}
-  static void AddChampionshipWinCountCache(const std::string& /*playfabID*/, int /*amount*/) {}
-  static void UpdateChampionshipWinCountDisplayData() {}
-  static void ChampionshipInstantWin() {}
-  static void AnnounceInstantWin() {}
-  static void RandomizeQuickFightOpponent() {}
+  /// Promotes the player by one tier.
+  static void AddUserReadOnlyChampionshipTier();
+  static void SetUserReadOnlyChampionshipTier(const std::string& playfabID, int tier);
+  /// Reincarnates: one more mastery level, and back to the first tier. False when signed out.
+  static bool AddUserReadOnlyMasteryLevel();
+
+  // The rating: a base for each tier, and a point for each win.
+
+  /// Points not yet sent, and those on their way.
+  static inline int m_ChampEloPointToSendTotal = 0;
+  static inline int m_ChampEloPointToSendTotalBackup = 0;
+
+  /// The points wait for ServerChampionshipEloStatisticsUpdate.
+  static void AddChampionshipEloStatistics(int amount);
+  static void ServerChampionshipEloStatisticsUpdate();
+  /// Sets the base of the tier. Without force it only ever raises the rating.
+  static void SetChampionshipEloStatistics(bool forceSet);
+  /// The same, at once and on the board of the reincarnated, whichever the player is on.
+  static void SetChampionshipMasteryEloStatistics(bool forceSet);
+  static void AddChampionshipMasteryEloStatistics(int amount);
+
+  // This round's wins at the current tier
+
+  static void SetChampionshipWinCountCache(int amount);
+  static void AddChampionshipWinCountCache(const std::string& playfabID, int addAmount);
+  static void ServerCreateDefaultChampionshipCache();
+
+  /// The player has won a whole series, and not yet collected the promotion.
+  static inline bool m_ChampionshipInstantWin = false;
+  static void ChampionshipInstantWin() { m_ChampionshipInstantWin = true; }
+  /// Tells a new level's screens of a promotion that is waiting.
+  static void AnnounceInstantWin();
 };
 
 }  // namespace clank

@@ -1,11 +1,27 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 namespace clank {
 
-/// Publishes the player's robots for others to fight. Nothing is sent yet.
+/// Publishes the player's robots, for other players to fight. A base of PlayFabLogin.
 struct RobotUpload {
-  static void UpdatePlayerRobotData(bool /*isMasteryUpdate*/) {}
-  static void UpdatePlayerUGRobotData() {}
+  /// One text for each of the three robots. An empty one leaves what was published before.
+  using RobotTexts = std::array<std::string, 3>;
+
+  /// Publishes the selected base robot, or at a reincarnation all three without their colours. Whatever is sent takes
+  /// the player's current name as its owner's.
+  static void UpdatePlayerRobotData(bool isMasteryUpdate);
+  /// Publishes the selected underground robot.
+  static void UpdatePlayerUGRobotData();
+
+  static void SetUserReadOnlyRobotData(const RobotTexts& robotData, const RobotTexts& robotColorData,
+                                       bool isMasteryUpdate);
+  static void SetUserReadOnlyUGRobotData(const RobotTexts& robotData, const RobotTexts& robotColorData);
+  /// The server allows this only for the history of title matches.
+  static void RemovePlayerReadOnlyData(const std::vector<std::string>& keysToRemoveList);
 };
 
 }  // namespace clank

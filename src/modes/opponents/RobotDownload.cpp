@@ -1,0 +1,195 @@
+#include "modes/opponents/RobotDownload.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+#include "backend/gateway/Session.h"
+#include "core/framework/CEventManager.h"
+#include "core/profile/CPlayerData.h"
+#include "engine/scene/Random.h"
+#include "modes/opponents/OpponentRecords.h"
+#include "modes/opponents/PublishedRobots.h"
+#include "modes/underground/UndergroundLeague.h"
+
+namespace clank {
+namespace {
+
+using protocol::TextMap;
+
+// Ties go to the earlier slot.
+std::optional<CustomMachineData> Strongest(const PublishedRobots& robots) {
+  std::optional<CustomMachineData> best;
+  std::int64_t bestScore = 0;
+  for (std::size_t slot = 0; slot < robots.size(); ++slot) {
+    const std::optional<CustomMachineData>& robot = robots[slot];
+    if (!robot || (slot == 0 && !IsUsable(*robot))) continue;
+    const std::int64_t score = std::int64_t{robot->HP} + robot->AtkTotal;
+    if (score <= bestScore) continue;
+    best = robot;
+    bestScore = score;
+  }
+  return best;
+}
+
+bool UpdateGlobalSingleUsersRobotData(const TextMap& data) {
+  for (const RobotKeys& keys : {kMasteryRobotKeys, kRobotKeys}) {
+    const PublishedRobots robots = ReadRobots(data, keys);
+    StoreRobots(OpponentRecords::m_GlobalSingleFightPlayerData, robots);
+    if (const std::optional<CustomMachineData> best = Strongest(robots)) {
+      OpponentRecords::m_GlobalSingleFightMachineData = *best;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ChampionshipUserRobotDataUpdateCallback(const TextMap& data) {
+  PlayerCustomPlayfabData& record = OpponentRecords::m_OnlineBaseMatchPlayerData;
+  const PublishedRobots robots = ReadRobots(data, kRobotKeys);
+  StoreRobots(record, robots);
+  for (const std::optional<CustomMachineData>& robot : robots) {
+    if (robot) record.playerName = robot->m_OwnerName;
+  }
+  return std::ranges::any_of(record.machineList, IsUsable);
+}
+
+PlayerCustomPlayfabData& UndergroundRecord(EUGFighterDataType kind) {
+  switch (kind) {
+    case EUGFighterDataType::QUICKFIGHT:
+      return OpponentRecords::m_UGQuickFightPlayerData;
+    case EUGFighterDataType::TITLEMATCH:
+      return OpponentRecords::m_UGTitleMatchPlayerData;
+    case EUGFighterDataType::ONLINEMATCH:
+      return OpponentRecords::m_OnlineMatchPlayerData;
+    default:
+      return OpponentRecords::m_UGLeagueFightPlayerData;
+  }
+}
+
+bool IsFromLeaguePool(EUGFighterDataType kind) {
+  return kind != EUGFighterDataType::TITLEMATCH && kind != EUGFighterDataType::ONLINEMATCH;
+}
+
+/// The name of an opponent where no robot tells it.
+std::optional<std::string> ListedName(EUGFighterDataType kind, int index) {
+  const auto isIn = [index](const auto& list) { return index >= 0 && index < std::ssize(list); };
+  const auto& titleHolders = UndergroundLeague::m_UGTitleMatchCurrentName;
+  const auto& pool = UndergroundLeague::m_UGLeaguePlayerDataList;
+  if (kind == EUGFighterDataType::ONLINEMATCH) return "Online";
+  if (kind == EUGFighterDataType::TITLEMATCH && isIn(titleHolders)) return titleHolders[index];
+  if (IsFromLeaguePool(kind) && isIn(pool)) return pool[index]->name;
+  return std::nullopt;
+}
+
+bool UpdateUGLeagueSingleUsersRobotData(const TextMap& data, int index, EUGFighterDataType kind) {
+  PlayerCustomPlayfabData& record = UndergroundRecord(kind);
+  PublishedRobots robots = ReadRobots(data, kUGRobotKeys);
+  bool canFight = false;
+  for (std::optional<CustomMachineData>& robot : robots) {
+    canFight = canFight || !robot || IsUsable(*robot);
+    record.playerName = robot ? robot->m_OwnerName : ListedName(kind, index).value_or(record.playerName);
+    if (!robot) robot = RobotDownload::CreateMachineData();
+  }
+  StoreRobots(record, robots);
+  return canFight;
+}
+
+void AcceptUndergroundOpponent(int index, EUGFighterDataType kind) {
+  UndergroundLeague::m_GetUGLeaderboardAttemptCount = 0;
+  if (kind == EUGFighterDataType::WARHULKKING) RobotDownload::m_UGLeaguePlayerFightIndex = index;
+  if (kind == EUGFighterDataType::QUICKFIGHT) RobotDownload::m_UGQuickFightPlayerFightIndex = index;
+}
+
+void UpdatePartner(const TextMap& data) {
+  PlayerCustomPlayfabData& record = OpponentRecords::m_TagPartnerRobotsData;
+  StoreRobots(record, ReadRobots(data, kRobotKeys));
+  const int index = RobotDownload::m_TagPartnerMachineIndex;
+  const bool hasChosen = index >= 0 && index < std::ssize(record.machineList) && IsUsable(record.machineList[index]);
+  OpponentRecords::m_TagTeamPartnerMachineData = hasChosen ? record.machineList[index] : FirstUsableRobot(record);
+  record.playerName = OpponentRecords::m_TagTeamPartnerMachineData.m_OwnerName;
+  RobotDownload::m_FinishUpdateTagRobotData = true;
+  CEventManager::QueueEvent(CFabEvent_FinishUpdateTagRobotData{});
+}
+
+}  // namespace
+
+void RobotDownload::GetGlobalSingleUserReadOnlyRobotData(const std::string& getPlayfabID) {
+  if (!Session::PlayerLoginIsValid() || m_IsGettingGlobalSingleUserData) return;
+  m_IsGettingGlobalSingleUserData = true;
+  OpponentRecords::m_GlobalSingleFightPlayerData.playfabID = getPlayfabID;
+  const auto finish = [](bool isSuccess) {
+    m_IsGettingGlobalSingleUserData = false;
+    CEventManager::QueueEvent(CFabEvent_GetGlobalUserRobotDataSuccess{isSuccess});
+  };
+  DownloadRobots(
+      getPlayfabID, {kMasteryRobotKeys, kColorKeys, kRobotKeys},
+      [finish](const TextMap& data) { finish(UpdateGlobalSingleUsersRobotData(data)); }, [finish] { finish(false); });
+}
+
+void RobotDownload::GetChampionshipLeagueUserReadOnlyRobotData(const std::string& getPlayfabID,
+                                                               EUGFighterDataType fighterDataType) {
+  const auto finish = [fighterDataType](bool isSuccess) {
+    CEventManager::QueueEvent(CFabEvent_GetChampionshipLeagueUserRobotDataSuccess{isSuccess, fighterDataType});
+  };
+  DownloadRobots(
+      getPlayfabID, {kColorKeys, kRobotKeys},
+      [finish](const TextMap& data) { finish(ChampionshipUserRobotDataUpdateCallback(data)); },
+      [finish] { finish(false); });
+}
+
+// The league fetches its next opponent in the background, and a screen that asks meanwhile must still get its answer.
+// So only a newer request of the same kind takes the place of one that is under way.
+void RobotDownload::GetUGLeagueUserReadOnlyRobotData(const std::string& getPlayfabID, int index,
+                                                     EUGFighterDataType fighterDataType) {
+  static int requestCount = 0;
+  static std::map<EUGFighterDataType, int> awaited;
+  if (!Session::PlayerLoginIsValid()) return;
+  const int request = awaited[fighterDataType] = ++requestCount;
+  m_IsGettingUGLeagueSingleUserData = true;
+  UndergroundRecord(fighterDataType).playfabID = getPlayfabID;
+
+  // `data` is null when the request has failed.
+  const auto finish = [request, index, kind = fighterDataType](const TextMap* data) {
+    if (awaited[kind] != request) return;
+    awaited.erase(kind);
+    m_IsGettingUGLeagueSingleUserData = !awaited.empty();
+    const bool isSuccess = data && UpdateUGLeagueSingleUsersRobotData(*data, index, kind);
+    if (isSuccess) {
+      AcceptUndergroundOpponent(index, kind);
+    } else if (IsFromLeaguePool(kind)) {
+      UndergroundLeague::RemoveUGDataFromList(index);
+      if (data) UndergroundLeague::GetRandomUGLeaguePlayerRobotData(false);
+    }
+    CEventManager::QueueEvent(CFabEvent_GetUGLeagueUserRobotDataSuccess{isSuccess, kind});
+  };
+  DownloadRobots(
+      getPlayfabID, {kUGRobotKeys, kUGColorKeys}, [finish](const TextMap& data) { finish(&data); },
+      [finish] { finish(nullptr); });
+}
+
+int RobotDownload::GetUGPlayerRobotData() {
+  const auto& pool = UndergroundLeague::m_UGLeaguePlayerDataList;
+  if (pool.empty()) {
+    UndergroundLeague::GetUGLeagueEloLeaderboardAroundPlayer(UndergroundLeague::kCurrentSeason);
+    return -1;
+  }
+  const int index = Random::IntBelow(0, static_cast<int>(pool.size()));
+  GetUGLeagueUserReadOnlyRobotData(pool[index]->playfabID, index, EUGFighterDataType::QUICKFIGHT);
+  return index;
+}
+
+CustomMachineData RobotDownload::CreateMachineData() {
+  return GenerateRobotRecord(CPlayerData::m_InternalUGWinStreak, CPlayerData::m_InternalUGWinStreak, EGameMode::UG);
+}
+
+void RobotDownload::UpdateTagTeamPartnerRobotData(const std::string& getPlayfabID) {
+  if (!Session::PlayerLoginIsValid()) return;
+  m_TagPartnerID = getPlayfabID;
+  StoreRobots(OpponentRecords::m_TagPartnerRobotsData, {});
+  OpponentRecords::m_TagPartnerRobotsData.machineList.clear();
+  OpponentRecords::m_TagTeamPartnerMachineData = {};
+  DownloadRobots(getPlayfabID, {kRobotKeys}, UpdatePartner);
+}
+
+}  // namespace clank
