@@ -9,6 +9,7 @@
 #include "platform/web/WebTransport.h"
 #include "protocol/api/PlayerData.h"
 #include "server/api/Service.h"
+#include "support/Ask.h"
 #include "support/Launch.h"
 #include "support/Server.h"
 
@@ -30,14 +31,6 @@ class Online : public testing::Test {
   static void LaunchOnline() {
     Launch();
     RunSeconds(0.5f);
-  }
-
-  template <class Request>
-  static typename Request::Result Ask(Request request) {
-    typename Request::Result answer;
-    WebApi::Send(std::move(request), [&answer](const auto& result) { answer = result; });
-    RunFrames(1);
-    return answer;
   }
 
   static protocol::TextMap Cloud() { return Ask(protocol::GetUserData{}).Data; }

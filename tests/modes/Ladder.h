@@ -10,6 +10,7 @@
 #include "protocol/api/Leaderboards.h"
 #include "protocol/api/PlayerData.h"
 #include "protocol/rules/Secrets.h"
+#include "support/Ask.h"
 #include "support/Launch.h"
 #include "support/Server.h"
 
@@ -18,16 +19,6 @@ namespace clank::test {
 /// Runs until every chain of requests has been answered.
 inline void Settle() {
   RunFrames(6);
-}
-
-template <class Request>
-typename Request::Result Ask(Request request) {
-  typename Request::Result answer;
-  WebApi::Send(
-      std::move(request), [&](const auto& result) { answer = result; },
-      [](const protocol::Error& error) { ADD_FAILURE() << error.Report(); });
-  RunFrames(1);
-  return answer;
 }
 
 /// One game that plays as each of several accounts in turn, without what follows a real sign-in.
