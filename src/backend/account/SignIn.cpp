@@ -1,6 +1,7 @@
 #include "backend/account/SignIn.h"
 
 #include "backend/cloud/CCloudSaving.h"
+#include "backend/cloud/PlayFabSaveData.h"
 #include "backend/events/BackendEvents.h"
 #include "backend/gateway/PlayFabLogin.h"
 #include "backend/gateway/Requests.h"
@@ -87,6 +88,7 @@ void FallBackOnDevice(const Error& error) {
 }
 
 void AcceptLink(const EmptyResult& /*result*/) {
+  PlayFabSaveData::m_CanSyncInventoryToCloud = true;  // Or the code might bring back a player without robots.
   Account::PF_GetAccountInfo(Session::m_PlayerPlayFabID);
   SignIn::RememberSignInMethod(ESignInMethod::GameService);
 }

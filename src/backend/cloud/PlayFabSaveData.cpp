@@ -110,6 +110,7 @@ void PlayFabSaveData::SaveCloudData() {
   const Upload upload = CollectUpload();
   CInventorySaveData::SaveInventoryData();
   UnsentMarks::Store();
+  Log::Info("problemSavingCount : {}", upload.problems);
   if (!IsInStep()) return;
 
   UpdateTimeStamp();
@@ -120,7 +121,11 @@ void PlayFabSaveData::SaveCloudData() {
     return;
   }
   Log::Info("Cloud save success");
-  if (!m_CanSyncInventoryToCloud) Log::Info("Skip cloud save inventory due to !m_CanSyncInventoryToCloud");
+  if (!m_CanSyncInventoryToCloud) {
+    for (const char* what : {"inventory", "ug inventory"}) {
+      Log::Info("Skip cloud save {} due to !m_CanSyncInventoryToCloud", what);
+    }
+  }
   SendBatches(upload, std::exchange(m_CanSyncInventoryToCloud, false));
 }
 

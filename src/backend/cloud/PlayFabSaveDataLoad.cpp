@@ -134,9 +134,13 @@ void PlayFabSaveData::LoadUserCloudData() {
   m_Standing = EStanding::Loading;
   const auto onSuccess = [](const protocol::UserDataResult& result) {
     m_ForceSyncSuccess = !result.Data.empty();
-    if (m_ForceSyncSuccess) ApplyCloudSave(result.Data);
+    if (m_ForceSyncSuccess) {
+      ApplyCloudSave(result.Data);
+      Instance()->StartStep(SaveLoadedProfile());
+    } else {
+      Preferences::DeleteKey(kTakeOverKey);  // There is nothing that an upload could overwrite.
+    }
     SetInStep();
-    Instance()->StartStep(SaveLoadedProfile());
   };
   SendRequest(protocol::GetUserData{AllCloudKeyNames()}, onSuccess,
               [](const protocol::Error&) { m_Standing = EStanding::Behind; });
