@@ -33,7 +33,7 @@ TouchArea {
 
             Picture {
                 anchors { fill: parent; margins: 10; bottomMargin: 44 }
-                source: "pictures/parts/" + slot.picture + ".png"
+                source: slot.picture ? "pictures/parts/" + slot.picture + ".png" : ""
                 color: Qt.alpha(Theme.info, 0.5)
             }
             Title { x: 10; y: parent.height - 48; width: parent.width - 20; height: 40; term: "Drag here"; size: Theme.bodyText; color: Theme.info; outlined: true }

@@ -248,6 +248,7 @@ Page {
 
     SelectionPanel {
         objectName: "quickSellScreen"
+        visible: false
         anchors { fill: parent; bottomMargin: garage.shelfHeight }
         titleTerm: "Quick sell"
         hintTerm: "Tap the parts below that you want to sell. Locked parts are safe."
@@ -255,6 +256,7 @@ Page {
     }
     SelectionPanel {
         objectName: "quickFuseScreen"
+        visible: false
         anchors { fill: parent; bottomMargin: garage.shelfHeight }
         titleTerm: "Quick fuse"
         hintTerm: "Tap the parts below that you want to use up to level this one."

@@ -11,8 +11,6 @@ Item {
     property alias confirmTerm: confirm.term
     property real asideWidth: 0
 
-    visible: false
-
     Dimmer {}
     Row {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 90 }
