@@ -14,7 +14,7 @@ Button {
     height: 100
     kind: open ? Button.Primary : Button.Plain
 
-    Picture { x: 12; y: 4; width: 84; height: 84; source: "pictures/parts/" + tab.picture + ".png" }
+    Picture { x: 12; y: 4; width: 84; height: 84; source: tab.picture ? "pictures/parts/" + tab.picture + ".png" : "" }
     Title { id: caption; x: 106; width: 180; height: 92; align: Text.AlignLeft; size: Theme.bodyText; color: tab.ink }
     Clip {
         x: tab.width - 30
