@@ -77,6 +77,7 @@ void LevelChanges(benchmark::State& state) {
     Random::Seed(1);
     InstallProfile("starter");
     Game game({.window = true});
+    InstallAccount("starter");
     const auto show = [&] {
       for (int picture = 0; picture < 5; ++picture) {
         for (int frame = 0; frame < Time::kFramesPerSecond / 2; ++frame) game.GetHost().Step();

@@ -35,6 +35,7 @@ void Garage(benchmark::State& state) {
   Report(state, []() -> Figures {
     InstallProfile("veteran");
     Game game({});
+    InstallAccount("veteran");
     Host& host = game.GetHost();
     for (int frame = 0; frame < 15 * Time::kFramesPerSecond; ++frame) host.Step();
     PartList& weapons = InventoryBase::GetInventoryList(EGameMode::BASE).m_WeaponPartList;
