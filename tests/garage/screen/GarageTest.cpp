@@ -110,6 +110,21 @@ TEST_F(Garage, ARefusedPartIsForgotten) {
   EXPECT_FALSE(IsRealPart(CPlayerData::m_RWeapon));
 }
 
+TEST_F(Garage, AChipThatGetsPastTheCoverStillNeedsAHead) {
+  Open("starter", "Garage/tabHead");
+  Drag(At("slotHead"), kNowhere);
+  Tap("Garage/tabChip");
+  const PartPtr chip = Give(Part(EChip::Hook));
+
+  garage->OnDragWeaponUI(chip);
+  garage->HoverToEquipSlotArea(EPartSlot::Chip);
+  garage->OnReleasePartUI();
+  RunFrames(4);
+  EXPECT_TRUE(Showing("noHeadScreen"));
+  EXPECT_NE(CPlayerData::m_Chip, chip);
+  EXPECT_EQ(Spares(EPartSlot::Chip).back(), chip);
+}
+
 TEST_F(Garage, ThePanelNeverOffersAPartOfAnotherKindToFuseInto) {
   Open("veteran", "Garage/tabLeg");
   Drag(Card(0), At("slotLeg"));
