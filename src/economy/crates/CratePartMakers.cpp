@@ -73,7 +73,11 @@ PartPtr CrateBox::GetSpecificWeapon(EGameMode gameMode, EWeapon weaponIndex, con
 }
 
 void CrateBox::GenerateRandomPart(EGameMode gameMode, const PartQuality& quality) {
-  m_PartGainList.push_back(MakeAnyKind(gameMode, quality, true));
+  GenerateRandomPart(gameMode, quality, m_PartGainList);
+}
+
+PartPtr CrateBox::GenerateRandomPart(EGameMode gameMode, const PartQuality& quality, PartList& gainList) {
+  return gainList.emplace_back(MakeAnyKind(gameMode, quality, true));
 }
 
 PartPtr CrateBox::GetRandomGeneratedPart(EGameMode gameMode, const PartQuality& quality) {

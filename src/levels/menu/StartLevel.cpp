@@ -10,6 +10,7 @@ void StartLevel::Build(GameObject& level) {
   StartLevel start{level, Hangars::Build(level)};
   // Within a layer, later screens lie over earlier ones.
   AddMainMenus(start);
+  AddCrates(start);
   AddGarages(start);
   AddWorkshop(start);
   AddSettings(start);

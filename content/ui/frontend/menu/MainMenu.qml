@@ -74,7 +74,7 @@ Page {
 
     // The robot
     Panel {
-        anchors { bottom: parent.bottom; bottomMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
+        anchors { top: parent.top; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
         width: 520
         height: 128
 
@@ -86,6 +86,14 @@ Page {
             Stat { objectName: "health"; icon: "health"; iconColor: Theme.good }
             Stat { objectName: "attack"; icon: "attack"; iconColor: Theme.primary }
         }
+    }
+
+    Item {
+        objectName: "crateRack"
+        // Between the two columns of entries, whose right one is the wider.
+        anchors { bottom: parent.bottom; bottomMargin: Theme.margin; horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: -40 }
+        width: 778
+        height: 280
     }
 
     Column {

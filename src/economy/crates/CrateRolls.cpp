@@ -1,0 +1,691 @@
+// What comes out of each kind of crate. Every part's rarity is drawn against the three pity modifiers of the profile,
+// which the rarity that came out then moves: common parts make the next crates better, rare ones make them worse.
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "backend/cloud/PlayFabSaveData.h"
+#include "core/app/GameInstance.h"
+#include "core/events/ProfileEvents.h"
+#include "core/framework/CEventManager.h"
+#include "core/inventory/InventoryBase.h"
+#include "core/profile/CPlayerData.h"
+#include "economy/achievements/AchievementManager.h"
+#include "economy/crates/CrateBox.h"
+#include "economy/crates/CrateGradeStar.h"
+#include "engine/base/Math.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/Scene.h"
+
+namespace clank {
+namespace {
+
+using enum EPartRarity;
+
+int& Uncommon_() { return CPlayerData::m_UncommonChanceModifier; }
+int& Rare_() { return CPlayerData::m_RareChanceModifier; }
+int& Legendary_() { return CPlayerData::m_LegendaryChanceModifier; }
+
+int Draw100() { return Random::IntBelow(0, 100); }
+
+EGameMode BaseOrMastery() {
+  return CPlayerData::m_ReincarnationCount > 0 ? EGameMode::MASTERY : EGameMode::BASE;
+}
+
+// ---- Rarity rules: each makes its draws first, then tests them in order.
+
+using RarityRule = EPartRarity (*)();
+
+EPartRarity RuleS() {
+  const int a = Draw100(), b = Draw100(), c = Draw100();
+  if (c < Legendary_() - 500) return Legendary;
+  if (b < Rare_() - 50) return Rare;
+  return a < Uncommon_() + 25 ? Uncommon : Common;
+}
+
+EPartRarity RuleC() {
+  const int a = Draw100(), b = Draw100(), c = Draw100();
+  if (c < Legendary_() + 1) return Legendary;
+  if (b < Rare_() + 15) return Rare;
+  return a < 40 ? Uncommon : Common;
+}
+
+EPartRarity RuleJ() {
+  const int a = Draw100(), b = Draw100(), c = Draw100(), d = Draw100();
+  if (d < Rare_() - 50) return Rare;
+  if (c < Legendary_() - 30) return Legendary;
+  if (b < Rare_() + 25) return Rare;
+  return a < 30 ? Uncommon : Common;
+}
+
+EPartRarity RuleN() {
+  const int a = Draw100(), b = Draw100(), c = Draw100();
+  if (c < Uncommon_() - 50) return Uncommon;
+  if (b < Rare_() - 50) return Rare;
+  return a < Uncommon_() + 15 ? Uncommon : Common;
+}
+
+/// Also the normal crate's.
+EPartRarity RuleG() {
+  const int a = Draw100(), b = Draw100();
+  if (b < Rare_() - 40) return Rare;
+  return a < Uncommon_() + 15 ? Uncommon : Common;
+}
+
+EPartRarity RuleM() {
+  const int a = Draw100(), b = Draw100();
+  if (b < Rare_() - 50) return Rare;
+  return a < Uncommon_() + 10 ? Uncommon : Common;
+}
+
+EPartRarity RuleLegendary() {
+  return Draw100() < 40 ? Legendary : Rare;
+}
+
+EPartRarity RuleTournament() {
+  return Draw100() < Uncommon_() + 15 ? Uncommon : Common;
+}
+
+EPartRarity RuleBodyKind() {
+  const int a = Draw100(), b = Draw100();
+  if (b < 3) return Legendary;
+  return a < 15 ? Rare : Uncommon;
+}
+
+// ---- Pity rows: what each rarity does to the modifiers, applied in order.
+
+struct PityStep {
+  int& (*modifier)();
+  /// +1 or -1.
+  int sign;
+  /// R(low, end) plus `offset`; a fixed amount when low equals end.
+  int low, end, offset = 0;
+};
+using PitySteps = std::span<const PityStep>;
+
+struct PityRow {
+  PitySteps common, uncommon, rare, legendary;
+};
+
+constexpr PityStep Fixed(int& (*modifier)(), int amount) {
+  return {modifier, amount < 0 ? -1 : 1, amount < 0 ? -amount : amount, amount < 0 ? -amount : amount};
+}
+
+constexpr PityStep kSCommon[] = {{Uncommon_, 1, 5, 25}, Fixed(Rare_, 2), Fixed(Legendary_, 1)};
+constexpr PityStep kSUncommon[] = {{Uncommon_, -1, 25, 75}, Fixed(Rare_, 1)};
+constexpr PityStep kSRare[] = {{Uncommon_, -1, 15, 35}, Fixed(Rare_, -100), Fixed(Legendary_, -20)};
+constexpr PityStep kSLegendary[] = {Fixed(Rare_, -80), Fixed(Legendary_, -100)};
+constexpr PityRow kRowS{kSCommon, kSUncommon, kSRare, kSLegendary};
+
+constexpr PityStep kTCommon[] = {Fixed(Uncommon_, 10)};
+constexpr PityStep kTUncommon[] = {Fixed(Uncommon_, -25)};
+constexpr PityRow kRowT{kTCommon, kTUncommon, {}, {}};
+
+constexpr PityStep kCCommon[] = {{Rare_, 1, 5, 40}, Fixed(Legendary_, 1)};
+constexpr PityStep kCUncommon[] = {{Rare_, 1, 5, 20}, Fixed(Legendary_, -1)};
+constexpr PityStep kCRare[] = {Fixed(Legendary_, -30), {Rare_, -1, 25, 65}};
+constexpr PityStep kCLegendary[] = {Fixed(Rare_, -100), {Legendary_, -1, 50, 150}};
+constexpr PityRow kRowC{kCCommon, kCUncommon, kCRare, kCLegendary};
+
+constexpr PityStep kJCommon[] = {{Rare_, 1, 3, 15}, {Legendary_, 1, 1, 5}};
+constexpr PityStep kJUncommon[] = {{Rare_, 1, 1, 10}, Fixed(Legendary_, 1)};
+constexpr PityStep kJRare[] = {{Rare_, -1, 40, 100}, Fixed(Legendary_, -3)};
+constexpr PityStep kJLegendary[] = {{Rare_, -1, 30, 80}, {Legendary_, -1, 40, 100}};
+constexpr PityRow kRowJ{kJCommon, kJUncommon, kJRare, kJLegendary};
+
+constexpr PityStep kNCommon[] = {{Uncommon_, 1, 10, 40}, {Rare_, 1, 1, 3}};
+constexpr PityStep kNUncommon[] = {{Uncommon_, -1, 20, 80}, Fixed(Rare_, 1)};
+constexpr PityStep kNRare[] = {{Uncommon_, -1, 10, 20}, {Rare_, -1, 40, 100}};
+constexpr PityRow kRowN{kNCommon, kNUncommon, kNRare, {}};
+
+constexpr PityStep kGCommon[] = {{Uncommon_, 1, 2, 10}, Fixed(Rare_, 1)};
+constexpr PityStep kGUncommon[] = {{Uncommon_, -1, 25, 60}, Fixed(Rare_, -5)};
+constexpr PityStep kGRare[] = {Fixed(Rare_, -100)};
+constexpr PityRow kRowG{kGCommon, kGUncommon, kGRare, {}};
+
+constexpr PityStep kVCommon[] = {{Uncommon_, 1, 5, 25, 5}, Fixed(Rare_, 1)};
+constexpr PityStep kVUncommon[] = {{Uncommon_, -1, 25, 75}};
+constexpr PityStep kVRare[] = {{Uncommon_, -1, 15, 35}, Fixed(Rare_, -100), Fixed(Legendary_, -100)};
+constexpr PityStep kVLegendary[] = {Fixed(Rare_, -200), Fixed(Legendary_, -200)};
+constexpr PityRow kRowV{kVCommon, kVUncommon, kVRare, kVLegendary};
+
+constexpr PityStep kMCommon[] = {{Uncommon_, 1, 1, 5}};
+constexpr PityStep kMUncommon[] = {{Uncommon_, -1, 40, 100}, Fixed(Rare_, -20)};
+constexpr PityStep kMRare[] = {Fixed(Rare_, -100), Fixed(Legendary_, -80)};
+constexpr PityRow kRowM{kMCommon, kMUncommon, kMRare, {}};
+
+// The normal and the championship crate have rows of their own.
+constexpr PityStep kNormalRare[] = {Fixed(Rare_, -80)};
+constexpr PityRow kRowNormal{kGCommon, kGUncommon, kNormalRare, {}};
+
+constexpr PityStep kChampionCommon[] = {{Uncommon_, 1, 5, 20}, Fixed(Rare_, 2), Fixed(Legendary_, 1)};
+constexpr PityStep kChampionUncommon[] = {{Uncommon_, -1, 30, 55}, Fixed(Rare_, 1)};
+constexpr PityStep kChampionRare[] = {{Uncommon_, -1, 5, 50}, Fixed(Rare_, -100), Fixed(Legendary_, -2)};
+constexpr PityStep kChampionLegendary[] = {Fixed(Rare_, -100), Fixed(Legendary_, -300)};
+constexpr PityRow kRowChampion{kChampionCommon, kChampionUncommon, kChampionRare, kChampionLegendary};
+
+void MovePity(const PityRow& row, EPartRarity rarity) {
+  const PitySteps steps = rarity == Common     ? row.common
+                          : rarity == Uncommon ? row.uncommon
+                          : rarity == Rare     ? row.rare
+                          : rarity == Legendary ? row.legendary
+                                                : PitySteps{};
+  for (const PityStep& step : steps) {
+    const int amount = Random::IntBelow(step.low, step.end) + step.offset;
+    step.modifier() += step.sign * amount;
+  }
+}
+
+// ---- Tiers
+
+PartQuality QualityOf(const CrateGradeStar& tier, EPartRarity rarity) {
+  return {.stars = tier.m_Stars, .grade = tier.m_Grade, .rarity = rarity, .isExtraStarSkill = tier.m_IsExtraStarSkill};
+}
+
+/// The grade and stars of a rank or tier as they stand, with no pilot star.
+PartQuality AtRank(int rank, EPartRarity rarity) {
+  return {.stars = CPlayerData::CalculatePartStarForumla(rank),
+          .grade = CPlayerData::CalculatePartGradeForumla(rank),
+          .rarity = rarity};
+}
+
+void BaseWindow(CrateGradeStar& tier, EGameMode mode, int rank) {
+  tier.RandomizeGradeStar(mode, rank, true, 3, 0);
+}
+
+/// An underground chance roll: the top grade, then the chances of one to five stars.
+struct UGTier {
+  int maxGrade;
+  std::array<int, 5> chances;
+
+  bool Roll(CrateGradeStar& tier) const {
+    return tier.UGRandomizeGradeStar(maxGrade, chances[0], chances[1], chances[2], chances[3], chances[4], true);
+  }
+};
+
+/// A tier that gets worse once enough parts of the crate have reached the top.
+struct UGWindow {
+  UGTier first;
+  int topParts;
+  UGTier then;
+};
+
+// ---- The crate that is being opened
+
+using MakeKind = PartPtr (*)(EGameMode, const PartQuality&, bool);
+
+class Roll {
+ public:
+  explicit Roll(PartList& gainList) : m_Gain(gainList) { m_Gain.clear(); }
+
+  int rank = CPlayerData::m_PlayerRank;
+  CrateGradeStar tier;
+  /// The underground rolls of this crate that reached their top grade.
+  int topParts = 0;
+
+  void Random(EGameMode mode, const PartQuality& quality) { CrateBox::GenerateRandomPart(mode, quality, m_Gain); }
+  void Add(PartPtr part) { m_Gain.push_back(std::move(part)); }
+  void Make(MakeKind make, EGameMode mode, const PartQuality& quality) { Add(make(mode, quality, true)); }
+
+  bool RollUG(const UGTier& chances) {
+    const bool isTop = chances.Roll(tier);
+    topParts += isTop ? 1 : 0;
+    return isTop;
+  }
+  void RollUG(const UGWindow& window) { RollUG(topParts < window.topParts ? window.first : window.then); }
+
+  const PartList& Parts() const { return m_Gain; }
+
+ private:
+  PartList& m_Gain;
+};
+
+/// Queues the crate's announcement with a copy of the list, which the next roll clears.
+void Announce(const PartList& gain, ECrateType shownAs, int coins, int gems) {
+  CEventManager::QueueEvent(CEventUI_OpenWeaponGainedUI{gain, shownAs, coins, gems});
+}
+
+/// For the crates that pay their money themselves and announce none.
+void PayAndAnnounce(const PartList& gain, ECrateType shownAs, int coins, int gems) {
+  if (gems > 0) CEventManager::QueueEvent(CEventPlayer_AddGem{gems});
+  if (coins > 0) CEventManager::QueueEvent(CEventPlayer_AddCoin{coins});
+  Announce(gain, shownAs, 0, 0);
+}
+
+void SyncInventory() {
+  PlayFabSaveData::m_CanSyncInventoryToCloud = true;
+}
+
+void CountCrate(std::uint16_t& counter, EAchievementID achievement) {
+  constexpr int kFirstReport = 3;
+  counter = static_cast<std::uint16_t>(counter + 1);
+  if (counter >= kFirstReport) AchievementManager::UpdateAchievement(achievement, counter);
+}
+
+// ---- The base crates
+
+void NormalBox(PartList& gain, int coins, int gems) {
+  Roll roll(gain);
+  const EGameMode mode = BaseOrMastery();
+  for (int i = 0; i < 5; ++i) {
+    const EPartRarity rarity = RuleG();
+    BaseWindow(roll.tier, mode, roll.rank);
+    roll.Random(mode, QualityOf(roll.tier, rarity));
+    MovePity(kRowNormal, rarity);
+  }
+  Announce(roll.Parts(), ECrateType::Normal, CrateBox::CalculateCoinGain(coins, false), gems);
+}
+
+/// The first tier of grades 1 to 4, at which a championship crate gives more parts at the player's own rank.
+int ChampionshipPartsAtRank(int rank) {
+  if (rank == 6 || rank == 11) return 7;
+  if (rank == 16 || rank == 21) return 5;
+  return 2;
+}
+
+void ChampionshipBox(PartList& gain, int coins, int gems) {
+  constexpr int kFurtherParts = 7;
+  constexpr int kAtRankBelow = 95;
+  Roll roll(gain);
+  const EGameMode mode = BaseOrMastery();
+  roll.Random(mode, AtRank(roll.rank, Rare));
+  const int atRankMax = ChampionshipPartsAtRank(roll.rank);
+  int atRank = 0;
+  const int weaponPlace = Random::IntBelow(0, 6);
+  for (int i = 0; i < kFurtherParts; ++i) {
+    const EPartRarity rarity = RuleS();
+    const int d = Draw100();
+    if (atRank < atRankMax && d < kAtRankBelow) {
+      // The pilot's star stays as the last roll left it.
+      roll.tier.m_GradeStar = roll.rank;
+      roll.tier.m_Grade = CPlayerData::CalculatePartGradeForumla(roll.rank);
+      roll.tier.m_Stars = CPlayerData::CalculatePartStarForumla(roll.rank);
+      ++atRank;
+    } else {
+      BaseWindow(roll.tier, mode, roll.rank);
+    }
+    const auto newWeapon = static_cast<EWeapon>(GameInstance::m_CurrentWeaponUnlockedIndex);
+    if (i == weaponPlace && newWeapon != EWeapon::None) {
+      roll.Add(CrateBox::GetSpecificWeapon(mode, newWeapon, QualityOf(roll.tier, rarity), true));
+    } else {
+      roll.Random(mode, QualityOf(roll.tier, rarity));
+    }
+    MovePity(kRowChampion, rarity);
+  }
+  Announce(roll.Parts(), ECrateType::Super, CrateBox::CalculateCoinGain(coins, false), gems);
+}
+
+/// The parts that a new player's first super crate holds for the tutorial, by place among the further parts.
+constexpr int kTutorialLaserPlaces[] = {0, 4};
+constexpr int kTutorialCorePlace = 5;
+
+PartPtr TutorialCore() {
+  PartPtr core = MakePart(EPartSlot::Core, static_cast<int>(ECore::Light));
+  core->m_Name = PartTables::RowOf(*core)->m_Name;
+  core->m_PartGrade = 0;
+  core->m_GameMode = EGameMode::BASE;
+  core->EvaluatePartStars(1, false);
+  core->m_TuneType = ETuneType::EnergyWeapon;
+  core->m_TuneLevel = 3;
+  core->m_PartRarity = Uncommon;
+  InventoryBase::AddPart(EGameMode::BASE, core);
+  return core;
+}
+
+void SuperBox(PartList& gain, int coins, int gems) {
+  constexpr int kFurtherParts = 7;
+  Roll roll(gain);
+  const EGameMode mode = BaseOrMastery();
+  roll.Random(mode, AtRank(roll.rank, Rare));
+  const bool isTutorial = !CPlayerData::m_HasFinishedTutorial;
+  for (int i = 0; i < kFurtherParts; ++i) {
+    const EPartRarity rarity = RuleS();
+    BaseWindow(roll.tier, mode, roll.rank);
+    const PartQuality quality = QualityOf(roll.tier, rarity);
+    if (isTutorial && std::ranges::find(kTutorialLaserPlaces, i) != std::end(kTutorialLaserPlaces)) {
+      roll.Add(CrateBox::GetSpecificWeapon(mode, EWeapon::Laser, quality, true));
+    } else if (isTutorial && i == kTutorialCorePlace) {
+      roll.Add(TutorialCore());
+    } else {
+      roll.Random(mode, quality);
+    }
+    MovePity(kRowS, rarity);
+  }
+  constexpr int kLeastGems = 2, kGemsEnd = 10;
+  Announce(roll.Parts(), ECrateType::Super, CrateBox::CalculateCoinGain(coins, false),
+                gems == 0 ? Random::IntBelow(kLeastGems, kGemsEnd) : gems);
+  if (!isTutorial) CountCrate(CPlayerData::m_SuperCrateOpenAmount, EAchievementID::achievementSuperCrate);
+}
+
+/// A base crate: first parts at the player's rank, then further parts in the base window.
+struct BaseKind {
+  ECrateType type;
+  /// Null: any kind.
+  MakeKind make;
+  std::array<EPartRarity, 2> first;
+  int firstCount;
+  int furtherCount;
+  RarityRule rule;
+  const PityRow* pity;
+};
+
+const BaseKind kBaseKinds[] = {
+    {ECrateType::Legendary, nullptr, {Legendary}, 1, 3, RuleLegendary, nullptr},
+    {ECrateType::Core, CrateBox::GetCore, {Rare}, 1, 5, RuleBodyKind, nullptr},
+    {ECrateType::Head, CrateBox::GetHead, {Rare}, 1, 5, RuleBodyKind, nullptr},
+    {ECrateType::Arm, CrateBox::GetArm, {Rare}, 1, 5, RuleBodyKind, nullptr},
+    {ECrateType::Leg, CrateBox::GetLeg, {Rare}, 1, 5, RuleBodyKind, nullptr},
+    {ECrateType::Chip, CrateBox::GetChip, {Legendary}, 1, 5, RuleC, &kRowC},
+    {ECrateType::Weapon, CrateBox::GetWeapon, {Legendary}, 1, 7, RuleC, &kRowC},
+    {ECrateType::MegaJumbo, nullptr, {Legendary, Legendary}, 2, 22, RuleJ, &kRowJ},
+    {ECrateType::NormalJumbo, nullptr, {Rare, Rare}, 2, 22, RuleN, &kRowN},
+};
+
+void BaseKindBox(const BaseKind& kind, PartList& gain) {
+  Roll roll(gain);
+  const EGameMode mode = BaseOrMastery();
+  const auto make = [&](const PartQuality& quality) {
+    kind.make ? roll.Make(kind.make, mode, quality) : roll.Random(mode, quality);
+  };
+  for (int i = 0; i < kind.firstCount; ++i) make(AtRank(roll.rank, kind.first[static_cast<std::size_t>(i)]));
+  for (int i = 0; i < kind.furtherCount; ++i) {
+    const EPartRarity rarity = kind.rule();
+    BaseWindow(roll.tier, mode, roll.rank);
+    make(QualityOf(roll.tier, rarity));
+    if (kind.pity) MovePity(*kind.pity, rarity);
+  }
+}
+
+void TournamentBox(PartList& gain, int coins, int gems, int tier) {
+  Roll roll(gain);
+  roll.Random(EGameMode::BASE, AtRank(tier, Uncommon));
+  for (int i = 0; i < 5; ++i) {
+    const EPartRarity rarity = RuleTournament();
+    BaseWindow(roll.tier, EGameMode::BASE, tier);
+    roll.Random(EGameMode::BASE, QualityOf(roll.tier, rarity));
+    MovePity(kRowT, rarity);
+  }
+  Announce(roll.Parts(), ECrateType::Tournament, CrateBox::CalculateCoinGain(coins, false), gems);
+}
+
+// ---- The underground crates
+
+struct UGKind {
+  ECrateType type;
+  std::array<EPartRarity, 2> first;
+  std::array<UGTier, 2> firstTiers;
+  int firstCount;
+  int furtherCount;
+  RarityRule rule;
+  UGWindow window;
+  const PityRow* pity;
+};
+
+const UGKind kUGKinds[] = {
+    {ECrateType::UGNormal, {}, {}, 0, 5, RuleG, {{4, {40, 40, 20, 10, 0}}, 1, {3, {50, 50, 15, 0, 0}}}, &kRowG},
+    {ECrateType::UGSuper,
+     {Rare},
+     {UGTier{5, {10, 35, 40, 15, 5}}},
+     1,
+     7,
+     RuleS,
+     {{5, {15, 40, 30, 15, 5}}, 1, {4, {15, 50, 35, 10, 0}}},
+     &kRowV},
+    {ECrateType::UGLegendary,
+     {Legendary},
+     {UGTier{5, {0, 0, 80, 65, 25}}},
+     1,
+     6,
+     RuleJ,
+     {{5, {0, 20, 45, 25, 7}}, 2, {4, {5, 50, 40, 15, 0}}},
+     &kRowJ},
+    {ECrateType::UGMini, {}, {}, 0, 1, RuleM, {{4, {40, 40, 40, 20, 10}}, 1, {4, {40, 40, 40, 20, 10}}}, &kRowM},
+    {ECrateType::UGMegaJumbo,
+     {Legendary, Legendary},
+     {UGTier{5, {0, 0, 80, 65, 25}}, UGTier{5, {0, 5, 80, 60, 15}}},
+     2,
+     22,
+     RuleJ,
+     {{5, {0, 20, 45, 25, 10}}, 3, {4, {5, 50, 40, 15, 0}}},
+     &kRowJ},
+    {ECrateType::UGNormalJumbo,
+     {Rare, Rare},
+     {UGTier{5, {0, 80, 65, 20, 5}}, UGTier{5, {0, 75, 60, 15, 5}}},
+     2,
+     22,
+     RuleN,
+     {{5, {5, 40, 40, 15, 5}}, 3, {4, {10, 70, 40, 5, 0}}},
+     &kRowN},
+};
+
+void UGKindBox(const UGKind& kind, PartList& gain) {
+  Roll roll(gain);
+  for (int i = 0; i < kind.firstCount; ++i) {
+    const auto place = static_cast<std::size_t>(i);
+    roll.RollUG(kind.firstTiers[place]);
+    roll.Random(EGameMode::UG, QualityOf(roll.tier, kind.first[place]));
+  }
+  for (int i = 0; i < kind.furtherCount; ++i) {
+    const EPartRarity rarity = kind.rule();
+    roll.RollUG(kind.window);
+    roll.Random(EGameMode::UG, QualityOf(roll.tier, rarity));
+    MovePity(*kind.pity, rarity);
+  }
+}
+
+/// A core, a head, an arm, a leg, three weapons and a chip, round and round.
+constexpr MakeKind kStartCrateKinds[] = {CrateBox::GetCore,   CrateBox::GetHead,   CrateBox::GetArm,
+                                         CrateBox::GetLeg,    CrateBox::GetWeapon, CrateBox::GetWeapon,
+                                         CrateBox::GetWeapon, CrateBox::GetChip};
+
+void UGStartBox(PartList& gain, int coins) {
+  constexpr int kParts = 23;
+  const UGWindow window{{4, {70, 30, 20, 10, 0}}, 2, {3, {80, 25, 10, 0, 0}}};
+  Roll roll(gain);
+  for (std::size_t i = 0; i < kParts; ++i) {
+    const EPartRarity rarity = RuleG();
+    roll.RollUG(window);
+    roll.Make(kStartCrateKinds[i % std::size(kStartCrateKinds)], EGameMode::UG, QualityOf(roll.tier, rarity));
+    MovePity(kRowG, rarity);
+  }
+  Announce(roll.Parts(), ECrateType::UGNormalJumbo, coins, 0);
+}
+
+// ---- Crates of fixed parts
+
+/// A story boss's model, by the boss's number.
+ECore BossModel(int bossNumber) {
+  constexpr ECore kBosses[] = {ECore::Bumblebee, ECore::Orca, ECore::Garuda, ECore::Viper};
+  return bossNumber >= 1 && bossNumber <= 4 ? kBosses[bossNumber - 1] : ECore::Ronin;
+}
+
+void StoryBossBox(PartList& gain, int bossNumber) {
+  constexpr int kBossCoins = 15000;
+  Roll roll(gain);
+  const EGameMode mode = BaseOrMastery();
+  const int model = static_cast<int>(BossModel(bossNumber));
+  for (const EPartSlot kind : {EPartSlot::Head, EPartSlot::Core, EPartSlot::Arm, EPartSlot::Leg}) {
+    const int a = Draw100();
+    BaseWindow(roll.tier, mode, roll.rank);
+    PartPtr part = MakePart(kind, model);
+    part->m_Name = PartTables::RowOf(*part)->m_Name;
+    part->m_PartGrade = roll.tier.m_Grade;
+    part->m_StarsAmount = roll.tier.m_Stars;
+    part->m_GameMode = mode;
+    part->EvaluatePartStars(roll.tier.m_Stars, false);
+    part->EvaluateTuneTypeLevel(a < Uncommon_() + 15 ? Uncommon : Common);
+    roll.Add(part);
+    InventoryBase::AddPart(mode, part);
+  }
+  Announce(roll.Parts(), ECrateType::Normal, kBossCoins, 0);
+}
+
+struct FixedPart {
+  EPartSlot kind;
+  int model;
+  int stars;
+  ETuneType tune = ETuneType::None;
+  int tuneLevel = 0;
+  EPartRarity rarity = Common;
+};
+
+template <class Model>
+constexpr FixedPart Fix(EPartSlot kind, Model model, int stars, ETuneType tune = ETuneType::None, int level = 0,
+                        EPartRarity rarity = Common) {
+  return {kind, static_cast<int>(model), stars, tune, level, rarity};
+}
+
+constexpr FixedPart kSkyWarden[] = {
+    Fix(EPartSlot::Head, EHead::Warhulk1, 4, ETuneType::Energy, 3, Legendary),
+    Fix(EPartSlot::Core, ECore::Warhulk1, 3, ETuneType::LegHP, 3, Uncommon),
+    Fix(EPartSlot::Arm, EArm::Warhulk1, 5, ETuneType::Spinner, 6, Rare),
+    Fix(EPartSlot::Leg, ELeg::Warhulk1, 3),
+    Fix(EPartSlot::Weapon, EWeapon::DoubleBarrelCannon, 5),
+    Fix(EPartSlot::Weapon, EWeapon::SkyChainsword, 3),
+    Fix(EPartSlot::Weapon, EWeapon::SkyMachinegun, 3, ETuneType::Energy, 3, Legendary),
+    Fix(EPartSlot::Weapon, EWeapon::SkyMachinegun, 3, ETuneType::Energy, 3, Legendary),
+    Fix(EPartSlot::Chip, EChip::ShootStance, 4, ETuneType::EnergyWeapon, 3, Uncommon),
+};
+
+constexpr FixedPart kBronzeOath[] = {
+    Fix(EPartSlot::Head, EHead::Warhulk2, 5, ETuneType::Energy, 3, Legendary),
+    Fix(EPartSlot::Core, ECore::Warhulk2, 3, ETuneType::Missle, 6, Uncommon),
+    Fix(EPartSlot::Arm, EArm::Warhulk2, 4),
+    Fix(EPartSlot::Leg, ELeg::Warhulk2, 3, ETuneType::EnergyWeapon, 6, Uncommon),
+    Fix(EPartSlot::Weapon, EWeapon::OathArcMissile, 4, ETuneType::Energy, 3, Legendary),
+    Fix(EPartSlot::Weapon, EWeapon::OathArcMissile, 4, ETuneType::Energy, 3, Legendary),
+    Fix(EPartSlot::Weapon, EWeapon::OathMissileCannon, 3),
+    Fix(EPartSlot::Weapon, EWeapon::OathFlamethrower, 3, ETuneType::Energy, 3, Legendary),
+    Fix(EPartSlot::Chip, EChip::ShootStance, 4, ETuneType::Missle, 3, Uncommon),
+};
+
+void LicensedBox(ECrateType type, std::span<const FixedPart> parts, PartList& gain, int coins, int gems) {
+  Roll roll(gain);
+  for (const FixedPart& fixed : parts) {
+    PartPtr part = MakePart(fixed.kind, fixed.model);
+    part->m_Name = PartTables::RowOf(*part)->m_Name;
+    part->m_PartGrade = 1;
+    part->m_GameMode = EGameMode::UG;
+    part->EvaluatePartStars(fixed.stars, false);
+    part->m_TuneType = fixed.tune;
+    part->m_TuneLevel = fixed.tuneLevel;
+    part->m_PartRarity = fixed.rarity;
+    roll.Add(part);
+    InventoryBase::AddPart(EGameMode::UG, part);
+  }
+  Announce(roll.Parts(), type, coins, gems);
+  SyncInventory();
+}
+
+template <class Kind>
+const Kind& KindOf(std::span<const Kind> kinds, ECrateType type) {
+  return *std::ranges::find(kinds, type, &Kind::type);
+}
+
+void RollCrate(PartList& gain, ECrateType type, int coins, int gems, int tier) {
+  using enum ECrateType;
+  const auto base = [&](ECrateType kind) { BaseKindBox(KindOf<BaseKind>(kBaseKinds, kind), gain); };
+  const auto underground = [&](ECrateType kind) { UGKindBox(KindOf<UGKind>(kUGKinds, kind), gain); };
+  const auto rolledCoins = [coins](bool isUG) { return CrateBox::CalculateCoinGain(coins, isUG); };
+  switch (type) {
+    case Normal:
+      return NormalBox(gain, coins, gems);
+    case Super:
+      return SuperBox(gain, coins, gems);
+    case Championship:
+      return ChampionshipBox(gain, coins, gems);
+    case Tournament:
+      return TournamentBox(gain, coins, gems, tier);
+    case StoryBoss:
+      return StoryBossBox(gain, coins);
+    case Core:
+    case Head:
+    case Arm:
+    case Leg:
+      base(type);
+      return Announce(gain, type, rolledCoins(false), gems);
+    case Legendary:
+    case Chip:
+    case Weapon:
+      base(type);
+      Announce(gain, type, rolledCoins(false), gems);
+      return SyncInventory();
+    case MegaJumbo:
+      base(type);
+      PayAndAnnounce(gain, type, coins, gems);
+      CountCrate(CPlayerData::m_GiantLegendaryCrateOpenAmount, EAchievementID::achievementGiantLegendaryCrate);
+      return SyncInventory();
+    case NormalJumbo:
+      base(type);
+      PayAndAnnounce(gain, type, coins, gems);
+      return CountCrate(CPlayerData::m_GiantSuperCrateOpenAmount, EAchievementID::achievementGiantSuperCrate);
+    case UGNormal:
+      underground(type);
+      return Announce(gain, type, rolledCoins(true), gems);
+    case UGSuper: {
+      constexpr int kLeastGems = 6, kGemsEnd = 15;
+      underground(type);
+      return Announce(gain, type, rolledCoins(true), gems == 0 ? Random::IntBelow(kLeastGems, kGemsEnd) : gems);
+    }
+    case UGMini: {
+      // Its coins are its own, whatever was asked for.
+      constexpr int kLeast = 3, kEnd = 15, kCoinsPerStep = 500;
+      underground(type);
+      return Announce(gain, type, Random::IntBelow(kLeast, kEnd) * kCoinsPerStep, gems);
+    }
+    case UGLegendary:
+    case UGMegaJumbo:
+      underground(type);
+      PayAndAnnounce(gain, type, coins, gems);
+      return SyncInventory();
+    case UGNormalJumbo:
+      underground(type);
+      return PayAndAnnounce(gain, type, coins, gems);
+    case UGStartCrate:
+      return UGStartBox(gain, coins);
+    case SkyWardenIAP:
+      return LicensedBox(type, kSkyWarden, gain, coins, gems);
+    case BronzeOathIAP:
+      return LicensedBox(type, kBronzeOath, gain, coins, gems);
+    case None:
+    case Mega:
+    case Ultra:
+    case Ultimate:
+    case Omega:
+      return;
+  }
+}
+
+/// Lends its list to the rolls of a level that has no rack.
+PartList detachedGainList;
+
+}  // namespace
+
+Ref<CrateBox> CrateBox::Instance() {
+  const std::vector<Ref<CrateBox>> racks = Scene::FindAll<CrateBox>();
+  return racks.empty() ? Ref<CrateBox>{} : racks.front();
+}
+
+void CrateBox::GetCrateContent(ECrateType crateType, int customCoinGain, int customGemGain, int customTier) {
+  const Ref<CrateBox> rack = Instance();
+  RollCrate(rack ? rack->m_PartGainList : detachedGainList, crateType, customCoinGain, customGemGain, customTier);
+}
+
+void CrateBox::RollCrateHere(ECrateType crateType) {
+  RollCrate(m_PartGainList, crateType, 0, 0, 1);
+}
+
+int CrateBox::CalculateCoinGain(int customCoinGain, bool isUGMode) {
+  constexpr int kBaseLow = 2000, kBaseEnd = 5000, kBonusLow = 100, kBonusEnd = 300, kMax = 30000, kStep = 100;
+  constexpr int kReincarnatedFactor = 22, kUGLow = 5000, kUGEnd = 30000;
+  if (customCoinGain != 0) return customCoinGain;
+  const int base = Random::IntBelow(kBaseLow, kBaseEnd);
+  const int factor = CPlayerData::m_ReincarnationCount > 0 ? kReincarnatedFactor : CPlayerData::m_PlayerRank - 1;
+  const int bonus = Clamp(Random::IntBelow(kBonusLow, kBonusEnd) * factor, 0, kMax - base);
+  if (isUGMode) return Random::IntBelow(kUGLow, kUGEnd);
+  return kStep * ((base + bonus) / kStep);
+}
+
+}  // namespace clank
