@@ -1,12 +1,12 @@
 #include "economy/crates/CrateBox.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "core/app/GameInstance.h"
 #include "core/assets/CrateImage_ScriptableObject.h"
-#include "core/framework/CEventManager.h"
 #include "core/events/ShopEvents.h"
+#include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
 #include "economy/analytics/NimbusAnalytic.h"
 #include "economy/crates/CrateBoxUnlockScreen.h"
@@ -33,9 +33,8 @@ struct CrateWait {
 };
 
 constexpr CrateWait kWaits[] = {
-    {ECrateType::Normal, 7200, 10800},       {ECrateType::Super, 21600, 28800},
-    {ECrateType::Legendary, 43200, 86400},   {ECrateType::UGNormal, 10800, 18000},
-    {ECrateType::UGSuper, 32400, 43200},     {ECrateType::UGLegendary, 86400, 86400},
+    {ECrateType::Normal, 7200, 10800},    {ECrateType::Super, 21600, 28800},   {ECrateType::Legendary, 43200, 86400},
+    {ECrateType::UGNormal, 10800, 18000}, {ECrateType::UGSuper, 32400, 43200}, {ECrateType::UGLegendary, 86400, 86400},
 };
 
 /// The kinds that a slot can show.
@@ -62,12 +61,11 @@ struct RackState {
 RackState StateOf(EGameMode mode) {
   using P = CPlayerData;
   if (mode == EGameMode::UG) {
-    return {P::m_UGCrateIndexList,     P::m_HasActivatedUGCrateTimer, P::m_ActivatedUGCrateIndex,
-            P::UGCrateTimePassed,      P::m_UGCrateWatchAdAmount,     P::m_IsUGCrateSlotFull,
-            P::m_UGQuickFightWinAmount};
+    return {P::m_UGCrateIndexList,     P::m_HasActivatedUGCrateTimer, P::m_ActivatedUGCrateIndex, P::UGCrateTimePassed,
+            P::m_UGCrateWatchAdAmount, P::m_IsUGCrateSlotFull,        P::m_UGQuickFightWinAmount};
   }
-  return {P::m_CrateIndexList,   P::m_HasActivatedCrateTimer, P::m_ActivatedCrateIndex, P::CrateTimePassed,
-          P::m_CrateWatchAdAmount, P::m_IsCrateSlotFull,      P::m_QuickFightWinAmount};
+  return {P::m_CrateIndexList,     P::m_HasActivatedCrateTimer, P::m_ActivatedCrateIndex, P::CrateTimePassed,
+          P::m_CrateWatchAdAmount, P::m_IsCrateSlotFull,        P::m_QuickFightWinAmount};
 }
 
 bool HasInstantCrate() {
@@ -210,7 +208,8 @@ void CrateBox::UpdateCrateListData() {
 }
 
 void CrateBox::EvaluateIsCrateSlotFull() {
-  StateOf(m_GameMode).isFull = std::ranges::none_of(m_CrateList, [](ECrateType type) { return type == ECrateType::None; });
+  StateOf(m_GameMode).isFull =
+      std::ranges::none_of(m_CrateList, [](ECrateType type) { return type == ECrateType::None; });
 }
 
 void CrateBox::EvaluateCrateImage() {

@@ -24,11 +24,19 @@ namespace {
 
 using enum EPartRarity;
 
-int& Uncommon_() { return CPlayerData::m_UncommonChanceModifier; }
-int& Rare_() { return CPlayerData::m_RareChanceModifier; }
-int& Legendary_() { return CPlayerData::m_LegendaryChanceModifier; }
+int& Uncommon_() {
+  return CPlayerData::m_UncommonChanceModifier;
+}
+int& Rare_() {
+  return CPlayerData::m_RareChanceModifier;
+}
+int& Legendary_() {
+  return CPlayerData::m_LegendaryChanceModifier;
+}
 
-int Draw100() { return Random::IntBelow(0, 100); }
+int Draw100() {
+  return Random::IntBelow(0, 100);
+}
 
 EGameMode BaseOrMastery() {
   return CPlayerData::m_ReincarnationCount > 0 ? EGameMode::MASTERY : EGameMode::BASE;
@@ -167,9 +175,9 @@ constexpr PityStep kChampionLegendary[] = {Fixed(Rare_, -100), Fixed(Legendary_,
 constexpr PityRow kRowChampion{kChampionCommon, kChampionUncommon, kChampionRare, kChampionLegendary};
 
 void MovePity(const PityRow& row, EPartRarity rarity) {
-  const PitySteps steps = rarity == Common     ? row.common
-                          : rarity == Uncommon ? row.uncommon
-                          : rarity == Rare     ? row.rare
+  const PitySteps steps = rarity == Common      ? row.common
+                          : rarity == Uncommon  ? row.uncommon
+                          : rarity == Rare      ? row.rare
                           : rarity == Legendary ? row.legendary
                                                 : PitySteps{};
   for (const PityStep& step : steps) {
@@ -355,7 +363,7 @@ void SuperBox(PartList& gain, int coins, int gems) {
   }
   constexpr int kLeastGems = 2, kGemsEnd = 10;
   Announce(roll.Parts(), ECrateType::Super, CrateBox::CalculateCoinGain(coins, false),
-                gems == 0 ? Random::IntBelow(kLeastGems, kGemsEnd) : gems);
+           gems == 0 ? Random::IntBelow(kLeastGems, kGemsEnd) : gems);
   if (!isTutorial) CountCrate(CPlayerData::m_SuperCrateOpenAmount, EAchievementID::achievementSuperCrate);
 }
 

@@ -162,16 +162,20 @@ using Range6 = std::array<int, 6>;
 using Row = std::array<Range6, 4>;  // Common, Uncommon, Rare, Legendary.
 
 constexpr Range6 kNone{};
-constexpr Row kRowS{{{5, 24, 2, 2, 1, 1}, {-74, -25, 1, 1, 0, 0}, {-34, -15, -100, -100, -20, -20}, {0, 0, -80, -80, -100, -100}}};
+constexpr Row kRowS{
+    {{5, 24, 2, 2, 1, 1}, {-74, -25, 1, 1, 0, 0}, {-34, -15, -100, -100, -20, -20}, {0, 0, -80, -80, -100, -100}}};
 constexpr Row kRowT{{{10, 10, 0, 0, 0, 0}, {-25, -25, 0, 0, 0, 0}, kNone, kNone}};
-constexpr Row kRowC{{{0, 0, 5, 39, 1, 1}, {0, 0, 5, 19, -1, -1}, {0, 0, -64, -25, -30, -30}, {0, 0, -100, -100, -149, -50}}};
+constexpr Row kRowC{
+    {{0, 0, 5, 39, 1, 1}, {0, 0, 5, 19, -1, -1}, {0, 0, -64, -25, -30, -30}, {0, 0, -100, -100, -149, -50}}};
 constexpr Row kRowJ{{{0, 0, 3, 14, 1, 4}, {0, 0, 1, 9, 1, 1}, {0, 0, -99, -40, -3, -3}, {0, 0, -79, -30, -99, -40}}};
 constexpr Row kRowN{{{10, 39, 1, 2, 0, 0}, {-79, -20, 1, 1, 0, 0}, {-19, -10, -99, -40, 0, 0}, kNone}};
 constexpr Row kRowG{{{2, 9, 1, 1, 0, 0}, {-59, -25, -5, -5, 0, 0}, {0, 0, -100, -100, 0, 0}, kNone}};
-constexpr Row kRowV{{{10, 29, 1, 1, 0, 0}, {-74, -25, 0, 0, 0, 0}, {-34, -15, -100, -100, -100, -100}, {0, 0, -200, -200, -200, -200}}};
+constexpr Row kRowV{
+    {{10, 29, 1, 1, 0, 0}, {-74, -25, 0, 0, 0, 0}, {-34, -15, -100, -100, -100, -100}, {0, 0, -200, -200, -200, -200}}};
 constexpr Row kRowM{{{1, 4, 0, 0, 0, 0}, {-99, -40, -20, -20, 0, 0}, {0, 0, -100, -100, -80, -80}, kNone}};
 constexpr Row kRowNormal{{{2, 9, 1, 1, 0, 0}, {-59, -25, -5, -5, 0, 0}, {0, 0, -80, -80, 0, 0}, kNone}};
-constexpr Row kRowChampion{{{5, 19, 2, 2, 1, 1}, {-54, -30, 1, 1, 0, 0}, {-49, -5, -100, -100, -2, -2}, {0, 0, -100, -100, -300, -300}}};
+constexpr Row kRowChampion{
+    {{5, 19, 2, 2, 1, 1}, {-54, -30, 1, 1, 0, 0}, {-49, -5, -100, -100, -2, -2}, {0, 0, -100, -100, -300, -300}}};
 constexpr Row kNoPity{};
 
 TEST(CrateRolls, PityCountersMoveByTheRaritiesThatCameOut) {
@@ -183,11 +187,13 @@ TEST(CrateRolls, PityCountersMoveByTheRaritiesThatCameOut) {
     /// The first parts, which move nothing.
     std::size_t first;
   } cases[] = {
-      {Normal, kRowNormal, 0},   {Super, kRowS, 1},         {Championship, kRowChampion, 1}, {Tournament, kRowT, 1},
-      {Chip, kRowC, 1},          {Weapon, kRowC, 1},        {MegaJumbo, kRowJ, 2},           {NormalJumbo, kRowN, 2},
-      {UGNormal, kRowG, 0},      {UGStartCrate, kRowG, 0},  {UGSuper, kRowV, 1},             {UGLegendary, kRowJ, 1},
-      {UGMini, kRowM, 0},        {UGMegaJumbo, kRowJ, 2},   {UGNormalJumbo, kRowN, 2},       {Legendary, kNoPity, 0},
-      {Core, kNoPity, 0},        {StoryBoss, kNoPity, 0},   {SkyWardenIAP, kNoPity, 0},
+      {Normal, kRowNormal, 0},    {Super, kRowS, 1},       {Championship, kRowChampion, 1},
+      {Tournament, kRowT, 1},     {Chip, kRowC, 1},        {Weapon, kRowC, 1},
+      {MegaJumbo, kRowJ, 2},      {NormalJumbo, kRowN, 2}, {UGNormal, kRowG, 0},
+      {UGStartCrate, kRowG, 0},   {UGSuper, kRowV, 1},     {UGLegendary, kRowJ, 1},
+      {UGMini, kRowM, 0},         {UGMegaJumbo, kRowJ, 2}, {UGNormalJumbo, kRowN, 2},
+      {Legendary, kNoPity, 0},    {Core, kNoPity, 0},      {StoryBoss, kNoPity, 0},
+      {SkyWardenIAP, kNoPity, 0},
   };
   constexpr std::array kStarts{-100, 0, 60, 200, 700};
   std::map<std::pair<ECrateType, EPartRarity>, int> seen;
@@ -278,8 +284,8 @@ TEST(CrateRolls, FixedCratesHoldTheirOwnParts) {
   P::m_PlayerRank = 6;
   GameInstance::m_CurrentWeaponUnlockedIndex = static_cast<int>(EWeapon::GigaCannon);
   const PartList prize = Open(Championship).m_PartGainList;
-  EXPECT_EQ(std::ranges::count_if(prize, [](const PartPtr& part) { return part->m_WeaponIndex == EWeapon::GigaCannon; }),
-            1);
+  EXPECT_EQ(
+      std::ranges::count_if(prize, [](const PartPtr& part) { return part->m_WeaponIndex == EWeapon::GigaCannon; }), 1);
   EXPECT_GE(std::ranges::count_if(prize, [](const PartPtr& part) { return part->m_PartGrade == 1; }), 5);
 }
 
