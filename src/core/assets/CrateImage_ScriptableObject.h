@@ -19,6 +19,8 @@ struct CrateImage_ScriptableObject {
   static constexpr const char* m_UGMiniCrate = "pictures/crates/UGMini.png";
   static constexpr const char* m_UGNormalJumboCrate = "pictures/crates/UGNormalJumbo.png";
   static constexpr const char* m_UGMegaJumboCrate = "pictures/crates/UGMegaJumbo.png";
+  /// For the first licensed robot's set, which is sold in the shop.
+  static constexpr const char* m_SkyWardenCrate = "pictures/crates/SkyWarden.png";
 
   /// A type without a look of its own gets the normal crate's.
   static std::string GetCrateSprite(ECrateType crateType);

@@ -79,7 +79,7 @@ class Album {
   }
 
   void DrawCrates() {
-    std::set<std::string> pictures;
+    std::set<std::string> pictures{CrateImage_ScriptableObject::m_SkyWardenCrate};
     for (const ECrateType type : EnumValues<ECrateType>())
       pictures.insert(CrateImage_ScriptableObject::GetCrateSprite(type));
     for (const std::string& picture : pictures) {
