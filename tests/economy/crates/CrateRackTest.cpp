@@ -156,6 +156,26 @@ TEST(CrateRack, AnUnlockRunsItsTimeAndCostsTheShareOfGemsStillToRun) {
   EXPECT_EQ(opened.size(), 2u);
 }
 
+TEST(CrateRack, TheTutorialKeepsTheRackStillAndOpensForFree) {
+  OpenMenu("veteran");
+  P::m_TutorialIndex = 7;
+  P::m_CrateIndexList = {0, 0, 0, 0};
+  P::m_HasActivatedCrateTimer = true;
+  P::m_ActivatedCrateIndex = 0;
+  P::m_QuickFightWinAmount = 3;
+  Reload();
+  EXPECT_EQ(P::m_CrateIndexList[0], static_cast<int>(Super));
+  EXPECT_FALSE(P::m_HasActivatedCrateTimer);
+
+  SetGems(0);
+  Tap("slot0/button");
+  Tap("CrateBoxUnlockScreen/unlock");
+  const auto& spent = Heard<CEventPlayer_AddGem>();
+  Tap("CrateBoxUnlockScreen/skipTimer/payGem");
+  EXPECT_EQ(P::m_CrateIndexList[0], 0);
+  for (const CEventPlayer_AddGem& gems : spent) EXPECT_GT(gems.m_GemValue, 0);
+}
+
 TEST(CrateRack, TheInstantPowerOpensAnySlotAndEndsTheUnlock) {
   OpenMenu("veteran");
   P::m_CrateIndexList = {1, 1, 0, 0};
