@@ -7,7 +7,7 @@ Item {
         id: slots
 
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        spacing: 14
+        spacing: 12
 
         CrateSlot { objectName: "slot0" }
         CrateSlot { objectName: "slot1" }

@@ -3,8 +3,8 @@ import Clank
 
 // One slot of the crate rack: the crate with its lock and countdown, or, while it is empty, a button to buy one.
 Item {
-    width: 184
-    height: 196
+    width: 170
+    height: 186
 
     ButtonArea {
         objectName: "button"
@@ -37,8 +37,8 @@ Item {
         Picture {
             objectName: "crate"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 6 }
-            width: 144
-            height: 144
+            width: 136
+            height: 136
             visible: false
         }
         Icon {

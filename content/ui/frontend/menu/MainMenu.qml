@@ -90,9 +90,9 @@ Page {
 
     Item {
         objectName: "crateRack"
-        // Between the two columns of entries, whose right one is the wider.
-        anchors { bottom: parent.bottom; bottomMargin: Theme.margin; horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: -40 }
-        width: 778
+        // Between the two columns of entries, clear of the arrow that points new players at the fight.
+        anchors { bottom: parent.bottom; bottomMargin: Theme.margin; horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: -78 }
+        width: 716
         height: 280
     }
 
