@@ -47,6 +47,10 @@ void AddRack(StartLevel& start, const StartLevel::Mode& mode) {
 
   auto& shop = Layout::Load<CrateBoxShopScreen>(start.root, "economy/crates/CrateBoxShopScreen");
   shop.m_GameMode = rack.m_GameMode;
+  if (rack.m_GameMode == EGameMode::UG) {
+    unlock.Node().SetName("UGCrateBoxUnlockScreen");
+    shop.Node().SetName("UGCrateBoxShopScreen");
+  }
   shop.m_CrateBoxManager = rack;
   WireSlots(rack, shop);
 }

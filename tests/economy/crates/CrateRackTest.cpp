@@ -225,6 +225,30 @@ TEST(CrateRack, TheCrateShopFillsTheSlotThatWasTapped) {
   EXPECT_TRUE(Shows("CrateBoxShopScreen/screenGroup"));
 }
 
+TEST(CrateRack, TheUndergroundRackKeepsItsOwnCratesPricesAndAds) {
+  OpenMenu("veteran");
+  Tap("switchMode");
+  WaitForCurtain();
+  SetGems(100);
+  Tap("UGMainMenu/slot1/buy");
+  Tap("UGCrateBoxShopScreen/buy");
+  EXPECT_EQ(P::m_GemAmount, 80);
+  EXPECT_EQ(P::m_UGCrateIndexList, (std::vector<int>{0, static_cast<int>(UGNormal), 0, 0}));
+  EXPECT_TRUE(std::ranges::all_of(P::m_CrateIndexList, [](int crate) { return crate == 0; }));
+
+  const Ref<CrateBox> rack = Rack(EGameMode::UG);
+  rack->StartUnlockingCrate(1);
+  EXPECT_EQ(rack->m_CrateWaitTime, 18000);  // Every player of ours came late enough for the longer waits.
+  rack->OnPressCrateBox(1);
+  Deliver(CEventPlayer_FinishedNimbusWatchAd{0});
+  RunSeconds(0.6f);
+  EXPECT_LT(P::UGCrateTimePassed, 1800);
+  Deliver(CEventPlayer_FinishedNimbusWatchAd{2});
+  RunSeconds(0.6f);
+  EXPECT_GT(P::UGCrateTimePassed, 1800);
+  EXPECT_EQ(P::m_UGCrateWatchAdAmount, 1);
+}
+
 TEST(CrateRack, TheHintShowsOnlyNewPlayersAnEmptyRack) {
   OpenMenu("starter");
   EXPECT_TRUE(Shows("emptyHint"));
