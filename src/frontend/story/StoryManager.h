@@ -11,7 +11,6 @@
 namespace clank {
 
 class Button;
-class CrateBox;
 class Image;
 class Label;
 
@@ -51,7 +50,6 @@ class StoryManager final : public CSingleton<StoryManager> {
   std::vector<PortraitPlacement> m_ImagePosScale;
   Ref<GameObject> m_ChampionshipBtnGrp;
   Ref<GameObject> m_BossFightButton;
-  Ref<CrateBox> m_CrateManager{};
 
  private:
   void Awake() override;
