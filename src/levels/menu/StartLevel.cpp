@@ -12,6 +12,7 @@ void StartLevel::Build(GameObject& level) {
   AddMainMenus(start);
   AddGarages(start);
   AddWorkshop(start);
+  AddModes(start);
   AddStory(start);
   AddSettings(start);
   AddNotices(start);

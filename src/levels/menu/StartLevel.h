@@ -35,5 +35,6 @@ void AddNotices(StartLevel& start);
 void AddFirstRun(StartLevel& start);
 void AddWorkshop(StartLevel& start);
 void AddStory(StartLevel& start);
+void AddModes(StartLevel& start);
 
 }  // namespace clank

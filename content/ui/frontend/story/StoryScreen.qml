@@ -41,7 +41,7 @@ Item {
                 anchors { fill: parent; margins: Theme.margin; rightMargin: buttons.width + 2 * Theme.margin }
                 size: Theme.buttonText
                 wraps: true
-                horizontalAlignment: Text.AlignLeft
+                align: Text.AlignLeft
             }
             Column {
                 id: buttons
