@@ -2,7 +2,7 @@ import QtQuick
 import Clank
 
 // The end of a quick fight: the verdict, three marks for the wins towards the next crate, and the way on.
-// After a story boss only the caption shows. It keeps clear of the middle, where the winner poses.
+// After a story boss only the caption shows. It keeps clear of the fighters' bars and of the middle, where the winner poses.
 Page {
     screenLayer: Theme.popupLayer
 
@@ -13,7 +13,7 @@ Page {
         Clip {
             id: stamp
 
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.margin }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 170 }
             width: 900
             height: 150
             motion: Clip.Stamp
