@@ -23,8 +23,7 @@ Page {
     Backdrop {}
     TouchArea {
         objectName: "viewport"
-        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 160 }
-        height: 450
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: milestones.top; topMargin: 140; bottomMargin: Theme.gap }
 
         ClipArea {
             anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin }
@@ -35,7 +34,7 @@ Page {
                 height: parent.height
 
                 // Starts a little in, so that the next opponent is in view wherever the strip starts.
-                Row { objectName: "cards"; x: 180; y: 10; spacing: 34 }
+                Row { objectName: "cards"; x: 180; y: (parent.height - height) / 2; spacing: 34 }
             }
         }
     }
@@ -57,6 +56,8 @@ Page {
         }
     }
     Row {
+        id: milestones
+
         anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin }
         spacing: Theme.gap
 
