@@ -40,7 +40,8 @@ constexpr Color kLitMark{1, 1, 1, 1};
 constexpr Color kUnlitMark{0.35f, 0.38f, 0.42f, 1};
 
 int EmptyCrateSlots(EGameMode mode) {
-  const std::vector<int>& rack = mode == EGameMode::UG ? CPlayerData::m_UGCrateIndexList : CPlayerData::m_CrateIndexList;
+  const std::vector<int>& rack =
+      mode == EGameMode::UG ? CPlayerData::m_UGCrateIndexList : CPlayerData::m_CrateIndexList;
   return static_cast<int>(std::ranges::count(rack, 0));
 }
 
@@ -126,7 +127,8 @@ void WinScreenUI::CloseScreen() {
 void WinScreenUI::EvaluateCrateBoxWinCounterDisplay() {
   for (const Ref<Image>& mark : m_WinCounterImage) mark->SetTint(kUnlitMark);
   m_GetCrateAnim->SetActive(false);
-  const int wins = m_GameMode == EGameMode::UG ? CPlayerData::UGQuickFightWinAmount() : CPlayerData::QuickFightWinAmount();
+  const int wins =
+      m_GameMode == EGameMode::UG ? CPlayerData::UGQuickFightWinAmount() : CPlayerData::QuickFightWinAmount();
   if (wins <= 0) return;
   const int lit = wins % kWinsPerCrate;
   if (lit == 0 && !m_IsWin) return;

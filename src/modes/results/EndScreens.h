@@ -25,7 +25,8 @@ class ResultBanner : public Behaviour {
   void Awake() override;
 };
 
-/// After a quick fight of either league, a story boss and a boss raid: the verdict, and the wins towards the next crate.
+/// After a quick fight of either league, a story boss and a boss raid: the verdict, and the wins towards the next
+/// crate.
 class WinScreenUI final : public Behaviour {
  public:
   /// The battle has counted the win already.

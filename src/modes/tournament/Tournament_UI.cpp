@@ -71,8 +71,8 @@ void Tournament_UI::AddOpponentCards() {
 }
 
 void Tournament_UI::CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& /*event*/) {
-  const auto beaten = std::min(static_cast<std::size_t>(std::max(CPlayerData::TournamentWinAmount(), 0)),
-                               m_OpponentImages.size());
+  const auto beaten =
+      std::min(static_cast<std::size_t>(std::max(CPlayerData::TournamentWinAmount(), 0)), m_OpponentImages.size());
   for (std::size_t i = 0; i < beaten; ++i) m_OpponentImages[i]->SetTint(kGreyed);
   std::vector<bool>& claimed = CPlayerData::m_TournamentRewardClaimed;
   if (claimed.empty()) claimed.assign(CPlayerData::kTournamentRewardCount, false);
