@@ -90,6 +90,8 @@ void StoryManager::Start() {
 
 void StoryManager::CheckStory() {
   if (!CGameMode::Instance()->m_IsMainMenuScreen) return;
+  // The story is told over the base menu only; it waits while the player is underground.
+  if (CPlayerData::m_CurrentGameMode != EGameMode::BASE) return;
   m_StoryDataList = StoryData::m_StoryDataList;
   EvaluateStory();
 }

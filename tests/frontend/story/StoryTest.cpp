@@ -169,6 +169,18 @@ TEST(Story, TheBossButtonWarnsAPlayerShortOfArmedRobots) {
   EXPECT_TRUE(Shows("LoadingScreen/screenGroup"));
 }
 
+TEST(Story, WaitsWhileThePlayerIsUnderground) {
+  OpenMenu();
+  EXPECT_FALSE(Shows("StoryScreen/screenGroup"));
+  CPlayerData::m_PlayerRank = 3;
+  CPlayerData::m_CurrentGameMode = EGameMode::UG;
+  Story().CheckStory();
+  EXPECT_FALSE(Shows("StoryScreen/screenGroup"));
+  CPlayerData::m_CurrentGameMode = EGameMode::BASE;
+  Story().CheckStory();
+  EXPECT_TRUE(Shows("StoryScreen/screenGroup"));
+}
+
 TEST(Story, ABossLeftPendingByAProfileResetNoLongerHoldsUpTheMenu) {
   GameInstance::m_IsBossFight = true;
   OpenMenu();
