@@ -49,6 +49,7 @@ Page {
             width: 1200
             height: 80
             size: Theme.titleText
+            outlined: true
             visible: false
         }
         Panel {
