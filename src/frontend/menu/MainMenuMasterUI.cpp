@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "frontend/sound/SoundManager.h"
+#include "frontend/story/StoryManager.h"
 #include "garage/widgets/StarUI.h"
 
 namespace clank {
@@ -71,6 +72,8 @@ void MainMenuMasterUI::OpenScreen() {
   EvaluateMasteryLevelUI();
   ShowBeginnerArrow(kLastBeginnerRank);
   AnnounceRobotAndPilot(m_GameMode);
+  if (m_GameMode != EGameMode::BASE) return;
+  if (const Ref<StoryManager> story = StoryManager::Current()) story->CheckStory();
 }
 
 void MainMenuMasterUI::CloseScreen() {

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "levels/fights/FightStage.h"
+#include "modes/results/EndScreens.h"
 
 namespace clank {
 namespace {
@@ -70,6 +71,7 @@ void BuildUndergroundArena(GameObject& level) {
   stage.AddPlayerSquad();
   stage.AddEnemySquad();
   stage.Finish();
+  stage.Match().m_WinScreen->m_GameMode = EGameMode::UG;
 }
 
 }  // namespace clank

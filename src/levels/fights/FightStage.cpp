@@ -191,7 +191,7 @@ RobotCharacter& FightStage::AddPartner(std::string name, int team) {
 void FightStage::Finish() {
   m_Match.m_Camera->m_Player = m_Match.m_PlayerRobotList.front()->m_Mesh;
   m_Match.m_Camera->m_Enemy = m_Match.m_EnemyRobotList.front()->m_Mesh;
-  m_Match.m_WinScreen = Layout::Load<WinScreenUI>(m_Level, "battle/ResultBanner");
+  m_Match.m_WinScreen = Layout::Load<WinScreenUI>(m_Level, "modes/quickfight/QuickFightEndScreen");
   Layout::Load<PointPopupDisplay>(m_Level, "battle/PointPopup");
   AddCurtain(m_Level);
 }

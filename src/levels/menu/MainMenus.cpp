@@ -14,7 +14,6 @@
 #include "frontend/widgets/Motions.h"
 #include "frontend/widgets/TextUpdate.h"
 #include "levels/menu/StartLevel.h"
-#include "modes/opponents/OpponentChoice.h"
 
 namespace clank {
 namespace {
@@ -77,9 +76,6 @@ void AddMainMenus(StartLevel& start) {
   start.base = AddMode(start.root, EGameMode::BASE);
   start.underground = AddMode(start.root, EGameMode::UG);
   start.underground.menu->Node().SetActive(false);
-  start.base.menu->Offer("fight").OnClick(start.base.menu.Get(), OpponentChoice::RandomizeQuickFightOpponent);
-  OfferFight(*start.base.menu, "fight", ELevelName::Robot, FightType::kQuickFight);
-  OfferFight(*start.base.menu, "tournament", ELevelName::Robot, FightType::kTournament);
 
   AddController(start);
   AddBalances(start.root);

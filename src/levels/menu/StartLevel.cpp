@@ -13,6 +13,8 @@ void StartLevel::Build(GameObject& level) {
   AddCrates(start);
   AddGarages(start);
   AddWorkshop(start);
+  AddModes(start);
+  AddStory(start);
   AddSettings(start);
   AddNotices(start);
   AddFirstRun(start);

@@ -35,5 +35,7 @@ void AddNotices(StartLevel& start);
 void AddFirstRun(StartLevel& start);
 void AddWorkshop(StartLevel& start);
 void AddCrates(StartLevel& start);
+void AddStory(StartLevel& start);
+void AddModes(StartLevel& start);
 
 }  // namespace clank

@@ -1,7 +1,13 @@
 #include "modes/results/EndScreens.h"
 
 #include "battle/match/CGameMode.h"
+#include "core/app/FightType.h"
+#include "core/profile/CPlayerData.h"
+#include "economy/ads/InterstitialAdListener.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace clank {
 
@@ -23,6 +29,122 @@ void ResultBanner::Leave() {
 
 void ChampionshipWinStreakScreenUI::Leave() {
   CGameMode::Instance()->OnPressChampionshipEndWinStreakScreenCloseButton();
+}
+
+namespace {
+
+/// Long enough for the loser's last explosion.
+constexpr float kWinScreenDelay = 4;
+constexpr int kWinsPerCrate = 3;
+constexpr Color kLitMark{1, 1, 1, 1};
+constexpr Color kUnlitMark{0.35f, 0.38f, 0.42f, 1};
+
+int EmptyCrateSlots(EGameMode mode) {
+  const std::vector<int>& rack =
+      mode == EGameMode::UG ? CPlayerData::m_UGCrateIndexList : CPlayerData::m_CrateIndexList;
+  return static_cast<int>(std::ranges::count(rack, 0));
+}
+
+}  // namespace
+
+void WinScreenUI::Awake() {
+  m_ScreenGroup = Find("screenGroup");
+  m_WinCounter = Find("winCounter");
+  for (std::size_t i = 0; i < m_WinCounterImage.size(); ++i) {
+    m_WinCounterImage[i] = Find<Image>("winCounter/mark" + std::to_string(i + 1));
+  }
+  m_Text = Find<Label>("caption");
+  m_WinText = Find("winText");
+  m_LoseText = Find("loseText");
+  m_GetCrateAnim = Find("getCrate");
+  m_BottomTextGroup = Find("bottomText");
+  m_FightAgainButtonGroup = Find("againButtons");
+  m_ContinueButtonGroup = Find("continueButtons");
+  Find<Button>("again")->OnClick(this, &WinScreenUI::OnPressFightAgain);
+  Find<Button>("continue")->OnClick(this, &WinScreenUI::OnPressContinue);
+  Find<Button>("continueOnly")->OnClick(this, &WinScreenUI::OnPressContinue);
+  m_ScreenGroup->SetActive(false);
+  ListenWhileEnabled(&WinScreenUI::CPlayer_OnGameDataFinishLoaded);
+}
+
+void WinScreenUI::CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& /*event*/) {
+  EvaluateCrateBoxWinCounterDisplay();
+}
+
+void WinScreenUI::OnWin() {
+  m_IsWin = true;
+  m_WinText->SetActive(true);
+  m_LoseText->SetActive(false);
+  m_CurrentScreenIndex = GameInstance::m_CurrentSceneIndex;
+  StartStep(ShowAfterPause());
+  // Until the tutorial's quick fights are done, the third win goes back to the menu for its crate.
+  const bool isTutorialCrate = !CPlayerData::m_HasFinishedTutorial && CPlayerData::WinStreak() >= kWinsPerCrate;
+  const bool canFightAgain = m_GameMode == EGameMode::BASE && !isTutorialCrate;
+  m_FightAgainButtonGroup->SetActive(canFightAgain);
+  m_ContinueButtonGroup->SetActive(!canFightAgain);
+  m_BottomTextGroup->SetActive(m_GameMode == EGameMode::BASE);
+}
+
+void WinScreenUI::OnLose() {
+  m_IsWin = false;
+  m_WinText->SetActive(false);
+  m_LoseText->SetActive(true);
+  m_CurrentScreenIndex = GameInstance::m_CurrentSceneIndex;
+  StartStep(ShowAfterPause());
+  m_FightAgainButtonGroup->SetActive(m_GameMode == EGameMode::BASE);
+  m_ContinueButtonGroup->SetActive(m_GameMode != EGameMode::BASE);
+  m_BottomTextGroup->SetActive(m_GameMode == EGameMode::BASE);
+}
+
+TimedStep WinScreenUI::ShowAfterPause() {
+  co_await Wait(kWinScreenDelay);
+  if (FightType::IsOneOf({FightType::kQuickFight, FightType::kUGThreeASide, FightType::kUGDuel, FightType::kUGTagTeam,
+                          FightType::kUGGiant})) {
+    InterstitialAdListener::ForceShowAd();
+    m_Text->Node().SetActive(false);
+    OpenScreen();
+    EvaluateCrateBoxWinCounterDisplay();
+  } else if (m_CurrentScreenIndex == FightType::kStoryBoss) {
+    // The battle takes the player back to the story by itself.
+    m_Text->Node().SetActive(true);
+    m_Text->SetText(GameInstance::m_EnemyRobotName + " " + Localization::Translate("Defeated"));
+    m_WinCounter->SetActive(false);
+    m_BottomTextGroup->SetActive(false);
+    m_FightAgainButtonGroup->SetActive(false);
+    m_ContinueButtonGroup->SetActive(false);
+    OpenScreen();
+  }
+}
+
+void WinScreenUI::OpenScreen() {
+  m_ScreenGroup->SetActive(true);
+}
+
+void WinScreenUI::CloseScreen() {
+  m_ScreenGroup->SetActive(false);
+}
+
+void WinScreenUI::EvaluateCrateBoxWinCounterDisplay() {
+  for (const Ref<Image>& mark : m_WinCounterImage) mark->SetTint(kUnlitMark);
+  m_GetCrateAnim->SetActive(false);
+  const int wins =
+      m_GameMode == EGameMode::UG ? CPlayerData::UGQuickFightWinAmount() : CPlayerData::QuickFightWinAmount();
+  if (wins <= 0) return;
+  const int lit = wins % kWinsPerCrate;
+  if (lit == 0 && !m_IsWin) return;
+  const int shown = lit == 0 ? kWinsPerCrate : lit;
+  for (int i = 0; i < shown; ++i) m_WinCounterImage[static_cast<std::size_t>(i)]->SetTint(kLitMark);
+  if (lit != 0) return;
+  m_HasWinCrate = true;
+  m_GetCrateAnim->SetActive(EmptyCrateSlots(m_GameMode) >= wins / kWinsPerCrate);
+}
+
+void WinScreenUI::OnPressFightAgain() {
+  CGameMode::Instance()->RestartQuickFightLevel();
+}
+
+void WinScreenUI::OnPressContinue() {
+  CGameMode::Instance()->BackToMainMenu();
 }
 
 }  // namespace clank

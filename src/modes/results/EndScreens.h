@@ -1,10 +1,18 @@
 #pragma once
 
-#include "core/framework/Behaviour.h"
+#include <array>
 
-// What a fight shows when it has ended. For now each is the same banner, and none pays a prize.
+#include "core/events/AppEvents.h"
+#include "core/framework/Behaviour.h"
+#include "core/parts/GameMode.h"
+#include "engine/scene/TimedStep.h"
+
+// What a fight shows when it has ended. Those of the championship and the underground are still one plain banner.
 
 namespace clank {
+
+class Image;
+class Label;
 
 class ResultBanner : public Behaviour {
  protected:
@@ -17,11 +25,43 @@ class ResultBanner : public Behaviour {
   void Awake() override;
 };
 
-/// After a quick fight of either league, and after a story boss.
-class WinScreenUI final : public ResultBanner {
+/// After a quick fight of either league, a story boss and a boss raid: the verdict, and the wins towards the next
+/// crate.
+class WinScreenUI final : public Behaviour {
  public:
-  void OnWin() { Show(true, true); }
-  void OnLose() { Show(false, true); }
+  /// The battle has counted the win already.
+  void OnWin();
+  void OnLose();
+  void OpenScreen();
+  void CloseScreen();
+  /// Lights a mark for each win towards the next crate.
+  void EvaluateCrateBoxWinCounterDisplay();
+
+  // Set by the level.
+  EGameMode m_GameMode = EGameMode::BASE;
+
+  /// The last win filled the counter.
+  bool m_HasWinCrate = false;
+  bool m_IsWin = true;
+
+ private:
+  void Awake() override;
+  void CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& event);
+  TimedStep ShowAfterPause();
+  void OnPressFightAgain();
+  void OnPressContinue();
+
+  Ref<GameObject> m_ScreenGroup;
+  std::array<Ref<Image>, 3> m_WinCounterImage{};
+  Ref<GameObject> m_WinCounter;
+  Ref<Label> m_Text;
+  Ref<GameObject> m_WinText;
+  Ref<GameObject> m_LoseText;
+  Ref<GameObject> m_GetCrateAnim;
+  Ref<GameObject> m_BottomTextGroup;
+  Ref<GameObject> m_FightAgainButtonGroup;
+  Ref<GameObject> m_ContinueButtonGroup;
+  int m_CurrentScreenIndex = 0;
 };
 
 /// After a league fight or a title match in the underground.

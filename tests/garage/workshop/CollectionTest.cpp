@@ -15,13 +15,16 @@ TEST(Collection, TheBookShowsWhatTheStoryHasUnlockedAndHowToGetTheRest) {
   Tap("MainMenu/garage");
   Tap("Garage/book");
   Tap("robotParts");
-  EXPECT_EQ(TextOf("unlockedCount"), "16 / 72");
+  // The veteran has beaten three bosses.
+  EXPECT_EQ(TextOf("unlockedCount"), "24 / 72");
   Tap("nextPage");
   Tap("nextPage");
   EXPECT_EQ(cell(1)->Find<Label>("partName")->Text(), "Ronin Core");
-  EXPECT_EQ(cell(4)->Find<Label>("partName")->Text(), "?????");
-  EXPECT_EQ(cell(4)->Find<Image>("picture")->Tint(), kBlack);
-  EXPECT_EQ(cell(4)->Find<Label>("description")->Text(), "Beat story boss 3");
+  EXPECT_EQ(cell(4)->Find<Label>("partName")->Text(), "Orca Head");
+  Tap("nextPage");
+  EXPECT_EQ(cell(0)->Find<Label>("partName")->Text(), "?????");
+  EXPECT_EQ(cell(0)->Find<Image>("picture")->Tint(), kBlack);
+  EXPECT_EQ(cell(0)->Find<Label>("description")->Text(), "Beat story boss 4");
 
   Tap("UnlockedPartsScreen/back");
   Tap("UnlockedPartsScreen/weapons");

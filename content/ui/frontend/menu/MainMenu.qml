@@ -131,6 +131,15 @@ Page {
 
         MenuEntry { objectName: "tagTeam"; width: fight.width; emblem: "friends"; titleTerm: "Tag team"; hintTerm: "Two against two" }
         MenuEntry { objectName: "championship"; width: fight.width; emblem: "crown"; titleTerm: "Championship"; hintTerm: "Climb the tiers" }
+        MenuEntry {
+            objectName: "bossFight"
+            width: fight.width
+            visible: false
+            kind: Button.Danger
+            emblem: "warning"
+            titleTerm: "Boss fight"
+            hintTerm: "A boss has called you out"
+        }
         MenuEntry { objectName: "tournament"; width: fight.width; emblem: "trophy"; titleTerm: "Tournament"; hintTerm: "How far can you get?" }
         MenuEntry {
             id: fight

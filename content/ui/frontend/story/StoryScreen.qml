@@ -1,0 +1,68 @@
+import QtQuick
+import Clank
+
+// A story dialogue over the main menu: a portrait on each side and the line in a box below them.
+Item {
+    property int screenLayer: Theme.popupLayer
+
+    anchors.fill: parent
+
+    Dimmer {
+        objectName: "screenGroup"
+
+        // The portrait's own place is the middle of this slot.
+        Item {
+            objectName: "leftSlot"
+            anchors { left: parent.left; bottom: box.top; leftMargin: Theme.margin; bottomMargin: -60 }
+            width: 640
+            height: 720
+
+            Picture { objectName: "leftImage"; anchors.fill: parent }
+        }
+        // The portrait's own place is the middle of this slot.
+        Item {
+            objectName: "rightSlot"
+            anchors { right: parent.right; bottom: box.top; rightMargin: Theme.margin; bottomMargin: -60 }
+            width: 640
+            height: 720
+
+            Picture { objectName: "rightImage"; anchors.fill: parent }
+        }
+        Panel {
+            id: box
+
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            height: 300
+            cut: 34
+            glow: 40
+
+            Label {
+                objectName: "dialogue"
+                anchors { fill: parent; margins: Theme.margin; rightMargin: buttons.width + 2 * Theme.margin }
+                size: Theme.buttonText
+                wraps: true
+                align: Text.AlignLeft
+            }
+            Column {
+                id: buttons
+
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.margin }
+                spacing: Theme.gap
+
+                Button { objectName: "next"; width: 340; term: "Next"; icon: "right"; kind: Button.Primary; visible: false }
+                Button { objectName: "closeStory"; width: 340; term: "Continue"; icon: "tick"; kind: Button.Primary; visible: false }
+                Button { objectName: "skip"; width: 340; term: "Skip"; visible: false }
+            }
+        }
+    }
+    Prompt {
+        objectName: "bossWarning"
+        titleTerm: "Boss fight"
+        icon: "warning"
+        accent: Theme.danger
+        messageTerm: "Bosses hit hard. Give all three of your robots a core and a weapon before you take one on."
+        cancelTerm: "Not yet"
+        confirmTerm: "Fight anyway"
+        confirmKind: Button.Danger
+    }
+}

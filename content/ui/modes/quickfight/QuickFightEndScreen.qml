@@ -1,0 +1,109 @@
+import QtQuick
+import Clank
+
+// The end of a quick fight: the verdict, three marks for the wins towards the next crate, and the way on.
+// After a story boss only the caption shows. It keeps clear of the fighters' bars and of the middle, where the winner poses.
+Page {
+    screenLayer: Theme.popupLayer
+
+    Item {
+        objectName: "screenGroup"
+        anchors.fill: parent
+
+        Clip {
+            id: stamp
+
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 170 }
+            width: 900
+            height: 150
+            motion: Clip.Stamp
+
+            Plate {
+                anchors.fill: parent
+                slant: 40
+                color: Qt.alpha(Theme.night, 0.85)
+                borderWidth: 4
+                borderColor: Theme.primary
+                glow: 30
+                glowColor: Qt.alpha(Theme.primary, 0.5)
+            }
+            Title {
+                objectName: "winText"
+                anchors { fill: parent; leftMargin: 60; rightMargin: 60 }
+                term: "Victory"
+                size: Theme.bannerText
+                color: Theme.primary
+            }
+            Title {
+                objectName: "loseText"
+                anchors { fill: parent; leftMargin: 60; rightMargin: 60 }
+                term: "Defeat"
+                size: Theme.bannerText
+                color: Theme.danger
+                visible: false
+            }
+        }
+        Title {
+            objectName: "caption"
+            anchors { horizontalCenter: parent.horizontalCenter; top: stamp.bottom; topMargin: Theme.gap }
+            width: 1200
+            height: 80
+            size: Theme.titleText
+            outlined: true
+            visible: false
+        }
+        Panel {
+            objectName: "winCounter"
+            anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin }
+            width: 620
+            height: 250
+            cut: 30
+
+            Label {
+                objectName: "bottomText"
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+                height: 60
+                term: "Every third win brings a crate"
+                size: Theme.smallText
+                color: Theme.mutedText
+            }
+            Row {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
+                spacing: 36
+
+                Icon { objectName: "mark1"; size: 120; name: "crate" }
+                Icon { objectName: "mark2"; size: 120; name: "crate" }
+                Icon { objectName: "mark3"; size: 120; name: "crate" }
+            }
+            Clip {
+                objectName: "getCrate"
+                anchors { right: parent.right; top: parent.top; margins: -30 }
+                width: 200
+                height: 70
+                visible: false
+                motion: Clip.Pulse
+                loops: true
+                amount: 1.1
+
+                Badge { anchors.centerIn: parent; term: "New crate!" }
+            }
+        }
+        Column {
+            objectName: "againButtons"
+            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            spacing: Theme.gap
+
+            Button { objectName: "again"; width: 420; height: 120; term: "Fight again"; icon: "attack"; kind: Button.Primary }
+            Button { objectName: "continue"; width: 420; term: "Main menu"; icon: "back" }
+        }
+        Item {
+            objectName: "continueButtons"
+            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            width: 420
+            height: 120
+            visible: false
+
+            Button { objectName: "continueOnly"; anchors.fill: parent; term: "Continue"; kind: Button.Primary }
+        }
+    }
+}

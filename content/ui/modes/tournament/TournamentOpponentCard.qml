@@ -1,0 +1,27 @@
+import QtQuick
+import Clank
+
+// One opponent of the tournament's ladder: its step, its head, its stars and its name. Beaten ones are greyed.
+Panel {
+    width: 256
+    height: 430
+    cut: 26
+
+    Well {
+        anchors { fill: parent; margins: 12; bottomMargin: 150 }
+        color: Theme.edge
+        shade: 0.5
+
+        Picture { objectName: "picture"; anchors { fill: parent; margins: 16 } }
+        Badge { objectName: "step"; x: 8; y: 8; color: Theme.raised }
+    }
+    StarUI { objectName: "stars"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 92 } size: 36 }
+    Label {
+        objectName: "name"
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 16 }
+        height: 64
+        size: Theme.smallText
+        bold: true
+        wraps: true
+    }
+}
