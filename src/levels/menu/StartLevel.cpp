@@ -14,6 +14,7 @@ void StartLevel::Build(GameObject& level) {
   AddWorkshop(start);
   AddSettings(start);
   AddNotices(start);
+  AddEconomyPrompts(start);
   AddFirstRun(start);
   AddCurtain(level);
 }
