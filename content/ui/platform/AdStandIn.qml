@@ -72,7 +72,7 @@ TouchArea {
     Button {
         objectName: "skip"
         anchors { right: parent.right; top: parent.top; margins: Theme.margin }
-        width: 300
+        width: 440
         term: standIn.rewarded ? "Skip, no reward" : "Skip"
     }
 }

@@ -30,6 +30,11 @@ void MarkShown(std::size_t prompts) {
   for (std::size_t i = 0; i < prompts && i < kShownKeys.size(); ++i) Preferences::SetInt(kShownKeys[i], 1);
 }
 
+/// An empty address is a switched-off one.
+void OpenIfSet(const std::string& address) {
+  if (!address.empty()) Application::OpenUrl(address);
+}
+
 }  // namespace
 
 bool RateScreen::CanPromptRating() {
@@ -80,7 +85,7 @@ void RateScreen::GoToNoGroup() {
 
 void RateScreen::OnPressRate() {
   MarkShown(kShownKeys.size());
-  Application::OpenUrl(Settings::Get(IsIOS() ? "storePageIOS" : "storePageAndroid"));
+  OpenIfSet(Settings::Get(IsIOS() ? "storePageIOS" : "storePageAndroid"));
   StartStep(PayRateReward());  // The component stays when the prompt closes, and so does the step.
   CloseScreen();
 }
@@ -96,8 +101,10 @@ TimedStep RateScreen::PayRateReward() {
 void RateScreen::OnPressFeedback() {
   SoundManager::PlayAudio("SFX_UIChime3");
   MarkShown(kShownKeys.size());
-  Application::OpenUrl("mailto:" + Settings::Get("supportMail") + "?subject=" + PercentEncoded("Warhulk Feedback") +
-                       "&body=" + PercentEncoded("Feedback\r\nPlease write to me."));
+  if (!Settings::Get("supportMail").empty()) {
+    Application::OpenUrl("mailto:" + Settings::Get("supportMail") + "?subject=" + PercentEncoded("Warhulk Feedback") +
+                         "&body=" + PercentEncoded("Feedback\r\nPlease write to me."));
+  }
   CloseScreen();
 }
 

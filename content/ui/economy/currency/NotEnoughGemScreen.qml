@@ -28,7 +28,7 @@ Page {
         closable: false
         titleTerm: "Gems received"
         accent: Theme.gem
-        panelHeight: 620
+        panelHeight: 560
 
         Column {
             anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
