@@ -11,11 +11,11 @@ Page {
         messageTerm: "May the ads in this game use data about your device to suit you better? You get ads either way, and you can read how we handle data."
         cancelTerm: "No"
         confirmTerm: "Yes"
-        room: 110
+        room: 140
 
         Button {
             objectName: "privacyPolicy"
-            anchors { bottom: parent.bottom; bottomMargin: 96 + Theme.gap; horizontalCenter: parent.horizontalCenter }
+            anchors { bottom: parent.bottom; bottomMargin: 96 + Theme.margin; horizontalCenter: parent.horizontalCenter }
             width: 460
             icon: "info"
             term: "Privacy policy"
