@@ -84,7 +84,8 @@ AdCallbacks AppodelAdManager::RewardedCallbacks(bool withFailure) {
   const Ref<AppodelAdManager> self = this;
   AdCallbacks callbacks{.earnedReward = [self] { self->HandleUserEarnedReward(); },
                         .closed = [self] { self->HandleRewardedAdClosed(); }};
-  if (withFailure) callbacks.failedToLoad = [self](const std::string& error) { self->HandleRewardedAdLoadFailed(error); };
+  if (withFailure)
+    callbacks.failedToLoad = [self](const std::string& error) { self->HandleRewardedAdLoadFailed(error); };
   return callbacks;
 }
 
@@ -145,8 +146,8 @@ TimedStep AppodelAdManager::RewardedBackOff() {
 void AppodelAdManager::RequestInterstitial() {
   if (HasBoughtAdFreedom() || m_AdmobInterstittialIDList.empty()) return;
   if (interstitial) interstitial->Destroy();
-  interstitial =
-      AdNetwork::Current().CreateAd(EAdFormat::Interstitial, m_AdmobInterstittialIDList.at(m_CurrentInterstittialListIndex));
+  interstitial = AdNetwork::Current().CreateAd(EAdFormat::Interstitial,
+                                               m_AdmobInterstittialIDList.at(m_CurrentInterstittialListIndex));
   const Ref<AppodelAdManager> self = this;
   interstitial->SetCallbacks({
       .loaded = [] { Log::Info("[Ads] An interstitial has loaded"); },
@@ -191,13 +192,14 @@ void AppodelAdManager::HandleOnInterstitialFailedToLoad(const std::string& error
 
 void AppodelAdManager::RequestRewardedInterstitial() {
   if (m_RewardInterstitialIDList.empty()) return;
-  std::shared_ptr<Ad> ad = AdNetwork::Current().CreateAd(EAdFormat::RewardedInterstitial, m_RewardInterstitialIDList.front());
+  std::shared_ptr<Ad> ad =
+      AdNetwork::Current().CreateAd(EAdFormat::RewardedInterstitial, m_RewardInterstitialIDList.front());
   const Ref<AppodelAdManager> self = this;
   const std::weak_ptr<Ad> loading = ad;
-  ad->SetCallbacks({.loaded = [self, loading] { self->HandleRewardedInterstitialLoaded(loading.lock()); },
-                    .failedToLoad = [](const std::string& error) {
-                      Log::Info("[Ads] A rewarded ad break failed to load: {}", error);
-                    }});
+  ad->SetCallbacks(
+      {.loaded = [self, loading] { self->HandleRewardedInterstitialLoaded(loading.lock()); },
+       .failedToLoad =
+           [](const std::string& error) { Log::Info("[Ads] A rewarded ad break failed to load: {}", error); }});
   ad->Load();
   m_PendingRewardedInterstitial = std::move(ad);
 }

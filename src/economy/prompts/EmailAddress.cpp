@@ -11,7 +11,8 @@ constexpr std::size_t kLongestAddress = 254;
 bool IsAtomLetter(unsigned char letter) {
   constexpr std::string_view kSigns = "!#$%&'*+-/=?^_`{|}~";
   // Bytes of other scripts are allowed in internationalised mail.
-  return std::isalnum(letter) != 0 || kSigns.find(static_cast<char>(letter)) != std::string_view::npos || letter >= 0x80;
+  return std::isalnum(letter) != 0 || kSigns.find(static_cast<char>(letter)) != std::string_view::npos ||
+         letter >= 0x80;
 }
 
 bool IsVisible(unsigned char letter) {

@@ -38,10 +38,10 @@ void OpenIfSet(const std::string& address) {
 }  // namespace
 
 bool RateScreen::CanPromptRating() {
-  const bool hasPlayedAWhile = CPlayerData::m_PlayerRank >= kRankToAsk || CPlayerData::m_TotalWatchAdCount > kAdsToAsk ||
-                               CPlayerData::m_TotalIAPPurchaseCount > 0;
-  return TitleSwitches::m_CanPromptRatingScreen == 1 && !CPlayerData::m_HasRatedGame && GameInstance::m_PlayerAge >= 0 &&
-         hasPlayedAWhile && Preferences::GetInt(kShownKeys[0]) == 0;
+  const bool hasPlayedAWhile = CPlayerData::m_PlayerRank >= kRankToAsk ||
+                               CPlayerData::m_TotalWatchAdCount > kAdsToAsk || CPlayerData::m_TotalIAPPurchaseCount > 0;
+  return TitleSwitches::m_CanPromptRatingScreen == 1 && !CPlayerData::m_HasRatedGame &&
+         GameInstance::m_PlayerAge >= 0 && hasPlayedAWhile && Preferences::GetInt(kShownKeys[0]) == 0;
 }
 
 void RateScreen::Awake() {
@@ -66,7 +66,8 @@ void RateScreen::CPlayer_OnOpenRateScreen(const CEventUI_OpenRateScreen& event) 
 }
 
 void RateScreen::CPlayer_OnFinishHideLoadingScreen(const CEventPlayer_FinishHideLoadingScreen& /*event*/) {
-  if (GameInstance::m_CurrentSceneIndex == FightType::kMainMenu && CanPromptRating()) CEventManager::QueueEvent(CEventUI_OpenRateScreen{1});
+  if (GameInstance::m_CurrentSceneIndex == FightType::kMainMenu && CanPromptRating())
+    CEventManager::QueueEvent(CEventUI_OpenRateScreen{1});
 }
 
 void RateScreen::ShowOnly(const Ref<GameObject>& page) {

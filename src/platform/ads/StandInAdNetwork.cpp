@@ -170,9 +170,12 @@ class AdStandInScreen final : public Component {
 
 constexpr std::string_view FormatTerm(EAdFormat format) {
   switch (format) {
-    case EAdFormat::Rewarded: return "Rewarded ad";
-    case EAdFormat::Interstitial: return "Ad break";
-    case EAdFormat::RewardedInterstitial: return "Rewarded ad break";
+    case EAdFormat::Rewarded:
+      return "Rewarded ad";
+    case EAdFormat::Interstitial:
+      return "Ad break";
+    case EAdFormat::RewardedInterstitial:
+      return "Rewarded ad break";
   }
   return "";
 }
@@ -187,15 +190,13 @@ void StandInAd::Show() {
   WriteSwitches();
 
   const bool isRewarded = m_Format != EAdFormat::Interstitial;
-  AdStandInScreen& screen = Layout::Load<AdStandInScreen>(Scene::Persistent(), "platform/AdStandIn",
-                                                          {{"formatTerm", std::string(FormatTerm(m_Format))},
-                                                           {"rewarded", isRewarded}});
+  AdStandInScreen& screen =
+      Layout::Load<AdStandInScreen>(Scene::Persistent(), "platform/AdStandIn",
+                                    {{"formatTerm", std::string(FormatTerm(m_Format))}, {"rewarded", isRewarded}});
   state.screen = &screen;
   screen.ShowSecondsLeft(static_cast<int>(std::ceil(state.switches.countdownSeconds)));
   Scene::SetHeld(true);
-  Later(shared_from_this(), 1, [](StandInAd& ad) {
-    Fire(ad.Callbacks().opened);
-  });
+  Later(shared_from_this(), 1, [](StandInAd& ad) { Fire(ad.Callbacks().opened); });
 }
 
 void StandInAd::End(bool isFinished) {

@@ -50,7 +50,8 @@ TEST(RateScreen, RatingPays500GemsASecondLaterAndFeedbackPaysNothing) {
   Tap("RateScreen/dislike");
   Tap("RateScreen/feedback");
   ASSERT_EQ(urls.size(), 1U);
-  EXPECT_EQ(urls[0], "mailto:pilots@clankfray.example?subject=Warhulk%20Feedback&body=Feedback%0D%0APlease%20write%20to%20me.");
+  EXPECT_EQ(urls[0],
+            "mailto:pilots@clankfray.example?subject=Warhulk%20Feedback&body=Feedback%0D%0APlease%20write%20to%20me.");
   EXPECT_EQ(ShownKeys(), 4);
   EXPECT_FALSE(CPlayerData::m_HasRatedGame);
 
@@ -148,7 +149,8 @@ TEST(MailingList, SendsAValidAddressIntactAndRefusesAnInvalidOne) {
   Fill("nameField", "");  // Cancelled: the name stays.
   Tap("MailingListScreen/signUp");
   ASSERT_EQ(urls.size(), 1U);
-  EXPECT_EQ(urls[0], Settings::Get("mailingList") + "&EMAIL=rivet%2Bnews%40mail.example&FNAME=Rivet%20Queen&group[4113]=4");
+  EXPECT_EQ(urls[0],
+            Settings::Get("mailingList") + "&EMAIL=rivet%2Bnews%40mail.example&FNAME=Rivet%20Queen&group[4113]=4");
   EXPECT_TRUE(CPlayerData::m_SubscribedEmail);
   EXPECT_TRUE(Shows("MailingListScreen/thanksPage"));
   Tap("MailingListScreen/howTo");

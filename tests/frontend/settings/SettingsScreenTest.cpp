@@ -79,8 +79,8 @@ TEST(SettingsScreen, OnlyLinksThatAreSetShow) {
 
 TEST(SettingsScreen, ADeletionCanBeTakenBack) {
   OpenMenu("");
-  for (const char* step : {"newPlayer", "NamePage/confirm", "NamePage/confirm", "GDPR_Screen/confirm", "MainMenu/settings",
-                           "SettingsScreen/delete", "deletePrompt/confirm", "deleted/cancel"}) {
+  for (const char* step : {"newPlayer", "NamePage/confirm", "NamePage/confirm", "GDPR_Screen/confirm",
+                           "MainMenu/settings", "SettingsScreen/delete", "deletePrompt/confirm", "deleted/cancel"}) {
     Tap(step);
   }
   EXPECT_TRUE(CPlayerData::m_IsDeletingAccount);

@@ -82,7 +82,8 @@ TEST(AdStandIn, HoldsTheGameUnderItAndCoversEveryScreen) {
   EXPECT_EQ(counter.updates, updates);
   const Ref<TouchArea> front = UiInspector::HitTest({200, 200});
   ASSERT_TRUE(front);
-  EXPECT_TRUE(UiInspector::Inspect(front->Node())->path.starts_with("AdStandIn")) << UiInspector::Inspect(front->Node())->path;
+  EXPECT_TRUE(UiInspector::Inspect(front->Node())->path.starts_with("AdStandIn"))
+      << UiInspector::Inspect(front->Node())->path;
   EXPECT_EQ(journal.heard, (std::vector<std::string>{"loaded", "opened"}));
 
   RunSeconds(1.1f);
