@@ -59,8 +59,9 @@ TimedStep AppodelAdManager::InitialLoading() {
 // Rewarded ads
 
 void AppodelAdManager::ShowAd(int adIndex) {
-  AppodelAdManager& self = *Instance();
-  if (!self.m_CanGetAdReward) return;
+  const Ref<AppodelAdManager> manager = Instance();
+  if (!manager || !manager->m_CanGetAdReward) return;
+  AppodelAdManager& self = *manager;
   self.m_NimbusAdIndex = adIndex;
   std::shared_ptr<Ad> ad;
   if (self.rewardedAd && self.rewardedAd->IsLoaded()) {
@@ -76,7 +77,7 @@ void AppodelAdManager::ShowAd(int adIndex) {
 }
 
 void AppodelAdManager::NimbusShowAd(int adIndex) {
-  Instance()->m_NimbusAdIndex = adIndex;
+  if (const Ref<AppodelAdManager> manager = Instance()) manager->m_NimbusAdIndex = adIndex;
   ShowAd(adIndex);
 }
 
@@ -159,8 +160,9 @@ void AppodelAdManager::RequestInterstitial() {
 }
 
 void AppodelAdManager::ShowInterstitialAd() {
-  AppodelAdManager& self = *Instance();
-  if (HasBoughtAdFreedom()) return;
+  const Ref<AppodelAdManager> manager = Instance();
+  if (!manager || HasBoughtAdFreedom()) return;
+  AppodelAdManager& self = *manager;
   if (!self.interstitial || !self.interstitial->IsLoaded()) return self.RequestInterstitial();
   self.m_InterstittialAdFailRetryAmount = 0;
   self.interstitial->Show();

@@ -221,6 +221,8 @@ void EndShowing(bool isFinished) {
 void Tick() {
   StandIn& state = State();
   ++state.tick;
+  // The placeholder goes with everything else when the game starts again, and the ad with it.
+  if (state.showing && !state.screen) EndShowing(false);
   if (state.showing) {
     const std::int64_t left = state.showEndsAt - state.tick;
     if (left <= 0) {

@@ -11,6 +11,7 @@
 #include "economy/prompts/GDPR_Screen.h"
 #include "economy/prompts/MailingListScreen.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Layout.h"
 #include "platform/settings/Settings.h"
 #include "support/Menu.h"
 
@@ -184,6 +185,17 @@ TEST(ConsentScreen, AsksOnceAndTheAdsReadTheAnswer) {
   Scene::LoadLevel("Start");
   RunFrames(2);
   EXPECT_FALSE(Scene::Level().Find("GDPR_Screen/screenGroup")->IsActive());
+}
+
+TEST(GoToWebsite, OpensItsAddress) {
+  StartHost();
+  const std::vector<std::string>& urls = OpenedUrls();
+  GameObject& button = *Layout::Load(Scene::Level(), "frontend/menu/NoCoreScreen").Find("confirm");
+  button.AddComponent<GoToWebsite>("https://chat.example/pilots");
+  button.Parent()->SetActive(true);
+  RunFrames(2);
+  ClickAt(*UiInspector::Inspect(button)->tapPoint);
+  EXPECT_EQ(urls, std::vector<std::string>{"https://chat.example/pilots"});
 }
 
 }  // namespace
