@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
+#include "core/events/AppEvents.h"
 #include "core/events/ShopEvents.h"
 #include "core/profile/CPlayerData.h"
 #include "economy/ads/AppodelAdManager.h"
@@ -139,13 +141,19 @@ TEST(InterstitialRule, ShowsOnlyToEstablishedPlayersWhoNeverBought) {
   EXPECT_EQ(CPlayerData::ShowIntAdTimePassed, 61);
 }
 
-TEST(InterstitialRule, AClosedInterstitialCountsAsAWatchedAd) {
+TEST(InterstitialRule, TheMenuShowsOneThatAFightAskedForAndItCountsAsAWatchedAd) {
   StartAds();
+  InterstitialAdListener::Instance();
   std::vector<CEventPlayer_FinishedWatchAd>& watched = Heard<CEventPlayer_FinishedWatchAd>();
   RunSeconds(8);
   Become({0, 8, 0, 0, true, 61});
-  InterstitialAdListener::ForceShowAd();
+  GameInstance::m_CurrentSceneIndex = FightType::kMainMenu;
+  Deliver(CEventPlayer_GameDataFinishLoaded{});
+  EXPECT_FALSE(StandInAdNetwork::IsShowing());
+  GameInstance::m_DoInterstitialAdCheck = true;
+  Deliver(CEventPlayer_GameDataFinishLoaded{});
   ASSERT_TRUE(StandInAdNetwork::IsShowing());
+  EXPECT_TRUE(GameInstance::m_ShowingInterstitialAd);
   StandInAdNetwork::FinishShowing();
   RunFrames(3);
   ASSERT_EQ(watched.size(), 1U);
