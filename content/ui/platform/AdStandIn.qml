@@ -26,7 +26,7 @@ TouchArea {
     Panel {
         anchors.centerIn: parent
         width: 1200
-        height: 720
+        height: 660
         cut: 40
 
         Column {
