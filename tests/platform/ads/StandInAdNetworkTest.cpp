@@ -65,31 +65,35 @@ TEST(AdStandIn, HoldsTheGameUnderItAndCoversEveryScreen) {
   StandInAdNetwork::SetTimes(0, 2);
   Journal journal;
   const std::shared_ptr<Ad> ad = LoadedAd(EAdFormat::Rewarded, journal);
+  static int updates = 0;
   struct Counter final : Component {
     void Update() override { ++updates; }
-    int updates = 0;
   };
-  Counter& counter = Scene::Level().CreateChild("counter").AddComponent<Counter>();
+  Scene::Level().CreateChild("counter").AddComponent<Counter>();
+  Scene::RegisterLevel("Beneath", [](GameObject& /*level*/) {});
   RunFrames(1);
 
   ad->Show();
+  // A level change that was about to happen waits for the ad.
+  Scene::LoadLevel("Beneath");
   const double shownAt = Time::Now();
-  const int updates = counter.updates;
+  const int updatesBefore = updates;
   RunSeconds(1);
   EXPECT_TRUE(StandInAdNetwork::IsShowing());
   EXPECT_TRUE(Scene::IsHeld());
   EXPECT_EQ(Time::Now(), shownAt);
-  EXPECT_EQ(counter.updates, updates);
+  EXPECT_EQ(updates, updatesBefore);
+  EXPECT_NE(Scene::LevelName(), "Beneath");
   const Ref<TouchArea> front = UiInspector::HitTest({200, 200});
   ASSERT_TRUE(front);
-  EXPECT_TRUE(UiInspector::Inspect(front->Node())->path.starts_with("AdStandIn"))
-      << UiInspector::Inspect(front->Node())->path;
+  EXPECT_TRUE(UiInspector::Inspect(front->Node())->path.starts_with("AdStandIn"));
   EXPECT_EQ(journal.heard, (std::vector<std::string>{"loaded", "opened"}));
 
   RunSeconds(1.1f);
   EXPECT_FALSE(Scene::IsHeld());
   RunFrames(2);
-  EXPECT_GT(counter.updates, updates);
+  EXPECT_GT(updates, updatesBefore);
+  EXPECT_EQ(Scene::LevelName(), "Beneath");
   EXPECT_EQ(journal.heard, (std::vector<std::string>{"loaded", "opened", "earned", "closed"}));
   EXPECT_EQ(StandInAdNetwork::Impressions(), 1);
 }
