@@ -11,6 +11,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Files.h"
+#include "platform/ads/StandInAdNetwork.h"
 
 namespace clank::drive {
 namespace {
@@ -49,6 +50,7 @@ void Driver::Execute(const std::vector<Word>& words) {
       {"list", 0, 0, &Driver::List},
       {"skip", 1, 1, &Driver::Skip},
       {"screenshot", 1, 1, &Driver::Screenshot},
+      {"ads", 1, 1, &Driver::Ads},
       {"relaunch", 0, 0, &Driver::Relaunch},
       {"quit", 0, 0, &Driver::Quit},
   };
@@ -167,6 +169,15 @@ void Driver::Skip(Arguments arguments) {
   m_ClockAtLaunch += seconds;
   Application::SetPaused(false);
   RunFrame();
+}
+
+void Driver::Ads(Arguments arguments) {
+  const std::string& outcome = arguments[0].text;
+  if (outcome == "fill" || outcome == "no-fill") return StandInAdNetwork::SetFills(outcome == "fill");
+  if (!StandInAdNetwork::IsShowing()) throw std::runtime_error("no ad is showing");
+  if (outcome == "finish") return StandInAdNetwork::FinishShowing();
+  if (outcome == "skip") return StandInAdNetwork::SkipShowing();
+  throw std::runtime_error("ads takes fill, no-fill, finish or skip, not " + outcome);
 }
 
 void Driver::Screenshot(Arguments arguments) {

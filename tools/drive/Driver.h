@@ -39,6 +39,7 @@ class Driver {
   void ExpectScene(Arguments arguments);
   void List(Arguments arguments);
   void Skip(Arguments arguments);
+  void Ads(Arguments arguments);
   void Screenshot(Arguments arguments);
   void Relaunch(Arguments arguments);
   void Quit(Arguments arguments);

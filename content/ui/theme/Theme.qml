@@ -64,4 +64,6 @@ QtObject {
     readonly property int noticeLayer: 400
     readonly property int curtainLayer: 500
     readonly property int keyboardLayer: 600
+    // An ad covers every other layer.
+    readonly property int adLayer: 800
 }

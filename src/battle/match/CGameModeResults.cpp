@@ -191,7 +191,7 @@ TimedStep CGameMode::DelayShowInterstitalRwardScreen() {
 
 void CGameMode::OnPressWatchInterstitialReward() {
   SoundManager::PlayAudio("SFX_UIChime");
-  AppodelAdManager::ShowRewardedInterstitialAd();
+  AppodelAdManager::Instance()->ShowRewardedInterstitialAd();
 }
 
 void CGameMode::FinishWatchRewardedInterstitialAd() {

@@ -26,6 +26,14 @@ void CEventManager::QueueEvent(std::type_index type, std::unique_ptr<CEvent> eve
   if (!listeners.empty()) bus.m_queueEvent.push_back({type, std::move(event)});
 }
 
+bool CEventManager::IsHeard(std::type_index type) {
+  if (IsQuitting()) return false;
+  const CEventManager& bus = *Instance();
+  const auto found = bus.m_listeners.find(type);
+  return found != bus.m_listeners.end() &&
+         std::ranges::any_of(found->second, [](const EventDelegate& listener) { return listener.IsAlive(); });
+}
+
 // A listener that throws ends this frame's delivery; the rest of the queue goes out in the next.
 void CEventManager::Update() {
   float sum = 0;

@@ -17,6 +17,11 @@ class CEventManager final : public CSingleton<CEventManager> {
   /// A listener that is removed while an event is being delivered still gets that event.
   static void RemoveListener(const EventDelegate& listener);
   bool HasListener(const EventDelegate& listener) const;
+  /// Whether an event of this type would reach anyone now.
+  template <class T>
+  static bool IsHeard() {
+    return IsHeard(typeid(T));
+  }
 
   /// The event is dropped when its type has no listener at this moment. One that is queued during delivery is delivered
   /// in the same frame.
@@ -37,6 +42,7 @@ class CEventManager final : public CSingleton<CEventManager> {
   };
 
   static void QueueEvent(std::type_index type, std::unique_ptr<CEvent> event);
+  static bool IsHeard(std::type_index type);
   void Update() override;
   void OnNotify(const Queued& queued);
 

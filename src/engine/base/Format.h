@@ -12,6 +12,9 @@ namespace clank {
 /// 12345 as "12,345".
 std::string FormatThousands(long long value);
 
+/// For a query value or a mail address: every byte but letters, digits and "-._~" as %XX, a blank as %20.
+std::string PercentEncoded(std::string_view text);
+
 /// The whole text as a number; blanks around it and a leading "+" are allowed. Decimals use "." and must be finite.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);

@@ -42,9 +42,24 @@ void Scene::Attach(FramePhase phase, std::function<void()> work) {
   SceneState::Get().attached[static_cast<int>(phase)].push_back(std::move(work));
 }
 
+void Scene::SetHeld(bool isHeld) {
+  SceneState::Get().isHeld = isHeld;
+}
+
+bool Scene::IsHeld() {
+  return SceneState::Get().isHeld;
+}
+
 void Scene::RunFrame() {
   if (Application::IsPaused() || Application::HasQuit()) return;
   SceneState& state = SceneState::Get();
+  if (state.isHeld) {
+    Input::BeginFrame();
+    state.RunPhase(FramePhase::Input);
+    state.RunPhase(FramePhase::EndOfFrame);
+    if (Application::s_WantsToQuit) Application::QuitNow();
+    return;
+  }
   const std::int64_t frame = ++Time::s_FrameCount;
 
   Input::BeginFrame();

@@ -58,6 +58,11 @@ class Scene {
   /// Runs one frame of 1/60 s. Does nothing while the application is paused or after it has quit.
   /// Only a level builder's exception gets out of it: the game cannot go on without its level.
   static void RunFrame();
+  /// While the scene is held, a frame runs only its Input and EndOfFrame phases: game time stands still, no component
+  /// is called and no level changes, but input, network answers and the screens go on. For a full-screen overlay that
+  /// the game must not run under. It is no pause: no OnApplicationPause calls are made.
+  static void SetHeld(bool isHeld);
+  static bool IsHeld();
   /// Runs the Draw phase.
   static void Draw();
   /// Destroys every object now. For hosts, between frames.

@@ -29,6 +29,7 @@ struct SceneState {
   std::unique_ptr<GameObject> level = MakeRoot("");
   std::map<std::string, Scene::LevelBuilder> builders;
   std::optional<std::string> nextLevel;
+  bool isHeld = false;
   std::deque<std::function<void()>> attached[kEnumCount<FramePhase>];
   std::vector<Ref<Component>> unstarted;
   std::vector<Ref<Component>> called[Component::kFrameCallCount];

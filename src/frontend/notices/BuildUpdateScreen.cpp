@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Format.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -12,16 +13,6 @@ namespace {
 
 const std::string& StorePage() {
   return Settings::Get(Settings::Get("platform") == "iOS" ? "storePageIOS" : "storePageAndroid");
-}
-
-std::string PercentEncoded(std::string_view text) {
-  constexpr std::string_view kUnreserved = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";
-  std::string encoded;
-  for (const char letter : text) {
-    const bool isPlain = kUnreserved.find(letter) != std::string_view::npos;
-    encoded += isPlain ? std::string(1, letter) : fmt::format("%{:02X}", static_cast<unsigned char>(letter));
-  }
-  return encoded;
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "core/generation/EditorPopulateCustomInternalMachine.h"
 #include "core/inventory/InventoryBase.h"
 #include "core/profile/CPlayerData.h"
+#include "economy/ads/AppodelAdManager.h"
+#include "economy/ads/InterstitialAdListener.h"
 #include "economy/analytics/NimbusAnalytic.h"
 #include "frontend/sound/SoundManager.h"
 #include "platform/settings/Settings.h"
@@ -43,6 +45,8 @@ void AddManagers(GameObject& /*level*/) {
   CCloudSaving::Instance();
   SoundManager::Instance();
   PoolingManager::Instance()->m_ProjectileTemplate = Projectile::Build;
+  AppodelAdManager::Instance();
+  InterstitialAdListener::Instance();
 }
 
 }  // namespace clank

@@ -6,6 +6,7 @@
 #include "battle/menu/RotateAutoLerpBack.h"
 #include "battle/rig/RobotRigSetup.h"
 #include "core/app/FightType.h"
+#include "economy/currency/LerpCoinGemText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "frontend/menu/NoCoreScreen.h"
@@ -66,8 +67,8 @@ void AddController(StartLevel& start) {
 
 void AddBalances(GameObject& level) {
   const GameObject& bar = Layout::Load(level, "frontend/menu/BalanceBar");
-  bar.Find("coins")->AddComponent<TextUpdate>(ETextType::Coin);
-  bar.Find("gems")->AddComponent<TextUpdate>(ETextType::Gem);
+  bar.Find("coins")->AddComponent<LerpCoinGemText>(ETextType::Coin);
+  bar.Find("gems")->AddComponent<LerpCoinGemText>(ETextType::Gem);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ void StartLevel::Build(GameObject& level) {
   AddStory(start);
   AddSettings(start);
   AddNotices(start);
+  AddEconomyPrompts(start);
   AddFirstRun(start);
   AddCurtain(level);
 }

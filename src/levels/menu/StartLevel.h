@@ -37,5 +37,6 @@ void AddWorkshop(StartLevel& start);
 void AddCrates(StartLevel& start);
 void AddStory(StartLevel& start);
 void AddModes(StartLevel& start);
+void AddEconomyPrompts(StartLevel& start);
 
 }  // namespace clank

@@ -79,8 +79,8 @@ TEST(SettingsScreen, OnlyLinksThatAreSetShow) {
 
 TEST(SettingsScreen, ADeletionCanBeTakenBack) {
   OpenMenu("");
-  for (const char* step : {"newPlayer", "NamePage/confirm", "NamePage/confirm", "MainMenu/settings",
-                           "SettingsScreen/delete", "deletePrompt/confirm", "deleted/cancel"}) {
+  for (const char* step : {"newPlayer", "NamePage/confirm", "NamePage/confirm", "GDPR_Screen/confirm",
+                           "MainMenu/settings", "SettingsScreen/delete", "deletePrompt/confirm", "deleted/cancel"}) {
     Tap(step);
   }
   EXPECT_TRUE(CPlayerData::m_IsDeletingAccount);
@@ -99,7 +99,7 @@ TEST(SettingsScreen, ResettingStartsAgainWithATestersGemsOnlyForTheirOwnTag) {
   Tap("resetPrompt/confirm");
   RunSeconds(5);
   EXPECT_EQ(TextOf("MainMenu/tier"), "1");
-  EXPECT_EQ(TextOf("BalanceBar/gems"), "3000");
+  EXPECT_EQ(TextOf("BalanceBar/gems"), "3,000");
 }
 
 }  // namespace

@@ -69,6 +69,8 @@ Page {
 
         IconButton { objectName: "settings"; icon: "settings"; visible: false }
         IconButton { objectName: "globalStar"; icon: "globe"; visible: false }
+        IconButton { objectName: "newsletter"; icon: "mail"; visible: false }
+        IconButton { objectName: "developer"; icon: "info"; visible: false }
         Button { objectName: "event"; width: 260; height: Theme.touchSize; term: "Event"; icon: "star"; kind: Button.Info }
     }
 

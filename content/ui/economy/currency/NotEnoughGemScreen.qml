@@ -1,0 +1,60 @@
+import QtQuick
+import Clank
+
+Page {
+    screenLayer: Theme.popupLayer
+
+    Prompt {
+        objectName: "screenGroup"
+        titleTerm: "Not enough gems"
+        accent: Theme.gem
+        icon: "gem"
+        iconColor: Theme.gem
+        messageTerm: "Watch a short ad for 10 free gems, or get more in the shop."
+        cancelTerm: "Close"
+        room: 120
+
+        Row {
+            anchors { bottom: parent.bottom; bottomMargin: 96 + Theme.gap + 24; horizontalCenter: parent.horizontalCenter }
+            spacing: Theme.margin
+
+            Button { objectName: "watchAd"; width: 400; kind: Button.Primary; icon: "video"; term: "Watch ad: +10" }
+            Button { objectName: "gemShop"; width: 400; kind: Button.Info; icon: "shop"; term: "Get gems" }
+        }
+    }
+    Popup {
+        objectName: "getGemScreen"
+        visible: false
+        closable: false
+        titleTerm: "Gems received"
+        accent: Theme.gem
+        panelHeight: 560
+
+        Column {
+            anchors { top: parent.top; horizontalCenter: parent.horizontalCenter }
+            spacing: Theme.gap
+
+            Price {
+                objectName: "gemAmount"
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: Theme.bannerText
+                currency: Price.Gems
+            }
+            Label {
+                objectName: "newsletterReward"
+                width: 900
+                height: 100
+                wraps: true
+                color: Theme.mutedText
+                term: "Thank you for signing up to our newsletter!"
+            }
+        }
+        Button {
+            objectName: "takeGems"
+            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+            width: 400
+            kind: Button.Primary
+            term: "Collect"
+        }
+    }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import Clank
+
+Page {
+    screenLayer: Theme.popupLayer
+
+    Prompt {
+        objectName: "screenGroup"
+        titleTerm: "Your data"
+        icon: "info"
+        messageTerm: "May the ads in this game use data about your device to suit you better? You get ads either way, and you can read how we handle data."
+        cancelTerm: "No"
+        confirmTerm: "Yes"
+        room: 140
+
+        Button {
+            objectName: "privacyPolicy"
+            anchors { bottom: parent.bottom; bottomMargin: 96 + Theme.margin; horizontalCenter: parent.horizontalCenter }
+            width: 460
+            icon: "info"
+            term: "Privacy policy"
+        }
+    }
+}

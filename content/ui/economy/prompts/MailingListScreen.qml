@@ -1,0 +1,91 @@
+import QtQuick
+import Clank
+
+Page {
+    screenLayer: Theme.popupLayer
+
+    Popup {
+        objectName: "screenGroup"
+        visible: false
+        titleTerm: "Newsletter"
+        panelHeight: 780
+
+        component Field: Item {
+            id: field
+
+            property alias captionTerm: caption.term
+
+            width: parent.width
+            height: Theme.touchSize
+
+            Label {
+                id: caption
+
+                width: 200
+                height: parent.height
+                align: Text.AlignLeft
+                color: Theme.mutedText
+            }
+            Well {
+                anchors { left: caption.right; right: edit.left; rightMargin: Theme.gap; top: parent.top; bottom: parent.bottom }
+
+                Label {
+                    objectName: "text"
+                    anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+                    align: Text.AlignLeft
+                }
+            }
+            IconButton { id: edit; objectName: "edit"; anchors.right: parent.right; icon: "edit" }
+        }
+
+        Column {
+            objectName: "form"
+            anchors.fill: parent
+            spacing: Theme.gap
+
+            Label {
+                width: parent.width
+                height: 100
+                wraps: true
+                term: "Sign up for news of the game, and get 500 gems once you have confirmed your address."
+            }
+            Field { objectName: "nameField"; captionTerm: "Name" }
+            Field { objectName: "emailField"; captionTerm: "E-mail" }
+            Label {
+                objectName: "emailError"
+                width: parent.width
+                height: 50
+                visible: false
+                color: Theme.danger
+            }
+            Button {
+                objectName: "signUp"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 460
+                kind: Button.Primary
+                icon: "mail"
+                term: "Sign up"
+            }
+        }
+        Item {
+            objectName: "thanksPage"
+            anchors.fill: parent
+            visible: false
+
+            Label {
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                height: 260
+                size: Theme.buttonText
+                wraps: true
+                term: "Thank you! Confirm the mail that we have sent you, and your gems will come."
+            }
+            Row {
+                anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                spacing: Theme.margin
+
+                Button { objectName: "howTo"; width: 400; icon: "info"; term: "How to claim" }
+                Button { objectName: "thanksDone"; width: 400; kind: Button.Primary; term: "OK" }
+            }
+        }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import Clank
+
+Page {
+    screenLayer: Theme.popupLayer
+
+    Popup {
+        id: prompt
+
+        objectName: "screenGroup"
+        visible: false
+        titleTerm: "Rate the game"
+        panelHeight: 620
+
+        component PageText: Label {
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            height: 200
+            size: Theme.buttonText
+            wraps: true
+        }
+        component PageButton: Button {
+            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+            width: 460
+            kind: Button.Primary
+        }
+
+        Item {
+            objectName: "questionPage"
+            anchors.fill: parent
+
+            PageText { term: "Are you enjoying the fights?" }
+            Row {
+                anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                spacing: Theme.margin
+
+                Button { objectName: "dislike"; width: 400; term: "Not really" }
+                Button { objectName: "like"; width: 400; kind: Button.Primary; term: "Yes!" }
+            }
+        }
+        Item {
+            objectName: "ratePage"
+            anchors.fill: parent
+
+            PageText { term: "Then tell the world! Rate us in the store and get gems as thanks." }
+            Price {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: rate.top; bottomMargin: Theme.margin }
+                size: Theme.titleText
+                currency: Price.Gems
+                text: "500"
+            }
+            PageButton { id: rate; objectName: "rate"; icon: "star"; term: "Rate" }
+        }
+        Item {
+            objectName: "feedbackPage"
+            anchors.fill: parent
+
+            PageText { term: "Sorry to hear that. Tell us what we could do better, and we will read every word." }
+            PageButton { objectName: "feedback"; icon: "mail"; term: "Write to us" }
+        }
+    }
+}
