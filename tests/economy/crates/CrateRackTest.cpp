@@ -9,6 +9,7 @@
 #include "economy/crates/CrateBox.h"
 #include "economy/crates/CrateBoxUnlockScreen.h"
 #include "engine/scene/Random.h"
+#include "platform/ads/StandInAdNetwork.h"
 #include "support/Menu.h"
 
 namespace clank::test {
@@ -112,12 +113,16 @@ TEST(CrateRack, AnUnlockRunsItsTimeAndCostsTheShareOfGemsStillToRun) {
   screen->CalculateGemNeededToUnlock(false);
   EXPECT_EQ(screen->m_GemNeeded, 1);
 
-  // An ad for the underground rack leaves this one alone; its own takes half an hour off.
+  // An ad for the underground rack leaves this one alone; its own takes half an hour off. The first ad is ready 9.5 s
+  // into the run.
+  RunSeconds(12);
   P::CrateTimePassed = 1000;
   Deliver(CEventPlayer_FinishedNimbusWatchAd{2});
   RunSeconds(0.6f);
   EXPECT_LT(P::CrateTimePassed, 1002);
   Tap("CrateBoxUnlockScreen/watchAd");
+  ASSERT_TRUE(StandInAdNetwork::IsShowing());
+  StandInAdNetwork::FinishShowing();
   RunSeconds(0.6f);
   EXPECT_GT(P::CrateTimePassed, 2800);
   EXPECT_FALSE(Shows("CrateBoxUnlockScreen/screenGroup"));
@@ -131,6 +136,7 @@ TEST(CrateRack, AnUnlockRunsItsTimeAndCostsTheShareOfGemsStillToRun) {
   Tap("CrateBoxUnlockScreen/anotherUnlocking/payGem");
   EXPECT_EQ(refused.size(), 1u);
   EXPECT_EQ(P::m_GemAmount, 119);
+  Tap("NotEnoughGemScreen/cancel");
   SetGems(130);
   const auto& opened = Heard<CEventUI_OpenWeaponGainedUI>();
   const auto& spent = Heard<CEventPlayer_AddGem>();

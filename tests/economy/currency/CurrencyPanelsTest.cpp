@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "core/app/GameInstance.h"
@@ -34,8 +35,8 @@ TEST(NotEnoughGems, AnAdOfItsOwnIndexPaysTenGemsThatCountOnlyOnceTheirPanelClose
   EXPECT_TRUE(Shows("NotEnoughGemScreen/getGemScreen"));
   EXPECT_EQ(TextOf("NotEnoughGemScreen/gemAmount"), "10");
   EXPECT_FALSE(Shows("NotEnoughGemScreen/newsletterReward"));
-  ASSERT_EQ(watched.size(), 1U);
-  EXPECT_EQ(watched[0].m_AdIndex, 1);
+  // The crate rack notes its own ad too; this panel notes one.
+  EXPECT_EQ(std::ranges::count_if(watched, [](const auto& notice) { return notice.m_AdIndex == 1; }), 1);
   RunSeconds(3);
   EXPECT_EQ(GemCounter().CurrentAmount(), gems);
 
