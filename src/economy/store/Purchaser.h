@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -106,15 +107,21 @@ class Purchaser final : public CSingleton<Purchaser>, public StoreListener {
 
   void CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& event);
 
-  /// Grants a first purchase or a restored one; gives false for an id outside the catalogue.
-  static bool Grant(const StoreCatalogueEntry& entry, bool isRestored);
-  /// The main save file has been written: every grant made before it is safe.
+  struct AwaitingSave {
+    std::string transactionId;
+    std::int64_t grantFrame;
+  };
+
+  static void Grant(const StoreCatalogueEntry& entry);
+  /// Gives back what a restored transaction owns for good.
+  static void Restore(const StoreCatalogueEntry& entry);
+  /// The main save file has been written: the grants it holds are safe, and the store may forget them.
   void OnProfileSaved();
 
   bool m_IsInitializing = false;
   bool m_HasFailedToInitialize = false;
   /// Transactions granted and waiting for the save that keeps them.
-  std::vector<std::string> m_AwaitingSave;
+  std::vector<AwaitingSave> m_AwaitingSave;
 };
 
 }  // namespace clank
