@@ -12,9 +12,11 @@ class PushNotificationManager {
   /// Both are in seconds from now.
   static void PushNotiChampionshipReset(float /*resetTime*/) {}
   static void PushLongTimeOffline(std::int64_t /*waitTime*/) {}
+  static void PushNotiFreeCrate(std::int64_t /*waitTime*/) {}
 
   static void CancelChampionshipResetPush() {}
   static void CancelLongTimeOfflinePush() {}
+  static void CancelFreeCratePush() {}
   static void CancelAllPush() {}
 };
 
