@@ -260,6 +260,8 @@ void Shop_UI::WireControls() {
 void Shop_UI::CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& /*event*/) {
   Show(m_ScreenGroup, false);
   m_FinishLoading = true;
+  // Derived again from the saved time, as the button and markers start off.
+  m_HasReachedTime = false;
   m_FreeCrateButton->SetInteractable(false);
   ShowMenuMarkers(false);
   Show(m_TimerReachedShopImage, false);
