@@ -27,6 +27,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TouchArea.h"
+#include "engine/ui/UiElement.h"
 #include "frontend/menu/MainMenuMasterUI.h"
 #include "frontend/sound/SoundManager.h"
 #include "garage/cards/TuningInfo.h"
@@ -235,7 +236,8 @@ void Shop_UI::WireControls() {
   Find<Button>("instantCrateExpired/confirm")->OnClick(this, &Shop_UI::WantToGetPermanentInstantCrate);
   Find<Button>("jumpStart")->OnClick(this, &Shop_UI::SliderJumpToStart);
   Find<Button>("jumpEnd")->OnClick(this, &Shop_UI::SliderJumpToEnd);
-  TouchArea& strip = *Find<TouchArea>("strip");
+  m_Strip = Find("strip");
+  TouchArea& strip = *m_Strip->GetComponent<TouchArea>();
   strip.OnBeginDrag(this, &Shop_UI::OnBeginDrag);
   strip.OnDrag(this, &Shop_UI::OnDrag);
 
@@ -641,7 +643,17 @@ void Shop_UI::SliderJumpToStart() {
 
 void Shop_UI::SliderJumpToEnd() {
   SoundManager::PlayAudio("SFX_UIChime3");
-  m_PosX = m_GameMode == EGameMode::UG ? m_MinPosXUG : m_MinPosX;
+  m_PosX = LowestPosX();
+}
+
+float Shop_UI::LowestPosX() const {
+  // The strip ends with its last card just inside the view, whatever the screen's shape.
+  constexpr float kEndMargin = 80;
+  const Ref<GameObject>& row = m_GameMode == EGameMode::UG ? m_SliderGrpUG : m_SliderGrpBASE;
+  const float content = row->GetComponent<UiElement>()->Size().x;
+  const float view = m_Strip->GetComponent<UiElement>()->Size().x;
+  if (content <= 0 || view <= 0) return m_MinPosX;
+  return std::min(m_MaxPosX, view - content - kEndMargin);
 }
 
 void Shop_UI::EvaluateSliderStartPos() {
@@ -656,8 +668,7 @@ void Shop_UI::OnBeginDrag() {
 void Shop_UI::OnDrag() {
   if (!CPlayerData::m_HasFinishedTutorial) return;
   const float x = Input::PointerPosition().x;
-  const float low = m_GameMode == EGameMode::UG ? m_MinPosXUG : m_MinPosX;
-  m_PosX = std::clamp(m_PosX + Screen::Width() / kDragScale * (x - m_LastPosX), low, m_MaxPosX);
+  m_PosX = std::clamp(m_PosX + Screen::Width() / kDragScale * (x - m_LastPosX), LowestPosX(), m_MaxPosX);
   m_LerpPosX = m_PosX;
   PlaceStrip(m_PosX);
   m_LastPosX = x;

@@ -64,8 +64,8 @@ class Shop_UI final : public Behaviour {
   /// The menus' markers that the free crate is ready or an offer runs.
   Ref<GameObject> m_TimerReachedMainMenuImage, m_TimerReachedMainMenuImageUG;
   Ref<CGameMode> m_GameModeController;
+  /// How far the strip goes, when its layout cannot tell.
   float m_MinPosX = -2850;
-  float m_MinPosXUG = -2850;
   float m_MaxPosX = -785;
 
   // State, open to tests
@@ -110,6 +110,7 @@ class Shop_UI final : public Behaviour {
   void ShowArrows(bool isShown);
   void ShowMenuMarkers(bool isShown);
   void PlaceStrip(float x);
+  float LowestPosX() const;
   TimedStep UpgradeFreeCrate();
 
   // The vendor (its own file)
@@ -145,6 +146,7 @@ class Shop_UI final : public Behaviour {
   Ref<TuningInfo> m_UGSpecialItemShop_TuningInfo;
   Ref<Label> m_VendorItemTimerText, m_VendorItemTimerText2;
   std::optional<float> m_StripOriginX;
+  Ref<GameObject> m_Strip;
 };
 
 }  // namespace clank

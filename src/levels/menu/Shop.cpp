@@ -8,20 +8,12 @@
 #include "levels/menu/StartLevel.h"
 
 namespace clank {
-namespace {
-
-// Where each strip stops: its far end just inside the right edge.
-constexpr float kBaseStripEnd = -3300;
-constexpr float kUndergroundStripEnd = -2420;
-
-}  // namespace
 
 void AddShop(StartLevel& start) {
   Purchaser::Instance();
   auto& shop = Layout::Load<Shop_UI>(start.root, "economy/shop/Shop");
+  // The strip opens at its start, so it must rest there too.
   shop.m_MaxPosX = 0;
-  shop.m_MinPosX = kBaseStripEnd;
-  shop.m_MinPosXUG = kUndergroundStripEnd;
   shop.m_MainMenus = {start.base.menu, start.underground.menu};
   shop.m_GameModeController = start.root.Find("GameMode")->GetComponent<CGameMode>();
   shop.m_TimerReachedMainMenuImage = start.base.menu->Find("shopMarker");
