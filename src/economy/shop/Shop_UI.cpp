@@ -346,22 +346,29 @@ void Shop_UI::OpenScreen() {
   EvaluateSliderStartPos();
   CGameMode::SetMainMenuDisplayRobotVisibility(false);
   for (const Ref<MainMenuMasterUI>& menu : m_MainMenus) {
-    if (menu->m_GameMode == m_GameMode) menu->CloseScreen();
+    if (menu->m_GameMode == m_GameMode && menu->Node().IsActiveInHierarchy()) menu->CloseScreen();
   }
 
-  const auto showRobot = [](bool isBought, const std::vector<Ref<Button>>& buttons, const Ref<Label>& price,
-                            const std::string& storePrice) {
-    if (isBought) {
-      price->SetText(Bought());
-      return;
+  // Each robot's price shows on its details and on both strips' cards.
+  const auto showRobot = [this](bool isBought, const std::vector<Ref<Button>>& buttons, const Ref<Label>& price,
+                                std::string_view card, const std::string& storePrice) {
+    std::vector<Ref<Label>> prices{price};
+    for (const char* strip : {"Base", "UG"}) prices.push_back(Find<Label>(fmt::format("{}{}/price", card, strip)));
+    for (const Ref<Label>& label : prices) {
+      if (isBought) {
+        label->SetText(Bought());
+      } else if (!storePrice.empty()) {
+        label->SetText(storePrice);
+      }
     }
-    for (const Ref<Button>& button : buttons) button->SetInteractable(true);
-    if (!storePrice.empty()) price->SetText(storePrice);
+    if (!isBought) {
+      for (const Ref<Button>& button : buttons) button->SetInteractable(true);
+    }
   };
   showRobot(CPlayerData::m_Warhulk1Purchased, {m_WarhulkSkyWardenBuyButtonBase, m_WarhulkSkyWardenBuyButton},
-            m_WarhulkSkyWardenPriceText, Purchaser::m_GoogleWarhulk1Price);
+            m_WarhulkSkyWardenPriceText, "skyWarden", Purchaser::m_GoogleWarhulk1Price);
   showRobot(CPlayerData::m_Warhulk2Purchased, {m_WarhulkBronzeOathBuyButtonBase, m_WarhulkBronzeOathBuyButton},
-            m_WarhulkBronzeOathPriceText, Purchaser::m_GoogleWarhulk2Price);
+            m_WarhulkBronzeOathPriceText, "bronzeOath", Purchaser::m_GoogleWarhulk2Price);
   ShowStoreProduct(CPlayerData::m_InstantCratePurchased, {m_InstantCrateButton, m_InstantCrateButtonUG},
                    {m_InstantCratePriceText, m_InstantCratePriceTextUG}, Purchaser::m_GoogleInstantCratePrice);
   ShowStoreProduct(CPlayerData::m_RemoveAdsSubscribed, {m_RemoveAdsButton, m_RemoveAdsButtonUG},
@@ -412,7 +419,10 @@ void Shop_UI::ShowStoreProduct(bool isOwned, const std::vector<Ref<Button>>& but
 void Shop_UI::CloseScreen() {
   GameInstance::m_MainMenuIsActive = true;
   SoundManager::PlayAudio("SFX_Collect");
-  for (const Ref<MainMenuMasterUI>& menu : m_MainMenus) menu->OpenScreen();
+  // A menu that is being switched to opens itself once the switch is done.
+  for (const Ref<MainMenuMasterUI>& menu : m_MainMenus) {
+    if (menu->Node().IsActiveInHierarchy()) menu->OpenScreen();
+  }
   CGameMode::SetMainMenuDisplayRobotVisibility(true);
   Show(m_ScreenGroup, false);
   CloseAllConfirmScreen(true);
