@@ -56,21 +56,21 @@ constexpr int kBronzeOathDetails = 102;
 constexpr std::size_t kSkyWardenPanel = 5;
 constexpr std::size_t kBronzeOathPanel = 6;
 
+/// A crate kind names its rack: the underground ones fill the underground's.
 struct GemCrate {
   int index;
   int price;
   ECrateType crate;
-  bool isUnderground;
   Spend spending;
 };
 
 constexpr GemCrate kGemCrates[] = {
-    {0, 300, ECrateType::NormalJumbo, false, Spend::GemABuyBaseGiant},
-    {1, 1200, ECrateType::MegaJumbo, false, Spend::GemABuyBaseSuperGiant},
-    {2, 600, ECrateType::Weapon, false, Spend::GemABuyBaseWeapon},
-    {3, 600, ECrateType::Chip, false, Spend::GemABuyBaseChip},
-    {7, 450, ECrateType::UGNormalJumbo, true, Spend::GemABuyUGGiant},
-    {8, 1800, ECrateType::UGMegaJumbo, true, Spend::GemABuyUGSuperGiant},
+    {0, 300, ECrateType::NormalJumbo, Spend::GemABuyBaseGiant},
+    {1, 1200, ECrateType::MegaJumbo, Spend::GemABuyBaseSuperGiant},
+    {2, 600, ECrateType::Weapon, Spend::GemABuyBaseWeapon},
+    {3, 600, ECrateType::Chip, Spend::GemABuyBaseChip},
+    {7, 450, ECrateType::UGNormalJumbo, Spend::GemABuyUGGiant},
+    {8, 1800, ECrateType::UGMegaJumbo, Spend::GemABuyUGSuperGiant},
 };
 
 // The panels behind each button index, by mode. The lists are indexed by that number, with gaps.
@@ -453,7 +453,7 @@ void Shop_UI::OnPressShopUIButton(int index) {
   if (index >= 0 && index < static_cast<int>(panels.size())) Show(panels[index], true);
 }
 
-void Shop_UI::BuyCrateForGems(int price, ECrateType crate, bool /*isUnderground*/, int spendingEvent) {
+void Shop_UI::BuyCrateForGems(int price, ECrateType crate, int spendingEvent) {
   if (CPlayerData::m_GemAmount < price) {
     CEventManager::QueueEvent(CEventPlayer_OpenNotEnoughGemScreen{});
   } else {
@@ -469,7 +469,7 @@ void Shop_UI::OnPressBuyButton(int index) {
   SoundManager::PlayAudio("SFX_UIChime3");
   for (const GemCrate& crate : kGemCrates) {
     if (crate.index == index) {
-      return BuyCrateForGems(crate.price, crate.crate, crate.isUnderground, static_cast<int>(crate.spending));
+      return BuyCrateForGems(crate.price, crate.crate, static_cast<int>(crate.spending));
     }
   }
   switch (index) {
