@@ -75,6 +75,18 @@ TEST(Shop, AfterTheTutorialTheFreeCrateWaitsSixHoursAndOffersTheNormalOneToo) {
   CPlayerData::FreeCrateTimePassed = Shop_UI::kFreeCrateWaitTime + 1;
   Tap("MainMenu/shop");
   EXPECT_TRUE(IsTappable("Shop/freeCrate"));
+
+  // The ad's reward hands out the crate, upgraded, whatever the clock says.
+  CPlayerData::FreeCrateTimePassed = 100;
+  Deliver(CEventPlayer_FinishedNimbusWatchAd{5});
+  RunSeconds(0.1f);
+  EXPECT_GE(CPlayerData::FreeCrateTimePassed, 100) << "not the base shop's ad";
+  Deliver(CEventPlayer_FinishedNimbusWatchAd{4});
+  EXPECT_TRUE(Shop().m_IsUpgradeFreeCrate);
+  RunSeconds(0.1f);
+  EXPECT_FALSE(Shop().m_IsUpgradeFreeCrate);
+  EXPECT_LT(CPlayerData::FreeCrateTimePassed, 1);
+  EXPECT_FALSE(IsTappable("Shop/freeCrate"));
 }
 
 TEST(Shop, GemsBuyCoinsOrCratesOnlyWhenThereAreEnough) {
