@@ -141,8 +141,9 @@ const StoreCatalogueEntry& Purchaser::EntryOf(EStoreProduct product) {
 void Purchaser::Awake() {
   if (!KeepFirstInstance()) return;
   ListenWhileEnabled(&Purchaser::CPlayer_OnGameDataFinishLoaded);
-  CSaveLoad::m_OnMainFileWritten = [] {
-    if (const Ref<Purchaser> purchaser = Purchaser::Instance()) purchaser->OnProfileSaved();
+  // Not through Instance, which answers nothing during the quit save, and that save may be the one that holds a grant.
+  CSaveLoad::m_OnProfileWritten = [self = Ref<Purchaser>(this)] {
+    if (self) self->OnProfileSaved();
   };
 }
 

@@ -115,7 +115,7 @@ class Purchaser final : public CSingleton<Purchaser>, public StoreListener {
   static void Grant(const StoreCatalogueEntry& entry);
   /// Gives back what a restored transaction owns for good.
   static void Restore(const StoreCatalogueEntry& entry);
-  /// The main save file has been written: the grants it holds are safe, and the store may forget them.
+  /// A save file has been written: the grants it holds are safe, and the store may forget them.
   void OnProfileSaved();
 
   bool m_IsInitializing = false;
