@@ -64,6 +64,8 @@ QtObject {
     readonly property int noticeLayer: 400
     readonly property int curtainLayer: 500
     readonly property int keyboardLayer: 600
+    // The platform store's own sheets, above all of the game.
+    readonly property int storeLayer: 700
     // An ad covers every other layer.
     readonly property int adLayer: 800
 }

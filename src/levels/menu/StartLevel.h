@@ -38,5 +38,6 @@ void AddCrates(StartLevel& start);
 void AddStory(StartLevel& start);
 void AddModes(StartLevel& start);
 void AddEconomyPrompts(StartLevel& start);
+void AddShop(StartLevel& start);
 
 }  // namespace clank
