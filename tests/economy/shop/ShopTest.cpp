@@ -31,6 +31,16 @@ bool IsInUndergroundInventory(const PartPtr& part) {
   return false;
 }
 
+/// Goes through the reveal of a crate that was just opened.
+void CollectCrate() {
+  RunSeconds(0.5f);
+  Tap("openCrate");
+  Tap("collectAll");
+  RunSeconds(2.5f);
+  Tap("collect");
+  RunSeconds(0.5f);
+}
+
 bool IsTappable(std::string_view path) {
   RunFrames(1);
   const std::optional<VisibleElement> element = UiInspector::Inspect(*Scene::Level().Find(path));
@@ -68,6 +78,7 @@ TEST(Shop, AfterTheTutorialTheFreeCrateWaitsSixHoursAndOffersTheNormalOneToo) {
   ASSERT_TRUE(Shows("Shop/freeCrateUpgradeScreen"));
   Tap("Shop/takeNormal");
   EXPECT_FALSE(Shows("Shop/freeCrateUpgradeScreen"));
+  CollectCrate();
   EXPECT_FALSE(IsTappable("Shop/freeCrate"));
   Tap("Shop/back");
   EXPECT_FALSE(Shows("MainMenu/shopMarker"));
@@ -99,6 +110,7 @@ TEST(Shop, GemsBuyCoinsOrCratesOnlyWhenThereAreEnough) {
   Tap("Shop/confirmCoins/buy");
   EXPECT_EQ(refusals.size(), 1U);
   EXPECT_EQ(CPlayerData::m_GemAmount, 299);
+  Tap("NotEnoughGemScreen/cancel");
 
   Deliver(CEventPlayer_SetGem{300});
   const int coins = CPlayerData::m_CoinAmount;
@@ -112,6 +124,7 @@ TEST(Shop, GemsBuyCoinsOrCratesOnlyWhenThereAreEnough) {
   Tap("Shop/giant");
   Tap("Shop/confirmGiant/buy");
   EXPECT_EQ(refusals.size(), 2U);
+  Tap("NotEnoughGemScreen/cancel");
   Deliver(CEventPlayer_SetGem{300});
   Tap("Shop/giant");
   Tap("Shop/confirmGiant/buy");
@@ -194,6 +207,7 @@ TEST(Shop, TheVendorSellsEachOfItsTwoPartsOnceUntilTheHourIsUp) {
   Tap("Shop/vendorBuy1");
   EXPECT_EQ(refusals.size(), 1U);
   EXPECT_TRUE(CPlayerData::m_UGSpecialItemList[1]->m_IsNew);
+  Tap("NotEnoughMoneyScreen/confirm");
 
   Tap("Shop/back");
   Tap("UGMainMenu/shop");
