@@ -21,6 +21,9 @@ class CrateBox final : public Behaviour, public UnlockPools {
   /// Rolls a crate and shows what was in it. There are no crate rolls yet.
   static void GetCrateContent(ECrateType /*crateType*/, int /*customCoinGain*/, int /*customGemGain*/,
                               int /*customTier*/) {}
+  /// The crate of places 1 to 3 of a championship round, and of places 4 to 15. Their reveal pays the coins and gems.
+  static void EvaluateChampionshipBoxContent(int /*coinGain*/, int /*gemGain*/) {}
+  static void EvaluateNormalBoxContent(int /*coinGain*/, int /*gemGain*/) {}
 
   /// The parts of the crate that is being opened.
   PartList m_PartGainList;

@@ -12,6 +12,7 @@ void StartLevel::Build(GameObject& level) {
   AddMainMenus(start);
   AddGarages(start);
   AddWorkshop(start);
+  AddChampionship(start);
   AddSettings(start);
   AddNotices(start);
   AddFirstRun(start);
