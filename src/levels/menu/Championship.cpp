@@ -10,11 +10,15 @@
 #include "modes/championship/ChampionshipScreen_UI.h"
 #include "modes/championship/TierMapScreen_UI.h"
 #include "modes/global/ChampionshipRanking_UI.h"
+#include "modes/global/GlobalLeaderboardScreen.h"
 
 namespace clank {
 namespace {
 
 constexpr int kRows = 15;
+constexpr int kTopRows = 3;
+/// Four above the player and four below.
+constexpr int kWindowRows = 9;
 /// One more than the top tier, for the card that leaving it opens.
 constexpr int kCards = CPlayerData::kTopRank + 1;
 /// Tiers whose promotion unlocks weapons.
@@ -23,15 +27,24 @@ constexpr int kTiersWithWeapons = 22;
 constexpr float kMapLeftmost = -12200;
 constexpr float kMapRightmost = 300;
 
-void AddRows(ChampionshipScreen_UI& screen) {
-  GameObject& rows = *screen.Find("rows");
-  for (int place = 0; place < kRows; ++place) {
-    GameObject& row = Layout::Load(rows, "modes/championship/RankingRow");
-    row.SetName(fmt::format("row{}", place));
+std::vector<Ref<ChampionshipRanking_UI>> AddRows(GameObject& list, int count, bool canFight,
+                                                 const Layout::Properties& size = {}) {
+  std::vector<Ref<ChampionshipRanking_UI>> rows;
+  for (int place = 0; place < count; ++place) {
+    GameObject& row = Layout::Load(list, "modes/championship/RankingRow", size);
+    row.SetName(fmt::format("{}{}", list.Name(), place));
     auto& ranking = row.AddComponent<ChampionshipRanking_UI>();
-    ranking.m_ShowFightButton = false;
-    screen.m_RankUIList.emplace_back(ranking);
+    ranking.m_ShowFightButton = canFight;
+    rows.emplace_back(ranking);
   }
+  return rows;
+}
+
+void AddGlobalBoard(StartLevel& start) {
+  auto& board = Layout::Load<GlobalLeaderboardScreen>(start.root, "modes/global/GlobalBoardScreen");
+  board.m_RankUITop3List = AddRows(*board.Find("top3"), kTopRows, true, {{"width", 820}});
+  board.m_RankUIList = AddRows(*board.Find("window"), kWindowRows, true, {{"width", 900}, {"height", 92}});
+  start.base.menu->Offer("globalStar").OnClick(&board, &GlobalLeaderboardScreen::OpenScreen);
 }
 
 TierMapScreen_UI& AddTierMap(GameObject& level) {
@@ -59,7 +72,7 @@ TierMapScreen_UI& AddTierMap(GameObject& level) {
 
 void AddChampionship(StartLevel& start) {
   auto& screen = Layout::Load<ChampionshipScreen_UI>(start.root, "modes/championship/ChampionshipScreen");
-  AddRows(screen);
+  screen.m_RankUIList = AddRows(*screen.Find("rows"), kRows, false);
   TierMapScreen_UI& map = AddTierMap(start.root);
   map.m_MainUI = screen;
   screen.m_TierMapGrp = map;
@@ -68,6 +81,7 @@ void AddChampionship(StartLevel& start) {
   // The list is not pulled down past its first row.
   screen.m_MinPosY = 0;
   start.base.menu->Offer("championship").OnClick(&screen, &ChampionshipScreen_UI::OpenScreen, true);
+  AddGlobalBoard(start);
 }
 
 }  // namespace clank

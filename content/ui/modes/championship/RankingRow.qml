@@ -29,7 +29,7 @@ Item {
     Label {
         objectName: "name"
         x: 120
-        width: 420
+        width: row.width - 540
         height: parent.height
         align: Text.AlignLeft
         size: Theme.buttonText
@@ -37,8 +37,8 @@ Item {
     }
     Plate {
         objectName: "mastery"
-        x: 548
-        y: 34
+        x: row.width - 412
+        anchors.verticalCenter: parent.verticalCenter
         width: 92
         height: 60
         cut: 10
