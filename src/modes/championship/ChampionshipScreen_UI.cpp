@@ -308,7 +308,6 @@ void ChampionshipScreen_UI::ChampionshipEndNextButton() {
   if (m_PlayerRanking > kLastPromotedPlace) return CollectPrizes();
   m_TierUpScreen->SetActive(false);
   m_ChampionshipMainScreen->SetActive(false);
-  m_ScreenGroup->SetActive(true);
   m_TierMapGrp->OpenScreen();
   m_TierMapGrp->PlayTierUpSequence();
 }

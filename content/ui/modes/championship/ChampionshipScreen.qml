@@ -170,44 +170,6 @@ Page {
             }
         }
 
-        // The result of a round that has ended
-        Popup {
-            objectName: "tierUpScreen"
-            titleTerm: "Round over"
-            closable: false
-            panelHeight: 760
-            visible: false
-
-            Row {
-                objectName: "place"
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: Theme.gap
-
-                Title { height: 90; term: "Your place"; size: Theme.buttonText; color: Theme.mutedText }
-                Title { objectName: "endRank"; height: 90; size: 84; color: Theme.primary }
-            }
-            Title { objectName: "instantPromote"; width: parent.width; height: 90; term: "Instant promotion!"; size: 64; color: Theme.primary; visible: false }
-            Label { objectName: "endInfo"; y: 96; width: parent.width; height: 60; size: Theme.buttonText }
-            Picture { objectName: "superCrate"; x: 40; y: 170; width: 240; height: 240; source: "pictures/crates/Super.png" }
-            Picture { objectName: "normalCrate"; x: 40; y: 170; width: 240; height: 240; source: "pictures/crates/Normal.png" }
-            Column {
-                x: 340
-                y: 180
-                spacing: Theme.gap
-
-                Stat { objectName: "coinGet"; icon: "coin"; iconColor: Theme.coin; size: Theme.titleText }
-                Stat { objectName: "gemGet"; icon: "gem"; iconColor: Theme.gem; size: Theme.titleText }
-                Stat { objectName: "honorGet"; icon: "globe"; iconColor: Theme.info; size: Theme.titleText }
-            }
-            Button {
-                objectName: "next"
-                anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-                width: 420
-                kind: Button.Primary
-                term: "Collect"
-            }
-        }
-
         Prompt {
             objectName: "reincarnationScreen"
             titleTerm: "Reincarnate"
@@ -226,6 +188,43 @@ Page {
                 Label { height: parent.height; term: "Mastery level"; color: Theme.mutedText }
                 Stat { objectName: "masteryNextLevel"; anchors.verticalCenter: parent.verticalCenter; icon: "crown"; iconColor: Theme.legendary; size: Theme.titleText }
             }
+        }
+    }
+    // The result of a round that has ended
+    Popup {
+        objectName: "tierUpScreen"
+        titleTerm: "Round over"
+        closable: false
+        panelHeight: 760
+        visible: false
+
+        Row {
+            objectName: "place"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.gap
+
+            Title { height: 90; term: "Your place"; size: Theme.buttonText; color: Theme.mutedText }
+            Title { objectName: "endRank"; height: 90; size: 84; color: Theme.primary }
+        }
+        Title { objectName: "instantPromote"; width: parent.width; height: 90; term: "Instant promotion!"; size: 64; color: Theme.primary; visible: false }
+        Label { objectName: "endInfo"; y: 96; width: parent.width; height: 60; size: Theme.buttonText }
+        Picture { objectName: "superCrate"; x: 40; y: 170; width: 240; height: 240; source: "pictures/crates/Super.png" }
+        Picture { objectName: "normalCrate"; x: 40; y: 170; width: 240; height: 240; source: "pictures/crates/Normal.png" }
+        Column {
+            x: 340
+            y: 180
+            spacing: Theme.gap
+
+            Stat { objectName: "coinGet"; icon: "coin"; iconColor: Theme.coin; size: Theme.titleText }
+            Stat { objectName: "gemGet"; icon: "gem"; iconColor: Theme.gem; size: Theme.titleText }
+            Stat { objectName: "honorGet"; icon: "globe"; iconColor: Theme.info; size: Theme.titleText }
+        }
+        Button {
+            objectName: "next"
+            anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+            width: 420
+            kind: Button.Primary
+            term: "Collect"
         }
     }
 }
