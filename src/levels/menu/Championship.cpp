@@ -2,10 +2,10 @@
 
 #include "core/assets/PartImage_ScriptableObject.h"
 #include "core/parts/BasePartDataStruct.h"
+#include "core/profile/CPlayerData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
-#include "core/profile/CPlayerData.h"
 #include "levels/menu/StartLevel.h"
 #include "modes/championship/ChampionshipScreen_UI.h"
 #include "modes/championship/TierMapScreen_UI.h"
@@ -57,7 +57,8 @@ TierMapScreen_UI& AddTierMap(GameObject& level) {
     if (tier <= kTiersWithWeapons) {
       weapon.SetName(fmt::format("weapon{}", tier));
       const PartPtr first = WeaponsUnlockedLeaving(tier).front();
-      weapon.Find<Image>("picture")->SetPicture(PartImage_ScriptableObject::PictureOf(EPartSlot::Weapon, first->ModelIndex()));
+      weapon.Find<Image>("picture")->SetPicture(
+          PartImage_ScriptableObject::PictureOf(EPartSlot::Weapon, first->ModelIndex()));
     } else {
       weapon.SetActive(false);
     }

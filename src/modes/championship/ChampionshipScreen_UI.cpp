@@ -15,10 +15,10 @@
 #include "economy/achievements/AchievementManager.h"
 #include "economy/crates/CrateBox.h"
 #include "engine/base/Format.h"
-#include "engine/scene/Random.h"
-#include "engine/text/Localization.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Random.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TouchArea.h"
@@ -87,7 +87,8 @@ void ChampionshipScreen_UI::Awake() {
   m_FightButton->OnClick(this, &ChampionshipScreen_UI::OpenLevelName);
   Find<Button>("tierMap")->OnClick(this, &ChampionshipScreen_UI::OpenTierMapButton);
   Find<Button>("reincarnation")->OnClick(this, &ChampionshipScreen_UI::OnPressReincarnationScreenButton);
-  Find<Button>("reincarnationScreen/cancel")->OnClick(this, &ChampionshipScreen_UI::OnPressCloseReincarnationScreenButton);
+  Find<Button>("reincarnationScreen/cancel")
+      ->OnClick(this, &ChampionshipScreen_UI::OnPressCloseReincarnationScreenButton);
   Find<Button>("reincarnationScreen/confirm")->OnClick(this, &ChampionshipScreen_UI::OnPressConfirmReincarnationButton);
   Find<Button>("tierUpScreen/next")->OnClick(this, &ChampionshipScreen_UI::ChampionshipEndNextButton);
   TouchArea& list = *Find<TouchArea>("list");
@@ -243,7 +244,8 @@ void ChampionshipScreen_UI::DisplayChampionshipDataUI() {
   GameInstance::m_ChampionshipOpponentCount = static_cast<int>(std::ssize(members)) - 1;
   m_FightButton->SetInteractable(GameInstance::m_ChampionshipOpponentCount > 0);
   // The bracket itself is sorted, as the battle reads places from it.
-  std::ranges::stable_sort(members, [](const auto& first, const auto& second) { return first->CompareTo(*second) < 0; });
+  std::ranges::stable_sort(members,
+                           [](const auto& first, const auto& second) { return first->CompareTo(*second) < 0; });
   for (const Ref<ChampionshipRanking_UI>& row : m_RankUIList) row->Node().SetActive(false);
   for (int index = 0; index < std::ssize(members) && index < std::ssize(m_RankUIList); ++index) {
     ChampionshipPlayerData& entry = *members[index];
@@ -410,7 +412,8 @@ void ChampionshipScreen_UI::OnGetPlayerTags(const CFabEvent_GetPlayerTagsSuccess
   if (event.m_PlayfabID != PlayFabLogin::m_PlayerPlayFabID || CPlayerData::m_PlayerRank <= kMasteryFromRank - 1) return;
   for (const std::string& tag : event.m_Result.Tags) {
     const std::size_t dot = tag.rfind('.');
-    if ((dot == std::string::npos ? tag : tag.substr(dot + 1)) == kReincarnationTag) GameInstance::m_CanReincarnate = true;
+    if ((dot == std::string::npos ? tag : tag.substr(dot + 1)) == kReincarnationTag)
+      GameInstance::m_CanReincarnate = true;
   }
 }
 
@@ -440,8 +443,8 @@ void ChampionshipScreen_UI::OnBeginDrag() {
 
 void ChampionshipScreen_UI::OnDrag() {
   const float pointerY = Input::PointerPosition().y;
-  m_PosY = std::clamp(m_PosY + Screen::Height() / kDragHeight * (pointerY - m_LastPosY) * kDragSpeed, m_MinPosY,
-                      m_MaxPosY);
+  m_PosY =
+      std::clamp(m_PosY + Screen::Height() / kDragHeight * (pointerY - m_LastPosY) * kDragSpeed, m_MinPosY, m_MaxPosY);
   m_LerpPosY = m_PosY;
   PlaceList();
   m_LastPosY = pointerY;

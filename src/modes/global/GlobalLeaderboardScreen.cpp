@@ -57,7 +57,8 @@ void GlobalLeaderboardScreen::Awake() {
 }
 
 void GlobalLeaderboardScreen::Start() {
-  for (const Ref<GameObject>& view : {m_ScreenGroup, m_LoadingScreen, m_FightLoadingScreen, m_ErrorScreen, m_RewardScreen}) {
+  for (const Ref<GameObject>& view :
+       {m_ScreenGroup, m_LoadingScreen, m_FightLoadingScreen, m_ErrorScreen, m_RewardScreen}) {
     view->SetActive(false);
   }
 }
@@ -138,7 +139,7 @@ void GlobalLeaderboardScreen::DisplayScoreTable() {
   const int playerIndex = static_cast<int>(std::ranges::find(rows, own) - rows.begin());
   own->ranking = playerIndex;
 
-  const auto fill = [&rows, playerIndex](const std::vector<Ref<ChampionshipRanking_UI>>& list, int start) {
+  const auto fill = [playerIndex](const std::vector<Ref<ChampionshipRanking_UI>>& list, int start) {
     for (int row = 0; row < std::ssize(list); ++row) {
       const int index = start + row;
       const bool isShown = index < std::ssize(rows);

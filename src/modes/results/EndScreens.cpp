@@ -65,15 +65,16 @@ void ChampionshipWinStreakScreenUI::Awake() {
   // Through the battle, which then readies the next series. With nothing to count, the instant promotion's group
   // only goes back.
   for (const char* button : {"collect", "instantWinGroup/continue"}) {
-    Find<Button>(button)->OnClick(this, [] { CGameMode::Instance()->OnPressChampionshipEndWinStreakScreenCloseButton(); });
+    Find<Button>(button)->OnClick(this,
+                                  [] { CGameMode::Instance()->OnPressChampionshipEndWinStreakScreenCloseButton(); });
   }
   ListenWhileEnabled(&ChampionshipWinStreakScreenUI::OnGameDataFinishLoaded);
 }
 
 void ChampionshipWinStreakScreenUI::OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& /*event*/) {}
 
-void ChampionshipWinStreakScreenUI::OpenScreen(int winStreakBonus, int championshipWinStreak,
-                                               int currentTotalwinCount, bool skipInstantly, bool isInstantWin) {
+void ChampionshipWinStreakScreenUI::OpenScreen(int winStreakBonus, int championshipWinStreak, int currentTotalwinCount,
+                                               bool skipInstantly, bool isInstantWin) {
   if (isInstantWin) {
     StartStep(ShowInstantWin());
     return;

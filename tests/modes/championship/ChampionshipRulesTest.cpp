@@ -77,18 +77,18 @@ TEST(TierMap, APromotionUnlocksItsTiersWeaponsInOrder) {
 
 TEST(RankingChallenge, PaysMoreTheHigherTheOpponentStands) {
   for (const auto& [placesAbove, points] : std::initializer_list<std::pair<int, int>>{{0, 500},
-                                                                                     {1, 1100},
-                                                                                     {2, 3500},
-                                                                                     {3, 9500},
-                                                                                     {4, 22100},
-                                                                                     {11, 799100},
-                                                                                     {12, 1000000},
-                                                                                     {250, 1000000},
-                                                                                     {-1, 900},
-                                                                                     {-2, 900},
-                                                                                     {-3, 200},
-                                                                                     {-4, 100},
-                                                                                     {-250, 100}}) {
+                                                                                      {1, 1100},
+                                                                                      {2, 3500},
+                                                                                      {3, 9500},
+                                                                                      {4, 22100},
+                                                                                      {11, 799100},
+                                                                                      {12, 1000000},
+                                                                                      {250, 1000000},
+                                                                                      {-1, 900},
+                                                                                      {-2, 900},
+                                                                                      {-3, 200},
+                                                                                      {-4, 100},
+                                                                                      {-250, 100}}) {
     EXPECT_EQ(GlobalSingleFightWinPoints(placesAbove), points) << placesAbove;
   }
 }

@@ -140,8 +140,8 @@ Page {
                 Column {
                     spacing: Theme.gap
 
-                    Button { objectName: "tierMap"; width: 300; icon: "ranking"; term: "Tier map" }
-                    Button { objectName: "reincarnation"; width: 300; icon: "crown"; term: "Reincarnate"; kind: Button.Info; visible: false }
+                    Button { objectName: "tierMap"; width: 340; icon: "ranking"; term: "Tier map" }
+                    Button { objectName: "reincarnation"; width: 340; icon: "crown"; term: "Reincarnate"; kind: Button.Info; visible: false }
                 }
                 Button {
                     objectName: "fight"
