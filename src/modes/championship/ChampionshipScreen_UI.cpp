@@ -151,7 +151,8 @@ void ChampionshipScreen_UI::EvaluateTimer() {
 void ChampionshipScreen_UI::RaiseRobot(float height) {
   if (!m_RobotGrp) return;
   const Vec3 position = m_RobotGrp->LocalPosition();
-  m_RobotGrp->SetLocalPosition({position.x, height, position.z});
+  if (!m_RobotRestY) m_RobotRestY = position.y;
+  m_RobotGrp->SetLocalPosition({position.x, *m_RobotRestY + height, position.z});
 }
 
 void ChampionshipScreen_UI::PlaceList() {

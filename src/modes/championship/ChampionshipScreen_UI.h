@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "backend/events/BackendEvents.h"
@@ -97,6 +98,8 @@ class ChampionshipScreen_UI final : public Behaviour {
   Ref<GameObject> m_TierUpScreen;
 
   int m_PrizeTier = 1;
+  /// Where the robot stands when it is not raised.
+  std::optional<float> m_RobotRestY;
   float m_PosX = 0;
   float m_PosY = 0;
   float m_LerpPosY = 0;
