@@ -18,8 +18,8 @@ Item {
         Title { y: 30; width: parent.width; height: 40; term: "Tier"; size: Theme.smallText; color: Theme.mutedText }
         Title { objectName: "rank"; y: 60; width: parent.width; height: 110; size: 96; color: Theme.primary }
         StarUI { objectName: "stars"; anchors.horizontalCenter: parent.horizontalCenter; y: 170; size: 40 }
-        Icon { objectName: "lock"; anchors.horizontalCenter: parent.horizontalCenter; y: 218; name: "lock"; size: 64; color: Theme.mutedText }
-        Icon { objectName: "unlocked"; anchors.horizontalCenter: parent.horizontalCenter; y: 218; name: "tick"; size: 64; color: Theme.good }
+        Icon { objectName: "lock"; anchors.horizontalCenter: parent.horizontalCenter; y: 204; name: "lock"; size: 56; color: Theme.mutedText }
+        Icon { objectName: "unlocked"; anchors.horizontalCenter: parent.horizontalCenter; y: 204; name: "tick"; size: 56; color: Theme.good }
         Well {
             id: weapon
 
