@@ -42,8 +42,10 @@ std::vector<Ref<ChampionshipRanking_UI>> AddRows(GameObject& list, int count, bo
 
 void AddGlobalBoard(StartLevel& start) {
   auto& board = Layout::Load<GlobalLeaderboardScreen>(start.root, "modes/global/GlobalBoardScreen");
-  board.m_RankUITop3List = AddRows(*board.Find("top3"), kTopRows, true, {{"width", 820}});
-  board.m_RankUIList = AddRows(*board.Find("window"), kWindowRows, true, {{"width", 900}, {"height", 92}});
+  board.m_RankUITop3List =
+      AddRows(*board.Find("top3"), kTopRows, true, {{"width", 820}, {"pointsIcon", std::string("globe")}});
+  board.m_RankUIList = AddRows(*board.Find("window"), kWindowRows, true,
+                               {{"width", 900}, {"height", 92}, {"pointsIcon", std::string("globe")}});
   start.base.menu->Offer("globalStar").OnClick(&board, &GlobalLeaderboardScreen::OpenScreen);
 }
 

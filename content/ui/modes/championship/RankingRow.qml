@@ -6,6 +6,7 @@ Item {
     id: row
 
     property bool isPlayer: false
+    property string pointsIcon: "trophy"
 
     width: 960
     height: 128
@@ -51,8 +52,8 @@ Item {
     Stat {
         objectName: "points"
         anchors { right: fight.visible ? fight.left : parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
-        icon: "trophy"
-        iconColor: Theme.primary
+        icon: row.pointsIcon
+        iconColor: row.pointsIcon === "trophy" ? Theme.primary : Theme.info
         size: Theme.buttonText
     }
     Button {
