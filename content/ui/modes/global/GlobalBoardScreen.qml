@@ -73,7 +73,8 @@ Page {
 
             Column { objectName: "window"; x: 20; y: 8; spacing: 4 }
         }
-        Waiting { objectName: "loading"; term: "Loading" }
+        // Below the header, so that the way back stays open while the board loads.
+        Waiting { objectName: "loading"; anchors.topMargin: 128; term: "Loading" }
         Waiting {
             objectName: "fightLoading"
 
