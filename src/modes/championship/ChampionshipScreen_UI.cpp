@@ -67,8 +67,8 @@ void ChampionshipScreen_UI::Awake() {
   m_ScreenGroup = Find("screenGroup");
   m_ChampionshipMainScreen = Find("mainScreen");
   m_SliderGrp = Find("slider");
-  m_FightButton = Find<Button>("fight");
-  m_TimerText = Find<Label>("timer");
+  m_FightButton = Find<Button>("seriesFight");
+  m_TimerText = Find<Label>("roundTimer");
   m_ButtonTimerText = Find<Label>("buttonTimer");
   m_TimerReachedImage = Find("timerReached");
   m_BeginnerAnimatedArrow = Find("beginnerArrow");
@@ -90,8 +90,8 @@ void ChampionshipScreen_UI::Awake() {
   Find<Button>("reincarnationScreen/cancel")
       ->OnClick(this, &ChampionshipScreen_UI::OnPressCloseReincarnationScreenButton);
   Find<Button>("reincarnationScreen/confirm")->OnClick(this, &ChampionshipScreen_UI::OnPressConfirmReincarnationButton);
-  Find<Button>("tierUpScreen/next")->OnClick(this, &ChampionshipScreen_UI::ChampionshipEndNextButton);
-  TouchArea& list = *Find<TouchArea>("list");
+  Find<Button>("tierUpScreen/roundNext")->OnClick(this, &ChampionshipScreen_UI::ChampionshipEndNextButton);
+  TouchArea& list = *Find<TouchArea>("bracketList");
   list.OnBeginDrag(this, &ChampionshipScreen_UI::OnBeginDrag);
   list.OnDrag(this, &ChampionshipScreen_UI::OnDrag);
 
@@ -292,7 +292,7 @@ void ChampionshipScreen_UI::OpenCollectPrizeScreen() {
   if (m_MainMenu) m_MainMenu->CloseScreen();
   RaiseRobot(kRaisedRobot);
   Find<Label>("tierUpScreen/endRank")->SetText(std::to_string(m_PlayerRanking));
-  Find("tierUpScreen/place")->SetActive(!m_InstantWin);
+  Find("tierUpScreen/roundPlace")->SetActive(!m_InstantWin);
   Find("tierUpScreen/instantPromote")->SetActive(m_InstantWin);
   Find<Label>("tierUpScreen/endInfo")
       ->SetText(prize.isPromoted ? Localization::Translate("You are promoted to Tier ") +

@@ -42,7 +42,7 @@ void ChampionshipRanking_UI::Awake() {
   m_RankText = Find<Label>("rank");
   m_WinCountText = Find<Label>("points");
   m_TeamNameText = Find<Label>("name");
-  m_FightButton = Find<Button>("fight");
+  m_FightButton = Find<Button>("challenge");
   m_MasteryIcon = Find("mastery");
   m_MasteryText = Find<Label>("masteryLevel");
   m_FightButton->OnClick(this, &ChampionshipRanking_UI::FightPlayer);

@@ -39,14 +39,14 @@ int GlobalWindowStart(int playerIndex) {
 
 void GlobalLeaderboardScreen::Awake() {
   m_ScreenGroup = Find("screenGroup");
-  m_LoadingScreen = Find("loading");
+  m_LoadingScreen = Find("boardLoading");
   m_FightLoadingScreen = Find("fightLoading");
-  m_ErrorScreen = Find("error");
-  m_RewardScreen = Find("reward");
+  m_ErrorScreen = Find("boardError");
+  m_RewardScreen = Find("seasonReward");
   m_SeasonTimeText = Find<Label>("seasonTime");
   Find<Button>("back")->OnClick(this, &GlobalLeaderboardScreen::CloseScreen);
-  Find<Button>("reward/collect")->OnClick(this, &GlobalLeaderboardScreen::CloseGlobalStarRewardScreen);
-  Find<Button>("error/confirm")->OnClick(this, &GlobalLeaderboardScreen::CloseErrorScreen);
+  Find<Button>("seasonReward/collectPrize")->OnClick(this, &GlobalLeaderboardScreen::CloseGlobalStarRewardScreen);
+  Find<Button>("boardError/confirm")->OnClick(this, &GlobalLeaderboardScreen::CloseErrorScreen);
 
   ListenWhileEnabled(&GlobalLeaderboardScreen::OnFinishPlayfabDataLoading);
   ListenWhileEnabled(&GlobalLeaderboardScreen::OnLeaderboardSuccess);
@@ -197,7 +197,7 @@ void GlobalLeaderboardScreen::OnOpenRewardScreen(const CFabEvent_OpenGlobalStarR
   }
   // The server confirms a podium place of its own accord; until then there is nothing to show.
   if (place >= 1 && place <= kPodiumPlaces && place != OwnRecord::m_GlobalRank) return;
-  Find<Label>("reward/place")->SetText(std::to_string(place));
+  Find<Label>("seasonReward/seasonPlace")->SetText(std::to_string(place));
   Find(place <= kPodiumPlaces ? fmt::format("reward{}", place) : std::string("reward100"))->SetActive(true);
   m_RewardScreen->SetActive(true);
   SoundManager::PlayAudio("SFX_UIChime4");

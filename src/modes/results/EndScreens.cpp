@@ -59,12 +59,12 @@ void ChampionshipWinStreakScreenUI::Awake() {
   m_WinStreakBonusText = Find<Label>("bonus");
   m_WinStreakText = Find<Label>("wins");
   m_WinCountText = Find<Label>("total");
-  m_GoldAmountText = Find<Label>("coins");
+  m_GoldAmountText = Find<Label>("seriesCoins");
   m_ScreenGroup->SetActive(false);
   m_InstantWinScreenGroup->SetActive(false);
   // Through the battle, which then readies the next series. With nothing to count, the instant promotion's group
   // only goes back.
-  for (const char* button : {"collect", "instantWinGroup/continue"}) {
+  for (const char* button : {"collectSeries", "instantWinGroup/continue"}) {
     Find<Button>(button)->OnClick(this,
                                   [] { CGameMode::Instance()->OnPressChampionshipEndWinStreakScreenCloseButton(); });
   }
@@ -108,7 +108,7 @@ TimedStep ChampionshipWinStreakScreenUI::ShowSeries(float delay) {
 void ChampionshipWinStreakScreenUI::CloseScreen() {
   if (m_IsLeaving) return;
   SoundManager::PlayAudio("SFX_UIChime3");
-  for (const char* button : {"collect", "instantWinGroup/continue"}) Find<Button>(button)->SetInteractable(false);
+  for (const char* button : {"collectSeries", "instantWinGroup/continue"}) Find<Button>(button)->SetInteractable(false);
   m_IsClosingScreen = true;
 }
 

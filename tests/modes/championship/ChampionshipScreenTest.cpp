@@ -37,7 +37,7 @@ TEST(ChampionshipScreen, ARoundThatEndedInTheTopThreePromotesAndPaysOnce) {
   EXPECT_EQ(TextOf("tierUpScreen/honorGet"), "34,000");
 
   // The map moves on, and the new weapons are shown before anything is paid.
-  Tap("tierUpScreen/next");
+  Tap("tierUpScreen/roundNext");
   ASSERT_TRUE(Shows("TierMapScreen/screenGroup"));
   EXPECT_FALSE(Shows("TierMapScreen/back"));
   ASSERT_TRUE(RunUntil([] { return Shows("PartUnlockedScreen/screenGroup"); }));

@@ -35,7 +35,7 @@ TEST_F(SeriesEnd, PaysForEachWinAndCountsWinsAndBonusUpToTheTiersLimit) {
   RunSeconds(2.9f);
   ASSERT_EQ(coins.size(), 1U);
   EXPECT_EQ(coins[0].m_CoinValue, 2000);
-  EXPECT_EQ(TextOf("SeriesEndScreen/coins"), "+2,000");
+  EXPECT_EQ(TextOf("SeriesEndScreen/seriesCoins"), "+2,000");
   EXPECT_FALSE(Shows("SeriesEndScreen/screenGroup"));
   RunSeconds(0.2f);
   EXPECT_TRUE(Shows("SeriesEndScreen/screenGroup"));

@@ -34,7 +34,7 @@ class GlobalBoardScreen : public Ladder {
     RunFrames(1);
     WaitForCurtain();
     Tap("MainMenu/globalStar");
-    ASSERT_TRUE(RunUntil([] { return !Shows("GlobalBoardScreen/loading"); }));
+    ASSERT_TRUE(RunUntil([] { return !Shows("GlobalBoardScreen/boardLoading"); }));
   }
 };
 
@@ -44,10 +44,10 @@ TEST_F(GlobalBoardScreen, APlayerAboveIsChallengedForMorePoints) {
   OpenBoardWith(1000);
   EXPECT_EQ(TextOf("top30/name"), "Leader");
   EXPECT_EQ(TextOf("top32/name"), "Sprocket");
-  EXPECT_FALSE(Shows("top32/fight"));
+  EXPECT_FALSE(Shows("top32/challenge"));
 
   // Two places up.
-  Tap("top30/fight");
+  Tap("top30/challenge");
   EXPECT_TRUE(Shows("fightLoading"));
   EXPECT_EQ(TextOf("fightLoading/opponentName"), "Leader");
   EXPECT_EQ(TextOf("fightLoading/winPoints"), "3,500");
@@ -58,11 +58,11 @@ TEST_F(GlobalBoardScreen, APlayerAboveIsChallengedForMorePoints) {
 TEST_F(GlobalBoardScreen, APlayerWithoutRobotsCannotBeChallenged) {
   AddRival("Idle", 5000, false);
   OpenBoardWith(1000);
-  Tap("top30/fight");
-  ASSERT_TRUE(RunUntil([] { return Shows("GlobalBoardScreen/error"); }));
+  Tap("top30/challenge");
+  ASSERT_TRUE(RunUntil([] { return Shows("GlobalBoardScreen/boardError"); }));
   EXPECT_FALSE(Shows("fightLoading"));
-  Tap("error/confirm");
-  EXPECT_FALSE(Shows("GlobalBoardScreen/error"));
+  Tap("boardError/confirm");
+  EXPECT_FALSE(Shows("GlobalBoardScreen/boardError"));
   EXPECT_NE(GameInstance::m_CurrentSceneIndex, FightType::kRankingChallenge);
 }
 

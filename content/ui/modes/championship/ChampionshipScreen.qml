@@ -41,7 +41,7 @@ Page {
                 height: parent.height - y - Theme.margin
 
                 TouchArea {
-                    objectName: "list"
+                    objectName: "bracketList"
                     anchors { fill: parent; margins: Theme.gap }
 
                     ClipArea {
@@ -105,7 +105,7 @@ Page {
                     height: 120
 
                     Caption { x: Theme.gap; y: 14; width: parent.width - 2 * x; term: "Round ends in" }
-                    Stat { objectName: "timer"; anchors.horizontalCenter: parent.horizontalCenter; y: 54; icon: "clock"; iconColor: Theme.info; size: Theme.buttonText }
+                    Stat { objectName: "roundTimer"; anchors.horizontalCenter: parent.horizontalCenter; y: 54; icon: "clock"; iconColor: Theme.info; size: Theme.buttonText }
                     Plate {
                         objectName: "timerReached"
                         anchors.fill: parent
@@ -144,7 +144,7 @@ Page {
                     Button { objectName: "reincarnation"; width: 340; icon: "crown"; term: "Reincarnate"; kind: Button.Info; visible: false }
                 }
                 Button {
-                    objectName: "fight"
+                    objectName: "seriesFight"
                     width: 420
                     height: 212
                     kind: Button.Primary
@@ -199,7 +199,7 @@ Page {
         visible: false
 
         Row {
-            objectName: "place"
+            objectName: "roundPlace"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gap
 
@@ -220,7 +220,7 @@ Page {
             Stat { objectName: "honorGet"; icon: "globe"; iconColor: Theme.info; size: Theme.titleText }
         }
         Button {
-            objectName: "next"
+            objectName: "roundNext"
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             width: 420
             kind: Button.Primary

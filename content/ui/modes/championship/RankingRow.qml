@@ -59,7 +59,7 @@ Item {
     Button {
         id: fight
 
-        objectName: "fight"
+        objectName: "challenge"
         anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
         width: 200
         height: Theme.touchSize

@@ -37,10 +37,10 @@ Page {
             width: 520
             height: 110
 
-            Stat { objectName: "coins"; anchors.centerIn: parent; icon: "coin"; iconColor: Theme.coin; size: Theme.titleText }
+            Stat { objectName: "seriesCoins"; anchors.centerIn: parent; icon: "coin"; iconColor: Theme.coin; size: Theme.titleText }
         }
         Button {
-            objectName: "collect"
+            objectName: "collectSeries"
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             width: 420
             kind: Button.Primary

@@ -74,7 +74,7 @@ Page {
             Column { objectName: "window"; x: 20; y: 8; spacing: 4 }
         }
         // Below the header, so that the way back stays open while the board loads.
-        Waiting { objectName: "loading"; anchors.topMargin: 128; term: "Loading" }
+        Waiting { objectName: "boardLoading"; anchors.topMargin: 128; term: "Loading" }
         Waiting {
             objectName: "fightLoading"
 
@@ -94,7 +94,7 @@ Page {
             }
         }
         Prompt {
-            objectName: "error"
+            objectName: "boardError"
             titleTerm: "No robots"
             icon: "warning"
             accent: Theme.danger
@@ -102,7 +102,7 @@ Page {
             confirmTerm: "OK"
         }
         Popup {
-            objectName: "reward"
+            objectName: "seasonReward"
             titleTerm: "Season over"
             closable: false
             panelHeight: 760
@@ -114,7 +114,7 @@ Page {
                 spacing: Theme.gap
 
                 Title { height: parent.height; term: "You finished"; size: Theme.buttonText; color: Theme.mutedText }
-                Title { objectName: "place"; height: parent.height; size: 84; color: Theme.primary }
+                Title { objectName: "seasonPlace"; height: parent.height; size: 84; color: Theme.primary }
             }
             Item {
                 y: 110
@@ -127,7 +127,7 @@ Page {
                 Prize { objectName: "reward100"; coins: "50,000"; gems: "50"; crate: "pictures/crates/Super.png" }
             }
             Button {
-                objectName: "collect"
+                objectName: "collectPrize"
                 anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                 width: 420
                 kind: Button.Primary
