@@ -381,17 +381,20 @@ void ChampionshipScreen_UI::OnInstantWin(const CEventPlayer_ChampionshipInstantW
     m_TutorialInstantPromo = true;
     return;
   }
+  EvaluateInstantWin();
+}
+
+void ChampionshipScreen_UI::OnTutorialFinished(const CEventPlayer_TutorialFinished& /*event*/) {
+  if (std::exchange(m_TutorialInstantPromo, false)) EvaluateInstantWin();
+}
+
+void ChampionshipScreen_UI::EvaluateInstantWin() {
   if (CPlayerData::m_CurrentGameMode == EGameMode::UG) return;
   if (GameInstance::m_CanReincarnate) {
     PlayFabLogin::m_ChampionshipInstantWin = false;
     return;
   }
   ChampionshipInstantPromo();
-}
-
-void ChampionshipScreen_UI::OnTutorialFinished(const CEventPlayer_TutorialFinished& /*event*/) {
-  if (!std::exchange(m_TutorialInstantPromo, false)) return;
-  OnInstantWin({});
 }
 
 void ChampionshipScreen_UI::ChampionshipInstantPromo() {

@@ -66,6 +66,7 @@ class ChampionshipScreen_UI final : public Behaviour {
   void OnGetPlayerTags(const CFabEvent_GetPlayerTagsSuccess& event);
   void OnFinishedGetCrateItem(const CEventPlayer_FinishedGetCrateItem& event);
 
+  void EvaluateInstantWin();
   void ChampionshipInstantPromo();
   void EvaluatePrizeUI();
   void EvaluateTimer();

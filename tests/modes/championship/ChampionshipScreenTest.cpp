@@ -2,6 +2,7 @@
 
 #include "backend/gateway/PlayFabLogin.h"
 #include "core/app/GameInstance.h"
+#include "core/events/AppEvents.h"
 #include "core/events/LeagueEvents.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
@@ -67,6 +68,23 @@ TEST(ChampionshipScreen, ARoundWithoutAWinPaysNothingAndLoadsTheNextBracket) {
   EXPECT_FALSE(PlayFabLogin::m_FinishChampWinCountLoading);
   EXPECT_TRUE(RunUntil([] { return PlayFabLogin::m_FinishChampWinCountLoading; }));
   EXPECT_EQ(CPlayerData::m_PlayerRank, 12);
+}
+
+TEST(ChampionshipScreen, AnInstantPromotionDuringTheTutorialWaitsForItsEnd) {
+  OpenMenu("veteran");
+  ASSERT_TRUE(RunUntil([] { return PlayFabLogin::m_FinishChampWinCountLoading; }));
+  OwnEntry().winCount = 6;
+  CPlayerData::m_HasFinishedTutorial = false;
+  Deliver(CEventPlayer_ChampionshipInstantWin{});
+  RunFrames(2);
+  EXPECT_FALSE(Shows("tierUpScreen"));
+
+  Deliver(CEventPlayer_TutorialFinished{true});
+  RunFrames(2);
+  ASSERT_TRUE(Shows("tierUpScreen"));
+  EXPECT_TRUE(Shows("tierUpScreen/instantPromote"));
+  EXPECT_FALSE(Shows("tierUpScreen/roundPlace"));
+  EXPECT_EQ(TextOf("tierUpScreen/endInfo"), "You are promoted to Tier 13");
 }
 
 TEST(ChampionshipScreen, ReincarnationKeepsTheCareerWhenTheServerCannotRecordIt) {
