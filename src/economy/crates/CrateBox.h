@@ -44,6 +44,9 @@ class CrateBox final : public Behaviour, public UnlockPools {
   /// whose screen pays the coins and gems. A coin amount of 0 lets the crate roll its own. Kinds without contents do
   /// nothing. Works without a rack in the level too.
   static void GetCrateContent(ECrateType crateType, int customCoinGain, int customGemGain, int customTier);
+  /// The crate of places 1 to 3 of a championship round, and of places 4 to 15. Their reveal pays the coins and gems.
+  static void EvaluateChampionshipBoxContent(int customCoinGain, int customGemGain);
+  static void EvaluateNormalBoxContent(int customCoinGain, int customGemGain);
   /// Coins of a crate that has no amount of its own: `customCoinGain` unless that is 0.
   static int CalculateCoinGain(int customCoinGain, bool isUGMode);
 

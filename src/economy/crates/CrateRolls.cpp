@@ -681,6 +681,14 @@ void CrateBox::GetCrateContent(ECrateType crateType, int customCoinGain, int cus
   RollCrate(rack ? rack->m_PartGainList : detachedGainList, crateType, customCoinGain, customGemGain, customTier);
 }
 
+void CrateBox::EvaluateChampionshipBoxContent(int customCoinGain, int customGemGain) {
+  GetCrateContent(ECrateType::Championship, customCoinGain, customGemGain, 1);
+}
+
+void CrateBox::EvaluateNormalBoxContent(int customCoinGain, int customGemGain) {
+  GetCrateContent(ECrateType::Normal, customCoinGain, customGemGain, 1);
+}
+
 void CrateBox::RollCrateHere(ECrateType crateType) {
   RollCrate(m_PartGainList, crateType, 0, 0, 1);
 }

@@ -39,5 +39,6 @@ void AddStory(StartLevel& start);
 void AddModes(StartLevel& start);
 void AddEconomyPrompts(StartLevel& start);
 void AddShop(StartLevel& start);
+void AddChampionship(StartLevel& start);
 
 }  // namespace clank
