@@ -11,6 +11,9 @@
 namespace clank::test {
 namespace {
 
+/// Past the champion's defeat and the epilogue: the championship offers to start again.
+constexpr int kStoryDone = 15;
+
 ChampionshipPlayerData& OwnEntry() {
   for (const auto& entry : PlayFabLogin::m_ChampionshipPlayerDataList) {
     if (entry->playfabID == PlayFabLogin::m_PlayerPlayFabID) return *entry;
@@ -29,6 +32,7 @@ void EndRoundWith(int wins) {
 
 TEST(ChampionshipScreen, ARoundThatEndedInTheTopThreePromotesAndPaysOnce) {
   EndRoundWith(999);
+  const int coinsAtStart = CPlayerData::m_CoinAmount;
   const int pointsBefore = PlayFabLogin::m_GlobalRankPlayerData->winCount;
   Tap("MainMenu/championship");
   ASSERT_TRUE(Shows("tierUpScreen"));
@@ -50,9 +54,19 @@ TEST(ChampionshipScreen, ARoundThatEndedInTheTopThreePromotesAndPaysOnce) {
   ASSERT_TRUE(RunUntil([] { return CPlayerData::m_PlayerRank == 13; }));
   EXPECT_EQ(PlayFabLogin::m_GlobalRankPlayerData->winCount, pointsBefore + 34000);
 
-  // Back on the championship, which is not paid a second time.
-  ASSERT_TRUE(RunUntil([] { return Shows("ChampionshipScreen/mainScreen"); }));
-  Tap("ChampionshipScreen/back");
+  // The championship crate pays the place's coins as it opens; with the underground open, a crate of its own follows.
+  ASSERT_TRUE(RunUntil([] { return Shows("openCrate"); }));
+  EXPECT_EQ(CPlayerData::m_CoinAmount, coinsAtStart + 43000);
+  for (int crate = 0; crate < 2; ++crate) {
+    ASSERT_TRUE(RunUntil([] { return Shows("openCrate"); }));
+    Tap("openCrate");
+    Tap("collectAll");
+    RunSeconds(2.5f);
+    Tap("collect");
+  }
+
+  // The reveals end on the menu. The championship is not paid a second time.
+  ASSERT_TRUE(RunUntil([] { return Shows("MainMenu/screenGroup"); }));
   ASSERT_TRUE(RunUntil([] { return PlayFabLogin::m_FinishChampWinCountLoading; }));
   Tap("MainMenu/championship");
   EXPECT_FALSE(Shows("tierUpScreen"));
@@ -92,6 +106,7 @@ TEST(ChampionshipScreen, ReincarnationKeepsTheCareerWhenTheServerCannotRecordIt)
   ASSERT_TRUE(RunUntil([] { return PlayFabLogin::m_FinishChampWinCountLoading; }));
   CPlayerData::m_PlayerRank = CPlayerData::kTopRank;
   GameInstance::m_CanReincarnate = true;
+  CPlayerData::m_CurrentStoryIndex = kStoryDone;
   Tap("MainMenu/championship");
   Tap("ChampionshipScreen/reincarnation");
 
