@@ -27,6 +27,7 @@ struct Options {
   std::string dataDirectory;
   std::string profile;
   std::string server;
+  std::string notifications = "allow";
   std::uint64_t seed = 1;
   double clock = kDefaultClock;
   HostOptions host;
@@ -53,6 +54,7 @@ void Launch(const Options& options, int script, Progress& progress) {
   DataDirectory::Open(options.dataDirectory);
   Settings::Load();
   if (!options.server.empty()) Settings::Set("server", options.server);
+  if (options.notifications != "ask") Settings::Set("notificationPermission", options.notifications);
   const bool installsProfile = !options.profile.empty() && progress.launches == 0;
   if (installsProfile) InstallProfile(options.profile);
   WallClock::SetSource([&progress] { return progress.clockAtLaunch + Time::Now(); });
@@ -128,6 +130,9 @@ int main(int argc, char** argv) {
   flags.add_option("--server", options.server, "The URL of a shared server, in place of the built-in one");
   flags.add_option("--seed", options.seed, "Of the game's random draws")->capture_default_str();
   flags.add_option("--clock", options.clock, "The wall clock at launch, in UTC seconds since 1970");
+  flags.add_option("--notifications", options.notifications, "The player's answer when asked whether the game may notify")
+      ->check(CLI::IsMember({"allow", "deny", "ask"}))
+      ->capture_default_str();
   CLI11_PARSE(flags, argc, argv);
   std::tie(options.host.width, options.host.height) = size;
 

@@ -11,7 +11,9 @@
 #include "core/generation/EditorPopulateCustomInternalMachine.h"
 #include "core/inventory/InventoryBase.h"
 #include "core/profile/CPlayerData.h"
+#include "economy/achievements/AchievementManager.h"
 #include "economy/analytics/NimbusAnalytic.h"
+#include "economy/notifications/PushNotificationManager.h"
 #include "frontend/sound/SoundManager.h"
 #include "platform/settings/Settings.h"
 
@@ -41,6 +43,8 @@ void AddManagers(GameObject& /*level*/) {
   PlayFabLogin::Instance()->m_OfflineMode = !Settings::Get("offline").empty();
   PlayFabSaveData::Instance();
   CCloudSaving::Instance();
+  AchievementManager::Instance();  // Before the first sign-in, to load the player's achievements.
+  PushNotificationManager::Instance();
   SoundManager::Instance();
   PoolingManager::Instance()->m_ProjectileTemplate = Projectile::Build;
 }

@@ -13,6 +13,7 @@ void StartLevel::Build(GameObject& level) {
   AddGarages(start);
   AddWorkshop(start);
   AddSettings(start);
+  AddServices(start);
   AddNotices(start);
   AddFirstRun(start);
   AddCurtain(level);

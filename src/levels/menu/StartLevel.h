@@ -34,5 +34,6 @@ void AddSettings(StartLevel& start);
 void AddNotices(StartLevel& start);
 void AddFirstRun(StartLevel& start);
 void AddWorkshop(StartLevel& start);
+void AddServices(StartLevel& start);
 
 }  // namespace clank

@@ -69,6 +69,7 @@ Page {
 
         IconButton { objectName: "settings"; icon: "settings"; visible: false }
         IconButton { objectName: "globalStar"; icon: "globe"; visible: false }
+        IconButton { objectName: "achievements"; icon: "trophy"; visible: false }
         Button { objectName: "event"; width: 260; height: Theme.touchSize; term: "Event"; icon: "star"; kind: Button.Info }
     }
 
