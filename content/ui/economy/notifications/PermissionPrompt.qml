@@ -7,6 +7,7 @@ Page {
 
     Prompt {
         objectName: "permission"
+        visible: true
         titleTerm: "Notifications"
         icon: "mail"
         iconColor: Theme.info
