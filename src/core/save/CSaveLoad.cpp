@@ -27,7 +27,7 @@ bool Read(std::string_view fileName, std::shared_ptr<Record>& target) {
 
 void CSaveLoad::Save() {
   m_SavedGame = CGameData::instance;
-  DataDirectory::Write(m_FileName, EncodeSave(*m_SavedGame));
+  if (DataDirectory::Write(m_FileName, EncodeSave(*m_SavedGame)) && m_OnMainFileWritten) m_OnMainFileWritten();
 }
 
 void CSaveLoad::SaveBackup() {

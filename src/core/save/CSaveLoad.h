@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -20,6 +21,9 @@ class CSaveLoad {
   static inline std::shared_ptr<CInventorySaveData> m_InventorySavedData = CInventorySaveData::instance;
   /// The last LoadInventory worked.
   static inline bool m_HasInventoryData = false;
+
+  /// Called at once after each main file that was written, so that what waits for the profile to be kept can go on.
+  static inline std::function<void()> m_OnMainFileWritten;
 
   // Each writes its record's `instance`. A write that fails is logged and leaves the old file as it was.
   static void Save();
