@@ -7,6 +7,8 @@ class AppodelAdManager {
  public:
   /// When the ad grants its reward, CGameMode::FinishWatchRewardedInterstitialAd is called.
   static void ShowRewardedInterstitialAd() {}
+  /// Shows the rewarded ad of that index; its reward comes as CEventPlayer_FinishedNimbusWatchAd.
+  static void ShowAd(int /*adIndex*/) {}
 };
 
 }  // namespace clank
