@@ -27,7 +27,8 @@ struct Options {
   std::string dataDirectory;
   std::string profile;
   std::string server;
-  std::string notifications = "allow";
+  /// KEY=VALUE pairs that override settings for the run.
+  std::vector<std::string> settings;
   std::uint64_t seed = 1;
   double clock = kDefaultClock;
   HostOptions host;
@@ -54,7 +55,12 @@ void Launch(const Options& options, int script, Progress& progress) {
   DataDirectory::Open(options.dataDirectory);
   Settings::Load();
   if (!options.server.empty()) Settings::Set("server", options.server);
-  if (options.notifications != "ask") Settings::Set("notificationPermission", options.notifications);
+  // As on a device where the player allowed notifications long ago; notificationPermission= has the game ask.
+  Settings::Set("notificationPermission", "allow");
+  for (const std::string& setting : options.settings) {
+    const std::size_t equals = setting.find('=');
+    Settings::Set(setting.substr(0, equals), equals == std::string::npos ? "" : setting.substr(equals + 1));
+  }
   const bool installsProfile = !options.profile.empty() && progress.launches == 0;
   if (installsProfile) InstallProfile(options.profile);
   WallClock::SetSource([&progress] { return progress.clockAtLaunch + Time::Now(); });
@@ -128,11 +134,9 @@ int main(int argc, char** argv) {
   flags.add_option("--data-dir", options.dataDirectory, "Without it, an empty directory that is deleted afterwards");
   flags.add_option("--profile", options.profile, "A fixture profile to start from, such as starter");
   flags.add_option("--server", options.server, "The URL of a shared server, in place of the built-in one");
+  flags.add_option("--set", options.settings, "KEY=VALUE: a setting for this run, such as platform=iOS");
   flags.add_option("--seed", options.seed, "Of the game's random draws")->capture_default_str();
   flags.add_option("--clock", options.clock, "The wall clock at launch, in UTC seconds since 1970");
-  flags.add_option("--notifications", options.notifications, "The player's answer when asked whether the game may notify")
-      ->check(CLI::IsMember({"allow", "deny", "ask"}))
-      ->capture_default_str();
   CLI11_PARSE(flags, argc, argv);
   std::tie(options.host.width, options.host.height) = size;
 

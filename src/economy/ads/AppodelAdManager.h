@@ -7,7 +7,7 @@ class AppodelAdManager {
  public:
   /// When the ad grants its reward, CGameMode::FinishWatchRewardedInterstitialAd is called.
   static void ShowRewardedInterstitialAd() {}
-  /// Shows the rewarded ad of that index; its reward comes as CEventPlayer_FinishedNimbusWatchAd.
+  /// Shows rewarded ad `adIndex`; its reward comes back as CEventPlayer_FinishedNimbusWatchAd with the index.
   static void ShowAd(int /*adIndex*/) {}
 };
 

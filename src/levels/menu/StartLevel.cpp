@@ -14,6 +14,7 @@ void StartLevel::Build(GameObject& level) {
   AddWorkshop(start);
   AddSettings(start);
   AddServices(start);
+  AddShop(start);
   AddNotices(start);
   AddFirstRun(start);
   AddCurtain(level);

@@ -35,5 +35,6 @@ void AddNotices(StartLevel& start);
 void AddFirstRun(StartLevel& start);
 void AddWorkshop(StartLevel& start);
 void AddServices(StartLevel& start);
+void AddShop(StartLevel& start);
 
 }  // namespace clank
