@@ -22,14 +22,15 @@ void AchievementManager::Awake() {
 
 void AchievementManager::CPlayer_OnGameServiceLoginSuccess(const CEventPlayer_OnGameServiceLoginSuccess& /*event*/) {
   if (!CCloudSaving::IsAuthenticated()) return;
-  Achievements().Load([self = Ref<AchievementManager>(this)](std::vector<AchievementRecord> records, std::string error) {
-    if (!error.empty()) {
-      Log::Info("Request to load achievements failed with error. Error: {}", error);
-      return;
-    }
-    for (const AchievementRecord& record : records) Log::Info("Achievement {} {}", record.id, record.isCompleted);
-    if (self) self->m_Achievements = std::move(records);
-  });
+  Achievements().Load(
+      [self = Ref<AchievementManager>(this)](std::vector<AchievementRecord> records, std::string error) {
+        if (!error.empty()) {
+          Log::Info("Request to load achievements failed with error. Error: {}", error);
+          return;
+        }
+        for (const AchievementRecord& record : records) Log::Info("Achievement {} {}", record.id, record.isCompleted);
+        if (self) self->m_Achievements = std::move(records);
+      });
 }
 
 void AchievementManager::UpdateAchievement(EAchievementID achievementID, int /*currentAmount*/) {

@@ -1,7 +1,7 @@
 #include "economy/offers/OfferManager.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 #include "backend/cloud/CCloudSaving.h"
 #include "backend/events/BackendEvents.h"
@@ -83,9 +83,9 @@ void OfferManager::Awake() {
   ListenWhileEnabled(&OfferManager::CPlayer_OnFinishedNimbusWatchAd);
   // As closed as CloseScreen leaves it, without its sound.
   m_AllGroup->SetActive(false);
-  for (OfferScreen* screen : {m_CrateTimerRemovePromoScreen.Get(), m_GemDiscountScreen.Get(),
-                              m_CrateTimerRemoveLegendBundleScreen.Get(), m_GemDiscountLegendBundleScreen.Get(),
-                              m_MassiveGemDiscountScreen.Get()}) {
+  for (OfferScreen* screen :
+       {m_CrateTimerRemovePromoScreen.Get(), m_GemDiscountScreen.Get(), m_CrateTimerRemoveLegendBundleScreen.Get(),
+        m_GemDiscountLegendBundleScreen.Get(), m_MassiveGemDiscountScreen.Get()}) {
     screen->m_ScreenGrp->SetActive(false);
   }
   for (const Ref<GameObject>& panel : {m_FreeInstantCrateScreen, m_WatchAdForCrateScreen, m_DiscordScreen}) {
@@ -95,12 +95,13 @@ void OfferManager::Awake() {
 
 void OfferManager::Start() {
   m_FinishLoading = GameInstance::m_FinishGetAccountInfo;
-  for (const std::string_view flag : {kInstantCratePromo, kGemDiscountPromo, kInstantCrateLegendPromo,
-                                      kGemDiscountLegendPromo, kDiscordPromo, kWatchAdPromo, kMassiveGemPromo,
-                                      kMassiveGemPromo2, kCloudSavePrompt, kFreeInstantCratePromo}) {
+  for (const std::string_view flag :
+       {kInstantCratePromo, kGemDiscountPromo, kInstantCrateLegendPromo, kGemDiscountLegendPromo, kDiscordPromo,
+        kWatchAdPromo, kMassiveGemPromo, kMassiveGemPromo2, kCloudSavePrompt, kFreeInstantCratePromo}) {
     m_ShownFlags[std::string(flag)] = Preferences::GetInt(flag);
   }
-  for (int step = 1; step <= kLegendSteps; ++step) m_ShownFlags[LegendStepFlag(step)] = Preferences::GetInt(LegendStepFlag(step));
+  for (int step = 1; step <= kLegendSteps; ++step)
+    m_ShownFlags[LegendStepFlag(step)] = Preferences::GetInt(LegendStepFlag(step));
 }
 
 bool OfferManager::IsShown(std::string_view flag) const {
@@ -126,9 +127,9 @@ void OfferManager::OpenScreen() {
 void OfferManager::CloseScreen() {
   SoundManager::PlayAudio("SFX_Collect");
   m_AllGroup->SetActive(false);
-  for (OfferScreen* screen : {m_CrateTimerRemovePromoScreen.Get(), m_GemDiscountScreen.Get(),
-                              m_CrateTimerRemoveLegendBundleScreen.Get(), m_GemDiscountLegendBundleScreen.Get(),
-                              m_MassiveGemDiscountScreen.Get()}) {
+  for (OfferScreen* screen :
+       {m_CrateTimerRemovePromoScreen.Get(), m_GemDiscountScreen.Get(), m_CrateTimerRemoveLegendBundleScreen.Get(),
+        m_GemDiscountLegendBundleScreen.Get(), m_MassiveGemDiscountScreen.Get()}) {
     screen->CloseScreen();
   }
   m_WatchAdForCrateScreen->SetActive(false);
@@ -227,7 +228,8 @@ void OfferManager::RefreshCountdown() {
 
 void OfferManager::Update() {
   if (!m_EnableSpecialOfferCountdown) return;
-  const auto left = static_cast<float>(m_SpecialOfferWaitTime) - static_cast<float>(CPlayerData::SpecialOfferTimePassed);
+  const auto left =
+      static_cast<float>(m_SpecialOfferWaitTime) - static_cast<float>(CPlayerData::SpecialOfferTimePassed);
   if (left < 0) {
     m_EnableSpecialOfferCountdown = false;
     const Ref<Label> label = m_TimerUI;

@@ -4,7 +4,6 @@
 #include "economy/achievements/AchievementManager.h"
 #include "economy/offers/OfferManager.h"
 #include "economy/offers/OfferScreen.h"
-#include "economy/store/Purchaser.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -53,7 +52,6 @@ constexpr const char* kTimerPanels[OfferManager::kOfferIndexCount] = {
     "instantLegendOffer", "massiveGemsOffer", "freeTrialOffer",  "watchAdOffer"};
 
 void AddOffers(StartLevel& start) {
-  Purchaser::Instance();  // The store takes a while to start, and the offers show its prices.
   GameObject& layout = Layout::Load(start.root, "economy/offers/OfferScreens");
   auto& offers = layout.AddComponent<OfferManager>();
   offers.m_AllGroup = layout.Find("allGroup");

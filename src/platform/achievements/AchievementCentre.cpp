@@ -55,8 +55,8 @@ const std::vector<AchievementCentre::Definition>& AchievementCentre::Definitions
   static const std::vector<Definition> definitions = [] {
     std::vector<Definition> read;
     for (const ContentValue& entry : Content::Load("tables/Achievements.json").Items()) {
-      read.push_back({entry["id"].As<std::string>(), entry["title"].As<std::string>(),
-                      entry["description"].As<std::string>()});
+      read.push_back(
+          {entry["id"].As<std::string>(), entry["title"].As<std::string>(), entry["description"].As<std::string>()});
     }
     return read;
   }();

@@ -49,9 +49,8 @@ void AchievementList::Awake() {
   Find<Button>("previous")->OnClick(this, [this] { ShowPage(m_Page - 1); });
   Find<Button>("next")->OnClick(this, [this] { ShowPage(m_Page + 1); });
   const auto& all = AchievementCentre::Definitions();
-  const auto done = std::count_if(all.begin(), all.end(), [](const auto& entry) {
-    return AchievementCentre::IsCompleted(entry.id);
-  });
+  const auto done =
+      std::count_if(all.begin(), all.end(), [](const auto& entry) { return AchievementCentre::IsCompleted(entry.id); });
   Find<Label>("completed")->SetText(std::to_string(done) + " / " + std::to_string(all.size()));
   ShowPage(0);
 }

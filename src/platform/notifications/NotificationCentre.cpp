@@ -24,8 +24,6 @@ namespace {
 
 constexpr std::string_view kFile = "notifications.json";
 
-
-
 struct CentreState {
   ENotificationPermission permission = ENotificationPermission::NotAsked;
   std::vector<LocalNotification> scheduled;

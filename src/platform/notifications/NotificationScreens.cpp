@@ -34,7 +34,8 @@ void PermissionPrompt::Close(bool allowed) {
 
 void NotificationBanner::Show(const std::vector<LocalNotification>& due) {
   if (due.empty()) return;
-  if (!banner) banner = Layout::Load<NotificationBanner>(Scene::Persistent(), "economy/notifications/NotificationBanner");
+  if (!banner)
+    banner = Layout::Load<NotificationBanner>(Scene::Persistent(), "economy/notifications/NotificationBanner");
   banner->Fill(due);
 }
 
@@ -63,7 +64,8 @@ void NotificationBanner::OpenViewer() {
 }
 
 void NotificationViewer::Open() {
-  if (!viewer) viewer = Layout::Load<NotificationViewer>(Scene::Persistent(), "economy/notifications/NotificationViewer");
+  if (!viewer)
+    viewer = Layout::Load<NotificationViewer>(Scene::Persistent(), "economy/notifications/NotificationViewer");
 }
 
 void NotificationViewer::Awake() {

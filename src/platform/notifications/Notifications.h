@@ -49,8 +49,8 @@ void UseNotificationService(std::unique_ptr<NotificationService> service);
 
 /// A notification centre of our own, for a desktop that has none that the game can reach. It keeps its lists in
 /// "notifications.json" in the data directory, apart from the profile. Once due, a notification moves to the delivered
-/// list, or is dropped when the player has not allowed notifications: at launch and at each resume before the game hears
-/// of it, and while the game runs, with a banner that opens the list.
+/// list, or is dropped when the player has not allowed notifications: at launch and at each resume before the game
+/// hears of it, and while the game runs, with a banner that opens the list.
 class NotificationCentre final : public NotificationService {
  public:
   /// Delivers what fell due while the game was closed, and follows pauses and frames from now on. For hosts, before

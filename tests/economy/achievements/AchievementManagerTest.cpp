@@ -13,7 +13,6 @@
 namespace clank::test {
 namespace {
 
-
 TEST(AchievementManager, ReportsNothingBeforeTheListIsLoadedAndNothingThatWasComplete) {
   StartHost();
   AchievementManager::Instance();

@@ -63,9 +63,10 @@ TEST(PushNotificationManager, SchedulesEachReminderByItsIdAndRules) {
   PushNotificationManager::PushNotiFreeCrate(300);
   PushNotificationManager::PushNotiChampionshipReset(59.9f);
   PushNotificationManager::PushLongTimeOffline(345'600);
-  EXPECT_THAT(centre.Scheduled(), ElementsAre(Pair("Normal Crate Unlocked", 280), Pair("Super Underground Crate Unlocked", 380),
-                                              Pair("Free Crate Ready", 480), Pair("Warhulk Championship Reward", 239),
-                                              Pair("Ready For Another Round?", 345'600)));
+  EXPECT_THAT(centre.Scheduled(),
+              ElementsAre(Pair("Normal Crate Unlocked", 280), Pair("Super Underground Crate Unlocked", 380),
+                          Pair("Free Crate Ready", 480), Pair("Warhulk Championship Reward", 239),
+                          Pair("Ready For Another Round?", 345'600)));
   PushNotificationManager::PushNotiCrate(0, ECrateType::Super);
   EXPECT_EQ(centre.scheduled.back().title, "Super Crate Unlocked");
 

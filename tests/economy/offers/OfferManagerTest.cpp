@@ -36,7 +36,7 @@ void PrintTo(const Standing& standing, std::ostream* out) {
 
 class OfferRules : public testing::TestWithParam<Standing> {};
 
-const char* const kPanels[] = {"halfPriceOffer", "gemDiscountOffer", "gemsLegendOffer", "instantLegendOffer",
+const char* const kPanels[] = {"halfPriceOffer",   "gemDiscountOffer", "gemsLegendOffer", "instantLegendOffer",
                                "massiveGemsOffer", "freeTrialOffer",   "watchAdOffer",    "discordOffer"};
 
 std::string OpenPanels() {
