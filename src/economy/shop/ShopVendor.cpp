@@ -239,8 +239,9 @@ void Shop_UI::OnPressBuyUGSpecialVendorItem() {
     CEventManager::QueueEvent(CEventPlayer_NotEnoughCoin{});
     return;
   }
-  NimbusAnalytic::LogSpendingEvent(m_UGSpecialItemShopCurrentIndex == 0 ? EAnalyticLogSpendingEvent::GoldABuySecretPartA
-                                                                        : EAnalyticLogSpendingEvent::GoldABuySecretPartB);
+  NimbusAnalytic::LogSpendingEvent(m_UGSpecialItemShopCurrentIndex == 0
+                                       ? EAnalyticLogSpendingEvent::GoldABuySecretPartA
+                                       : EAnalyticLogSpendingEvent::GoldABuySecretPartB);
   CEventManager::QueueEvent(CEventPlayer_AddCoin{-m_UGSpecialItemShopCurrentPrice});
   // The vendor's list and the inventory share the part, so the marks are cleared only once it is in.
   InventoryBase::AddPart(part->m_GameMode, part);

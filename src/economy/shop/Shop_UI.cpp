@@ -75,11 +75,11 @@ constexpr GemCrate kGemCrates[] = {
 
 // The panels behind each button index, by mode. The lists are indexed by that number, with gaps.
 constexpr std::pair<int, std::string_view> kBaseConfirms[] = {
-    {0, "confirmGiant"}, {1, "confirmSuperGiant"}, {2, "confirmWeapon"}, {3, "confirmChip"},
-    {5, "confirmInstantCrate"}, {6, "confirmCoins"}, {11, "confirmRemoveAds"}};
+    {0, "confirmGiant"},        {1, "confirmSuperGiant"}, {2, "confirmWeapon"},    {3, "confirmChip"},
+    {5, "confirmInstantCrate"}, {6, "confirmCoins"},      {11, "confirmRemoveAds"}};
 constexpr std::pair<int, std::string_view> kUGConfirms[] = {
-    {0, "confirmUGGiant"},   {1, "confirmUGSuperGiant"}, {2, "confirmVendor"}, {3, "confirmInstantCrateUG"},
-    {4, "confirmRemoveAdsUG"}, {5, "skyWardenDetails"}, {6, "bronzeOathDetails"}};
+    {0, "confirmUGGiant"},     {1, "confirmUGSuperGiant"}, {2, "confirmVendor"},    {3, "confirmInstantCrateUG"},
+    {4, "confirmRemoveAdsUG"}, {5, "skyWardenDetails"},    {6, "bronzeOathDetails"}};
 // Which strip card opens which panel, and which button index the panel's buy button presses.
 struct Card {
   std::string_view card;
@@ -99,7 +99,8 @@ constexpr Card kUGCards[] = {{"ugGiant", 0, "confirmUGGiant", 7},
                              {"instantCrateUG", 3, "confirmInstantCrateUG", 5},
                              {"removeAdsUG", 4, "confirmRemoveAdsUG", 11}};
 
-std::vector<Ref<GameObject>> PanelList(const GameObject& root, std::span<const std::pair<int, std::string_view>> panels) {
+std::vector<Ref<GameObject>> PanelList(const GameObject& root,
+                                       std::span<const std::pair<int, std::string_view>> panels) {
   std::vector<Ref<GameObject>> list;
   for (const auto& [index, name] : panels) {
     if (list.size() <= static_cast<std::size_t>(index)) list.resize(index + 1);
@@ -222,9 +223,8 @@ void Shop_UI::WireControls() {
     Find<Button>(fmt::format("gemSetUG{}", pack))->OnClick(this, &Shop_UI::BuyGemSet, pack);
   }
   // Both looks of the free crate lie behind its one button, which is live only when the crate is ready.
-  m_FreeCrateButton->OnClick(this, [this] {
-    m_FreeCrateNormalGrp->IsActive() ? OnPressBuyButton(4) : OpenFreeCrateUpgradeScreen();
-  });
+  m_FreeCrateButton->OnClick(
+      this, [this] { m_FreeCrateNormalGrp->IsActive() ? OnPressBuyButton(4) : OpenFreeCrateUpgradeScreen(); });
   Find<Button>("freeCrateUpgradeScreen/close")->OnClick(this, &Shop_UI::CloseFreeCrateUpgradeScreen);
   Find<Button>("takeNormal")->OnClick(this, [this] {
     Show(m_FreeCrateUpgradeScreenGrp, false);
@@ -468,8 +468,8 @@ void Shop_UI::OnPressBuyButton(int index) {
       Show(m_TimerReachedShopImage, false);
       m_HasReachedTime = false;
       CPlayerData::FreeCrateTimePassed = 0;
-      CrateBox::GetCrateContent(std::exchange(m_IsUpgradeFreeCrate, false) ? ECrateType::Super : ECrateType::Normal,
-                                0, 0, 1);
+      CrateBox::GetCrateContent(std::exchange(m_IsUpgradeFreeCrate, false) ? ECrateType::Super : ECrateType::Normal, 0,
+                                0, 1);
       PushNotificationManager::CancelFreeCratePush();
       PushNotificationManager::PushNotiFreeCrate(static_cast<std::int64_t>(kFreeCrateWaitTime));
       break;

@@ -129,8 +129,8 @@ const std::array<StoreCatalogueEntry, kStoreProductCount>& Purchaser::Catalogue(
 }
 
 const StoreCatalogueEntry* Purchaser::FindEntry(std::string_view productId) {
-  const auto found =
-      std::find_if(kCatalogue.begin(), kCatalogue.end(), [&](const StoreCatalogueEntry& e) { return e.id == productId; });
+  const auto found = std::find_if(kCatalogue.begin(), kCatalogue.end(),
+                                  [&](const StoreCatalogueEntry& e) { return e.id == productId; });
   return found == kCatalogue.end() ? nullptr : &*found;
 }
 
@@ -326,9 +326,10 @@ bool Purchaser::CanRestorePurchases() {
 }
 
 void Purchaser::OnRestoreFinished(bool succeeded) {
-  NimbusAnalytic::DebugLog(fmt::format("RestorePurchases continuing: {}. If no further messages, no purchases available "
-                                       "to restore.",
-                                       succeeded));
+  NimbusAnalytic::DebugLog(
+      fmt::format("RestorePurchases continuing: {}. If no further messages, no purchases available "
+                  "to restore.",
+                  succeeded));
 }
 
 void Purchaser::BuyInstantCrate() {
@@ -348,14 +349,13 @@ void Purchaser::BuyWarhulk(int index) {
 }
 
 void Purchaser::BuyGemSet(int index) {
-  constexpr std::pair<EStoreProduct, std::optional<Spend>> kPacks[] = {
-      {GemSet0, std::nullopt},
-      {GemSet1, Spend::IAPAPressGem1Purchase},
-      {GemSet2, Spend::IAPAPressGem2Purchase},
-      {GemSet3, Spend::IAPAPressGem3Purchase},
-      {GemSet4, Spend::IAPAPressGem4Purchase},
-      {GemSet5, Spend::IAPAPressGem5Purchase},
-      {GemSet6, Spend::IAPAPressGem6Purchase}};
+  constexpr std::pair<EStoreProduct, std::optional<Spend>> kPacks[] = {{GemSet0, std::nullopt},
+                                                                       {GemSet1, Spend::IAPAPressGem1Purchase},
+                                                                       {GemSet2, Spend::IAPAPressGem2Purchase},
+                                                                       {GemSet3, Spend::IAPAPressGem3Purchase},
+                                                                       {GemSet4, Spend::IAPAPressGem4Purchase},
+                                                                       {GemSet5, Spend::IAPAPressGem5Purchase},
+                                                                       {GemSet6, Spend::IAPAPressGem6Purchase}};
   if (index < 0 || index >= static_cast<int>(std::size(kPacks))) return;
   Buy(kPacks[index].first, kPacks[index].second);
 }

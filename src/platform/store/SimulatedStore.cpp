@@ -86,11 +86,12 @@ void SimulatedStore::InitiatePurchase(const std::string& productId) {
     return fail(EPurchaseFailureReason::DuplicateTransaction);
   }
 
-  const auto title = std::find_if(m_Titles.begin(), m_Titles.end(), [&](const auto& t) { return t.first == productId; });
+  const auto title =
+      std::find_if(m_Titles.begin(), m_Titles.end(), [&](const auto& t) { return t.first == productId; });
   m_SheetProduct = productId;
   auto& sheet = Layout::Load(Scene::Persistent(), "store/StoreSheet");
-  m_Sheet = sheet.AddComponent<StoreSheet>(*this, title == m_Titles.end() ? productId : title->second,
-                                           product->priceText);
+  m_Sheet =
+      sheet.AddComponent<StoreSheet>(*this, title == m_Titles.end() ? productId : title->second, product->priceText);
 }
 
 void SimulatedStore::OnSheetBuy() {
@@ -136,9 +137,8 @@ void SimulatedStore::CloseSheet() {
 }
 
 Transaction SimulatedStore::Record(const std::string& productId, bool restored) {
-  Transaction transaction{.transactionId = "sim-" + std::to_string(m_NextTransaction++),
-                          .productId = productId,
-                          .restored = restored};
+  Transaction transaction{
+      .transactionId = "sim-" + std::to_string(m_NextTransaction++), .productId = productId, .restored = restored};
   const Product* product = FindProduct(productId);
   if (!restored && product && product->type == EProductType::NonConsumable && !Owns(productId)) {
     m_Owned.push_back(productId);
@@ -152,7 +152,8 @@ Transaction SimulatedStore::Record(const std::string& productId, bool restored) 
 void SimulatedStore::Deliver(const Transaction& transaction) {
   m_Delivered.push_back(transaction.transactionId);
   Queue([this, transaction](StoreListener& l) {
-    if (l.ProcessPurchase(transaction) == EProcessingResult::Complete) ConfirmPendingPurchase(transaction.transactionId);
+    if (l.ProcessPurchase(transaction) == EProcessingResult::Complete)
+      ConfirmPendingPurchase(transaction.transactionId);
   });
 }
 
@@ -234,10 +235,12 @@ void SimulatedStore::Load() {
 void SimulatedStore::Write() const {
   nlohmann::json open = nlohmann::json::array();
   for (const Transaction& transaction : m_Open) {
-    open.push_back(
-        {{"transaction", transaction.transactionId}, {"product", transaction.productId}, {"restored", transaction.restored}});
+    open.push_back({{"transaction", transaction.transactionId},
+                    {"product", transaction.productId},
+                    {"restored", transaction.restored}});
   }
-  const nlohmann::json state = {{"owned", m_Owned}, {"open", open}, {"deferred", m_Deferred}, {"next", m_NextTransaction}};
+  const nlohmann::json state = {
+      {"owned", m_Owned}, {"open", open}, {"deferred", m_Deferred}, {"next", m_NextTransaction}};
   DataDirectory::Write(kStateFile, state.dump(2));
 }
 

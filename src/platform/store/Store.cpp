@@ -26,7 +26,8 @@ void Store::Use(std::unique_ptr<Store> store) {
 
 const Product* Store::FindProduct(const std::string& productId) const {
   const std::vector<Product>& products = Products();
-  const auto found = std::find_if(products.begin(), products.end(), [&](const Product& p) { return p.id == productId; });
+  const auto found =
+      std::find_if(products.begin(), products.end(), [&](const Product& p) { return p.id == productId; });
   return found == products.end() ? nullptr : &*found;
 }
 

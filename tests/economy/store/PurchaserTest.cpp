@@ -71,8 +71,8 @@ TEST(Purchaser, EachGemProductGrantsItsGemsAndItsTallyOnce) {
 TEST(Purchaser, ACancelledDeclinedOrHeldPurchaseGrantsNothing) {
   StartStore();
   const std::vector<CEventPlayer_PurchasedIAPSuccess>& successes = Heard<CEventPlayer_PurchasedIAPSuccess>();
-  for (const auto answer : {&SimulatedStore::OnSheetCancel, &SimulatedStore::OnSheetDecline,
-                            &SimulatedStore::OnSheetDefer}) {
+  for (const auto answer :
+       {&SimulatedStore::OnSheetCancel, &SimulatedStore::OnSheetDecline, &SimulatedStore::OnSheetDefer}) {
     BuyAnswering(EStoreProduct::InstantCrate, answer);
   }
   RunFrames(10);

@@ -7,6 +7,8 @@ Page {
     id: shop
 
     component Section: Column {
+        id: section
+
         property alias titleTerm: caption.term
         // A countdown beside the title, named so.
         property string noteName
@@ -17,23 +19,25 @@ Page {
         Row {
             spacing: Theme.gap
             Label { id: caption; width: 300; height: 44; align: Text.AlignLeft; size: Theme.smallText; color: Theme.mutedText }
-            Stat { objectName: noteName; visible: noteName !== ""; icon: "clock"; size: Theme.smallText; color: Theme.mutedText }
+            Stat { objectName: section.noteName; visible: section.noteName !== ""; icon: "clock"; size: Theme.smallText; color: Theme.mutedText }
         }
         Row { id: row; spacing: Theme.gap }
     }
     component Gems: Grid {
+        id: gems
+
         property string prefix
 
         columns: 4
         spacing: Theme.gap
 
-        GemPack { objectName: prefix + "0"; amountText: "100"; tier: 0 }
-        GemPack { objectName: prefix + "1"; amountText: "200"; tier: 1 }
-        GemPack { objectName: prefix + "2"; amountText: "500"; tier: 2 }
-        GemPack { objectName: prefix + "3"; amountText: "1,300"; tier: 3 }
-        GemPack { objectName: prefix + "4"; amountText: "3,000"; tier: 4 }
-        GemPack { objectName: prefix + "5"; amountText: "10,000"; tier: 5 }
-        GemPack { objectName: prefix + "6"; amountText: "25,000"; tier: 6 }
+        GemPack { objectName: gems.prefix + "0"; amountText: "100"; tier: 0 }
+        GemPack { objectName: gems.prefix + "1"; amountText: "200"; tier: 1 }
+        GemPack { objectName: gems.prefix + "2"; amountText: "500"; tier: 2 }
+        GemPack { objectName: gems.prefix + "3"; amountText: "1,300"; tier: 3 }
+        GemPack { objectName: gems.prefix + "4"; amountText: "3,000"; tier: 4 }
+        GemPack { objectName: gems.prefix + "5"; amountText: "10,000"; tier: 5 }
+        GemPack { objectName: gems.prefix + "6"; amountText: "25,000"; tier: 6 }
     }
     component Arrow: Clip {
         width: 80
@@ -47,22 +51,24 @@ Page {
         Icon { size: parent.width; name: "down"; color: Theme.primary }
     }
     component VendorSlot: Panel {
+        id: vendor
+
         property string slot
 
         width: 380
         height: 620
         color: Theme.panel
 
-        RarityGlow { objectName: "vendorGlow" + slot; x: 50; y: 20; width: 280; height: 280 }
-        Picture { objectName: "vendorPicture" + slot; x: 70; y: 40; width: 240; height: 240 }
+        RarityGlow { objectName: "vendorGlow" + vendor.slot; x: 50; y: 20; width: 280; height: 280 }
+        Picture { objectName: "vendorPicture" + vendor.slot; x: 70; y: 40; width: 240; height: 240 }
         Title { x: 20; y: 310; width: 340; height: 56; size: Theme.buttonText; text: qsTr("Secret part") }
-        Stat { objectName: "vendorPrice" + slot; anchors.horizontalCenter: parent.horizontalCenter; y: 380; icon: "coin"; text: "0" }
+        Stat { objectName: "vendorPrice" + vendor.slot; anchors.horizontalCenter: parent.horizontalCenter; y: 380; icon: "coin"; text: "0" }
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
             spacing: 16
 
-            IconButton { objectName: "vendorInfo" + slot; icon: "info" }
-            Button { objectName: "vendorBuy" + slot; width: 220; term: "Buy"; kind: Button.Primary }
+            IconButton { objectName: "vendorInfo" + vendor.slot; icon: "info" }
+            Button { objectName: "vendorBuy" + vendor.slot; width: 220; term: "Buy"; kind: Button.Primary }
         }
     }
     component RobotCard: ShopCard {
