@@ -130,7 +130,9 @@ void OfferManager::CloseScreen() {
   for (OfferScreen* screen :
        {m_CrateTimerRemovePromoScreen.Get(), m_GemDiscountScreen.Get(), m_CrateTimerRemoveLegendBundleScreen.Get(),
         m_GemDiscountLegendBundleScreen.Get(), m_MassiveGemDiscountScreen.Get()}) {
-    screen->CloseScreen();
+    // Any purchase closes the overlay, also one made in the shop while it covers the menu: only a panel that was open
+    // gives the menu back.
+    if (screen->m_ScreenGrp->IsActive()) screen->CloseScreen();
   }
   m_WatchAdForCrateScreen->SetActive(false);
   m_DiscordScreen->SetActive(false);

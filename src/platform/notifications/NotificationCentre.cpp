@@ -67,8 +67,8 @@ CentreState& Loaded() {
   return state;
 }
 
-void RemoveId(std::vector<LocalNotification>& list, std::string_view id) {
-  std::erase_if(list, [id](const LocalNotification& entry) { return entry.id == id; });
+bool RemoveId(std::vector<LocalNotification>& list, std::string_view id) {
+  return std::erase_if(list, [id](const LocalNotification& entry) { return entry.id == id; }) > 0;
 }
 
 }  // namespace
@@ -161,8 +161,8 @@ void NotificationCentre::Schedule(const LocalNotification& notification, std::fu
 }
 
 void NotificationCentre::Cancel(std::string_view id) {
-  RemoveId(Loaded().scheduled, id);
-  Save();
+  // The game cancels at every resume and scene load, mostly what is not there.
+  if (RemoveId(Loaded().scheduled, id)) Save();
 }
 
 void NotificationCentre::CancelAll() {

@@ -139,6 +139,13 @@ TEST(Offers, WatchedAdsCountAndLeadToGemDeals) {
   EXPECT_FALSE(Shows("OfferScreens/allGroup"));
 }
 
+TEST(Offers, APurchaseElsewhereLeavesTheMenuCovered) {
+  MenuWithKnownAge(0);
+  GameInstance::m_MainMenuIsActive = false;  // The shop lies over it.
+  Deliver(CEventPlayer_PurchasedIAPSuccess{"com.clankfray.consumable.gem0"});
+  EXPECT_FALSE(GameInstance::m_MainMenuIsActive);
+}
+
 TEST(Offers, TheCountdownShowsTheRunningOfferAndIgnoresAnUnknownIndex) {
   const Ref<OfferManager> offers = MenuWithKnownAge(30);
   CPlayerData::m_PlayerRank = 12;
