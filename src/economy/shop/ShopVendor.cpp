@@ -209,6 +209,7 @@ void Shop_UI::DrawVendorSlot(int slot) {
   const int price = VendorPriceOf(part);
   m_UGSpecialItemShopButtonPriceList.push_back(price);
   if (part.m_PartType != EPartSlot::None) m_UGSpecialItemShopButtonImageList[slot]->SetPicture(PictureOf(part));
+  Find<Label>(fmt::format("vendorName{}", slot))->SetText(part.GetName());
   if (part.m_IsNew) m_UGSpecialItemShopButtonPriceTextList[slot]->SetText(Thousands(price));
   if (const Ref<Image>& glow = m_UGSpecialItemShopButtonTuneRarityGlowImageList[slot]) {
     if (part.m_PartRarity == EPartRarity::Common || !part.m_IsNew) {

@@ -56,21 +56,21 @@ constexpr int kBronzeOathDetails = 102;
 constexpr std::size_t kSkyWardenPanel = 5;
 constexpr std::size_t kBronzeOathPanel = 6;
 
+/// A crate kind names its rack: the underground ones fill the underground's.
 struct GemCrate {
   int index;
   int price;
   ECrateType crate;
-  bool isUnderground;
   Spend spending;
 };
 
 constexpr GemCrate kGemCrates[] = {
-    {0, 300, ECrateType::NormalJumbo, false, Spend::GemABuyBaseGiant},
-    {1, 1200, ECrateType::MegaJumbo, false, Spend::GemABuyBaseSuperGiant},
-    {2, 600, ECrateType::Weapon, false, Spend::GemABuyBaseWeapon},
-    {3, 600, ECrateType::Chip, false, Spend::GemABuyBaseChip},
-    {7, 450, ECrateType::UGNormalJumbo, true, Spend::GemABuyUGGiant},
-    {8, 1800, ECrateType::UGMegaJumbo, true, Spend::GemABuyUGSuperGiant},
+    {0, 300, ECrateType::NormalJumbo, Spend::GemABuyBaseGiant},
+    {1, 1200, ECrateType::MegaJumbo, Spend::GemABuyBaseSuperGiant},
+    {2, 600, ECrateType::Weapon, Spend::GemABuyBaseWeapon},
+    {3, 600, ECrateType::Chip, Spend::GemABuyBaseChip},
+    {7, 450, ECrateType::UGNormalJumbo, Spend::GemABuyUGGiant},
+    {8, 1800, ECrateType::UGMegaJumbo, Spend::GemABuyUGSuperGiant},
 };
 
 // The panels behind each button index, by mode. The lists are indexed by that number, with gaps.
@@ -346,22 +346,29 @@ void Shop_UI::OpenScreen() {
   EvaluateSliderStartPos();
   CGameMode::SetMainMenuDisplayRobotVisibility(false);
   for (const Ref<MainMenuMasterUI>& menu : m_MainMenus) {
-    if (menu->m_GameMode == m_GameMode) menu->CloseScreen();
+    if (menu->m_GameMode == m_GameMode && menu->Node().IsActiveInHierarchy()) menu->CloseScreen();
   }
 
-  const auto showRobot = [](bool isBought, const std::vector<Ref<Button>>& buttons, const Ref<Label>& price,
-                            const std::string& storePrice) {
-    if (isBought) {
-      price->SetText(Bought());
-      return;
+  // Each robot's price shows on its details and on both strips' cards.
+  const auto showRobot = [this](bool isBought, const std::vector<Ref<Button>>& buttons, const Ref<Label>& price,
+                                std::string_view card, const std::string& storePrice) {
+    std::vector<Ref<Label>> prices{price};
+    for (const char* strip : {"Base", "UG"}) prices.push_back(Find<Label>(fmt::format("{}{}/price", card, strip)));
+    for (const Ref<Label>& label : prices) {
+      if (isBought) {
+        label->SetText(Bought());
+      } else if (!storePrice.empty()) {
+        label->SetText(storePrice);
+      }
     }
-    for (const Ref<Button>& button : buttons) button->SetInteractable(true);
-    if (!storePrice.empty()) price->SetText(storePrice);
+    if (!isBought) {
+      for (const Ref<Button>& button : buttons) button->SetInteractable(true);
+    }
   };
   showRobot(CPlayerData::m_Warhulk1Purchased, {m_WarhulkSkyWardenBuyButtonBase, m_WarhulkSkyWardenBuyButton},
-            m_WarhulkSkyWardenPriceText, Purchaser::m_GoogleWarhulk1Price);
+            m_WarhulkSkyWardenPriceText, "skyWarden", Purchaser::m_GoogleWarhulk1Price);
   showRobot(CPlayerData::m_Warhulk2Purchased, {m_WarhulkBronzeOathBuyButtonBase, m_WarhulkBronzeOathBuyButton},
-            m_WarhulkBronzeOathPriceText, Purchaser::m_GoogleWarhulk2Price);
+            m_WarhulkBronzeOathPriceText, "bronzeOath", Purchaser::m_GoogleWarhulk2Price);
   ShowStoreProduct(CPlayerData::m_InstantCratePurchased, {m_InstantCrateButton, m_InstantCrateButtonUG},
                    {m_InstantCratePriceText, m_InstantCratePriceTextUG}, Purchaser::m_GoogleInstantCratePrice);
   ShowStoreProduct(CPlayerData::m_RemoveAdsSubscribed, {m_RemoveAdsButton, m_RemoveAdsButtonUG},
@@ -412,7 +419,10 @@ void Shop_UI::ShowStoreProduct(bool isOwned, const std::vector<Ref<Button>>& but
 void Shop_UI::CloseScreen() {
   GameInstance::m_MainMenuIsActive = true;
   SoundManager::PlayAudio("SFX_Collect");
-  for (const Ref<MainMenuMasterUI>& menu : m_MainMenus) menu->OpenScreen();
+  // A menu that is being switched to opens itself once the switch is done.
+  for (const Ref<MainMenuMasterUI>& menu : m_MainMenus) {
+    if (menu->Node().IsActiveInHierarchy()) menu->OpenScreen();
+  }
   CGameMode::SetMainMenuDisplayRobotVisibility(true);
   Show(m_ScreenGroup, false);
   CloseAllConfirmScreen(true);
@@ -443,7 +453,7 @@ void Shop_UI::OnPressShopUIButton(int index) {
   if (index >= 0 && index < static_cast<int>(panels.size())) Show(panels[index], true);
 }
 
-void Shop_UI::BuyCrateForGems(int price, ECrateType crate, bool /*isUnderground*/, int spendingEvent) {
+void Shop_UI::BuyCrateForGems(int price, ECrateType crate, int spendingEvent) {
   if (CPlayerData::m_GemAmount < price) {
     CEventManager::QueueEvent(CEventPlayer_OpenNotEnoughGemScreen{});
   } else {
@@ -459,7 +469,7 @@ void Shop_UI::OnPressBuyButton(int index) {
   SoundManager::PlayAudio("SFX_UIChime3");
   for (const GemCrate& crate : kGemCrates) {
     if (crate.index == index) {
-      return BuyCrateForGems(crate.price, crate.crate, crate.isUnderground, static_cast<int>(crate.spending));
+      return BuyCrateForGems(crate.price, crate.crate, static_cast<int>(crate.spending));
     }
   }
   switch (index) {

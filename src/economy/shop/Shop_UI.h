@@ -104,7 +104,7 @@ class Shop_UI final : public Behaviour {
   void FreeCrateCountdown();
   void SpecialOfferCountdown();
   void StopSpecialOffer();
-  void BuyCrateForGems(int price, ECrateType crate, bool isUnderground, int spendingEvent);
+  void BuyCrateForGems(int price, ECrateType crate, int spendingEvent);
   void ShowStoreProduct(bool isOwned, const std::vector<Ref<Button>>& buttons, const std::vector<Ref<Label>>& prices,
                         const std::string& storePrice);
   void ShowArrows(bool isShown);

@@ -61,7 +61,7 @@ Page {
 
         RarityGlow { objectName: "vendorGlow" + vendor.slot; x: 50; y: 20; width: 280; height: 280 }
         Picture { objectName: "vendorPicture" + vendor.slot; x: 70; y: 40; width: 240; height: 240 }
-        Title { x: 20; y: 310; width: 340; height: 56; size: Theme.buttonText; text: qsTr("Secret part") }
+        Title { objectName: "vendorName" + vendor.slot; x: 20; y: 310; width: 340; height: 56; size: Theme.buttonText; text: qsTr("Secret part") }
         Stat { objectName: "vendorPrice" + vendor.slot; anchors.horizontalCenter: parent.horizontalCenter; y: 380; icon: "coin"; text: "0" }
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
