@@ -40,6 +40,7 @@ inline void Tap(std::string_view path) {
 inline void LaunchMenu(std::string_view profile) {
   StartHost();
   Settings::Set("notificationPermission", "allow");  // The device's question would cover the menu.
+  Settings::Set("gameServiceSignIn", "accept");
   if (!profile.empty()) InstallProfile(profile);
   StartServer();
   if (!profile.empty()) InstallAccount(profile);

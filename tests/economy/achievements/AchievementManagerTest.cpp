@@ -7,6 +7,7 @@
 #include "engine/storage/DataDirectory.h"
 #include "engine/ui/Label.h"
 #include "platform/account/GameService.h"
+#include "platform/settings/Settings.h"
 #include "support/Launch.h"
 #include "support/Pointing.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 TEST(AchievementManager, ReportsNothingBeforeTheListIsLoadedAndNothingThatWasComplete) {
   StartHost();
+  Settings::Set("gameServiceSignIn", "accept");
   AchievementManager::Instance();
   RunFrames(1);
   AchievementManager::UpdateAchievement(EAchievementID::achievementWinner1, 50);  // Signed out.
