@@ -6,12 +6,15 @@
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
 #include "levels/common/Managers.h"
+#include "platform/settings/Settings.h"
 #include "support/Frames.h"
 
 namespace clank::test {
 
 /// Starts the managers on whatever is in the data directory, and runs until the game may save and change levels.
 inline void Launch() {
+  Settings::Set("notificationPermission", "allow");  // The device's question would cover the screens.
+  Settings::Set("gameServiceSignIn", "accept");
   AddManagers(Scene::Level());
   while (!CGameManager::CanChangeScene() || !GameInstance::m_CanStartLoadingScreen) RunFrames(1);
 }

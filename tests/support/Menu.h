@@ -10,6 +10,7 @@
 #include "engine/ui/UiInspector.h"
 #include "fixtures/Profiles.h"
 #include "levels/catalogue/Levels.h"
+#include "platform/settings/Settings.h"
 #include "support/Launch.h"
 #include "support/Pointing.h"
 #include "support/Server.h"
@@ -38,6 +39,8 @@ inline void Tap(std::string_view path) {
 /// Launches the game on the built-in server. An empty name is a first launch.
 inline void LaunchMenu(std::string_view profile) {
   StartHost();
+  Settings::Set("notificationPermission", "allow");  // The device's question would cover the menu.
+  Settings::Set("gameServiceSignIn", "accept");
   if (!profile.empty()) InstallProfile(profile);
   StartServer();
   if (!profile.empty()) InstallAccount(profile);

@@ -55,6 +55,10 @@ void Launch(const Options& options, int script, Progress& progress) {
   DataDirectory::Open(options.dataDirectory);
   Settings::Load();
   if (!options.server.empty()) Settings::Set("server", options.server);
+  // As on a device where the player allowed notifications and the game service long ago; notificationPermission= and
+  // gameServiceSignIn= have them ask.
+  Settings::Set("notificationPermission", "allow");
+  Settings::Set("gameServiceSignIn", "accept");
   for (const std::string& setting : options.settings) {
     const std::size_t equals = setting.find('=');
     Settings::Set(setting.substr(0, equals), equals == std::string::npos ? "" : setting.substr(equals + 1));

@@ -18,7 +18,8 @@ bool UsedGameServiceLastTime() {
   return Preferences::GetInt(SignIn::kSignInMethodKey, -1) == static_cast<int>(ESignInMethod::GameService);
 }
 
-// The game service answers at once and cannot fail, so neither way needs a time limit.
+// The game service answers at once, or asks the player on a device that never signed in; a cancel there goes on by
+// device id. Neither way needs a time limit.
 TimedStep SignInAtLaunch() {
   co_await Wait(kLaunchDelay);
   if (UsedGameServiceLastTime() || IsIOS()) {
@@ -37,7 +38,10 @@ void OnPlayerLoginSuccess() {
 }
 
 void OnAuthStatusChange(bool isAuthenticated) {
-  isAuthenticated ? OnPlayerLoginSuccess() : SignIn::RememberSignInMethod(ESignInMethod::DeviceId);
+  if (isAuthenticated) return OnPlayerLoginSuccess();
+  // A sign-out, or a sign-in that the player turned down; before any login, that one goes by device id.
+  if (!std::exchange(GameInstance::m_CanStartLoadingScreen, true)) PlayFabLogin::GameServiceSignInFailed();
+  SignIn::RememberSignInMethod(ESignInMethod::DeviceId);
 }
 
 }  // namespace

@@ -1,6 +1,14 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "core/framework/CSingleton.h"
+#include "platform/achievements/Achievements.h"
+
 namespace clank {
+
+struct CEventPlayer_OnGameServiceLoginSuccess;
 
 /// A member's name is the achievement's id on the game service.
 // clang-format off
@@ -18,11 +26,22 @@ enum class EAchievementID {
 };
 // clang-format on
 
-class AchievementManager {
+/// The player's achievements on the game service. They are loaded after each game-service sign-in, and nothing is
+/// reported before they are: the callers only say when a condition holds, and the service keeps what was completed.
+class AchievementManager final : public CSingleton<AchievementManager> {
  public:
-  /// Reports an achievement as complete for a player who is signed in to the game service, which keeps none yet.
-  static void UpdateAchievement(EAchievementID /*achievementID*/, int /*currentAmount*/) {}
-  static void ShowAchievementsUI() {}
+  /// Reports the achievement as complete, unless it was complete when the list was loaded. `currentAmount` is the
+  /// caller's counter, which the service does not take.
+  static void UpdateAchievement(EAchievementID achievementID, int currentAmount);
+  /// The service's list; a player who is signed out signs in first and then sees it.
+  static void ShowAchievementsUI();
+
+  /// As last loaded; empty until then.
+  std::vector<AchievementRecord> m_Achievements;
+
+ private:
+  void Awake() override;
+  void CPlayer_OnGameServiceLoginSuccess(const CEventPlayer_OnGameServiceLoginSuccess& event);
 };
 
 }  // namespace clank

@@ -1,5 +1,7 @@
 #include "engine/scene/Application.h"
 
+#include <vector>
+
 #include "engine/base/Log.h"
 #include "engine/scene/SceneState.h"
 
@@ -7,6 +9,7 @@ namespace clank {
 namespace {
 
 std::function<void(const std::string&)> urlOpener;
+std::vector<std::function<void(bool)>> pauseListeners;
 
 }  // namespace
 
@@ -24,7 +27,12 @@ void Application::OpenUrl(const std::string& url) {
 
 void Application::SetPaused(bool paused) {
   if (s_HasQuit || std::exchange(s_IsPaused, paused) == paused) return;
+  for (const auto& listener : pauseListeners) listener(paused);
   Broadcast([paused](Component& component) { component.OnApplicationPause(paused); });
+}
+
+void Application::AddPauseListener(std::function<void(bool paused)> listener) {
+  pauseListeners.push_back(std::move(listener));
 }
 
 void Application::QuitNow() {

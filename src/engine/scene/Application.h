@@ -26,6 +26,8 @@ class Application {
 
   /// Makes the OnApplicationPause calls when the state changes.
   static void SetPaused(bool paused);
+  /// For the device's own services, which hear of a pause or resume before any component does.
+  static void AddPauseListener(std::function<void(bool paused)> listener);
   /// Makes the OnApplicationQuit calls, once.
   static void QuitNow();
   static void SetUrlOpener(std::function<void(const std::string& url)> opener);

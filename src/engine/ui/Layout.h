@@ -25,6 +25,9 @@ class Layout {
   /// Needs a Host. Throws a ContentError when the layout is missing or wrong.
   static GameObject& Load(GameObject& parent, std::string_view name, const Properties& properties = {});
 
+  /// Whether there is a Host to load layouts in.
+  static bool IsAvailable();
+
   /// The same, and puts a T on the new object to run it.
   template <class T>
   static T& Load(GameObject& parent, std::string_view name, const Properties& properties = {}) {

@@ -11,9 +11,11 @@
 #include "core/generation/EditorPopulateCustomInternalMachine.h"
 #include "core/inventory/InventoryBase.h"
 #include "core/profile/CPlayerData.h"
+#include "economy/achievements/AchievementManager.h"
 #include "economy/ads/AppodelAdManager.h"
 #include "economy/ads/InterstitialAdListener.h"
 #include "economy/analytics/NimbusAnalytic.h"
+#include "economy/notifications/PushNotificationManager.h"
 #include "frontend/sound/SoundManager.h"
 #include "platform/settings/Settings.h"
 
@@ -43,6 +45,8 @@ void AddManagers(GameObject& /*level*/) {
   PlayFabLogin::Instance()->m_OfflineMode = !Settings::Get("offline").empty();
   PlayFabSaveData::Instance();
   CCloudSaving::Instance();
+  AchievementManager::Instance();  // Before the first sign-in, to load the player's achievements.
+  PushNotificationManager::Instance();
   SoundManager::Instance();
   PoolingManager::Instance()->m_ProjectileTemplate = Projectile::Build;
   AppodelAdManager::Instance();

@@ -17,6 +17,7 @@ void StartLevel::Build(GameObject& level) {
   AddStory(start);
   AddChampionship(start);
   AddSettings(start);
+  AddServices(start);
   AddShop(start);
   AddNotices(start);
   AddEconomyPrompts(start);

@@ -38,6 +38,7 @@ void AddCrates(StartLevel& start);
 void AddStory(StartLevel& start);
 void AddModes(StartLevel& start);
 void AddEconomyPrompts(StartLevel& start);
+void AddServices(StartLevel& start);
 void AddShop(StartLevel& start);
 void AddChampionship(StartLevel& start);
 

@@ -4,6 +4,10 @@
 #include <utility>
 
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Layout.h"
+#include "platform/account/GameServiceSheet.h"
+#include "platform/services/ServiceQueue.h"
+#include "platform/settings/Settings.h"
 #include "protocol/rules/Secrets.h"
 
 namespace clank {
@@ -30,6 +34,18 @@ bool GameService::IsAuthenticated() {
 }
 
 void GameService::SignIn() {
+  const std::string& preset = Settings::Get("gameServiceSignIn");
+  // A device that has a code said yes before.
+  const bool isAnswered = !AccountCode().empty() || preset == "accept" || !Layout::IsAvailable();
+  if (isAnswered) return AcceptSignIn();
+  preset == "cancel" ? AnswerNextFrame(CancelSignIn) : GameServiceSheet::Open();
+}
+
+void GameService::CancelSignIn() {
+  if (statusListener) statusListener(isAuthenticated);
+}
+
+void GameService::AcceptSignIn() {
   if (AccountCode().empty()) Preferences::SetString(kCodeKey, protocol::NewAccountCode());
   SetAuthenticated(true);
 }

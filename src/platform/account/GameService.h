@@ -10,12 +10,18 @@ namespace clank {
 /// reads on one device and types in on the next. A sign-in lasts for the run.
 class GameService {
  public:
-  /// Hears of every sign-in and sign-out, before the call that made it returns. It may be empty.
+  /// Hears of every sign-in and sign-out, before the call that made it returns, and of a sign-in that the player
+  /// cancelled, as false. It may be empty.
   static void SetStatusListener(std::function<void(bool isAuthenticated)> listener);
 
   static bool IsAuthenticated();
-  /// Makes an account code when this device has none.
+  /// Makes an account code when this device has none. A device without one asks the player first, with the service's
+  /// own sheet, unless the "gameServiceSignIn" setting gives the answer; after a cancel the player stays signed out and
+  /// the listener hears false.
   static void SignIn();
+  /// The player's answer on the sheet.
+  static void AcceptSignIn();
+  static void CancelSignIn();
   /// The device keeps its code.
   static void SignOut();
 

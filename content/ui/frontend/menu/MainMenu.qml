@@ -71,6 +71,7 @@ Page {
         IconButton { objectName: "globalStar"; icon: "globe"; visible: false }
         IconButton { objectName: "newsletter"; icon: "mail"; visible: false }
         IconButton { objectName: "developer"; icon: "info"; visible: false }
+        IconButton { objectName: "achievements"; icon: "trophy"; visible: false }
         Button { objectName: "event"; width: 260; height: Theme.touchSize; term: "Event"; icon: "star"; kind: Button.Info }
         Button {
             objectName: "shop"

@@ -100,6 +100,10 @@ std::shared_ptr<LoadedLayout> Instantiate(const std::string& path, const Layout:
 
 }  // namespace
 
+bool Layout::IsAvailable() {
+  return Stage::Exists();
+}
+
 GameObject& Layout::Load(GameObject& parent, std::string_view name, const Properties& properties) {
   const std::string path = "ui/" + std::string(name) + ".qml";
   const std::shared_ptr<LoadedLayout> layout = Instantiate(path, properties);
