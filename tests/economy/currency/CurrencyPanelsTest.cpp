@@ -24,7 +24,7 @@ TEST(NotEnoughGems, AnAdOfItsOwnIndexPaysTenGemsThatCountOnlyOnceTheirPanelClose
   EXPECT_TRUE(Shows("NotEnoughGemScreen/screenGroup"));
   EXPECT_FALSE(Shows("NotEnoughGemScreen/gemShop"));  // There is no shop to send the player to.
 
-  for (const int otherIndex : {0, 3}) Deliver(CEventPlayer_FinishedNimbusWatchAd{otherIndex});
+  for (const int otherIndex : {0, 2}) Deliver(CEventPlayer_FinishedNimbusWatchAd{otherIndex});
   RunSeconds(1);
   EXPECT_EQ(CPlayerData::m_GemAmount, gems);
 
@@ -40,6 +40,7 @@ TEST(NotEnoughGems, AnAdOfItsOwnIndexPaysTenGemsThatCountOnlyOnceTheirPanelClose
   RunSeconds(3);
   EXPECT_EQ(GemCounter().CurrentAmount(), gems);
 
+  Tap("gemDiscountOffer/close");  // A player who watches ads is offered gems for less.
   Tap("NotEnoughGemScreen/takeGems");
   EXPECT_FALSE(GameInstance::m_StopCoinGemTextLerp);
   EXPECT_TRUE(GemCounter().IsLerping());

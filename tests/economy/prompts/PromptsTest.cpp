@@ -122,6 +122,8 @@ void Fill(std::string_view field, const std::string& text) {
 
 TEST(MailingList, SendsAValidAddressIntactAndRefusesAnInvalidOne) {
   StartHost();
+  Settings::Set("notificationPermission", "allow");  // The device's question would cover the menu.
+  Settings::Set("gameServiceSignIn", "accept");
   InstallProfile("starter");
   StartServer();
   Admin({"set-title", "m_CanPromptEmailSubscribeScreen", "1"});
