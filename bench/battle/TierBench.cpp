@@ -36,6 +36,15 @@ bool PlayToTheEnd(const Duel& duel) {
   return CGameMode::m_IsMatchOver && !duel.player.m_IsDead;
 }
 
+int WeaponCount(const MachineStruct& machine) {
+  int count = 0;
+  for (const auto slot : {&MachineStruct::m_LWeapon, &MachineStruct::m_RWeapon, &MachineStruct::m_LShoulderWeapon,
+                          &MachineStruct::m_RShoulderWeapon}) {
+    count += machine.*slot && !(machine.*slot)->IsEmptyPart() ? 1 : 0;
+  }
+  return count;
+}
+
 double Percent(double wins, int fights) {
   return fights == 0 ? 0 : 100 * wins / fights;
 }
@@ -73,13 +82,14 @@ void ChampionshipTiers(benchmark::State& state) {
     for (int tier = 1; tier <= kHighestTier; ++tier) {
       const std::optional<Figures> figures = InOwnProcess([tier, fights] {
         const Host host;
-        Figures played{{"win_pct", 0}, {"hp_ratio", 0}};
+        Figures played{{"win_pct", 0}, {"hp_ratio", 0}, {"opponent_weapons", 0}};
         for (int fight = 0; fight < fights; ++fight) {
           Random::Seed(tier * 1000 + fight);
           LaunchAsPlayer(kTutorialEnd, tier);
           const MachineStruct robot = CrateRobot(kCratesOfATier);
           const Duel duel = Duel::SetUpAgainstGame(robot, FightType::kChampionship);
           played["hp_ratio"] += duel.player.m_HPMax / duel.enemy.m_HPMax / fights;
+          played["opponent_weapons"] += static_cast<double>(WeaponCount(duel.enemy.m_Machine)) / fights;
           played["win_pct"] += Percent(PlayToTheEnd(duel), fights);
         }
         return played;
@@ -90,6 +100,7 @@ void ChampionshipTiers(benchmark::State& state) {
       }
       state.counters[fmt::format("tier{:02}_win_pct", tier)] = figures->at("win_pct");
       state.counters[fmt::format("tier{:02}_hp_ratio", tier)] = figures->at("hp_ratio");
+      state.counters[fmt::format("tier{:02}_opponent_weapons", tier)] = figures->at("opponent_weapons");
     }
   }
 }
