@@ -54,7 +54,7 @@ void TutorialFights(benchmark::State& state) {
   const auto fights = static_cast<int>(state.range());
   Report(state, [fights]() -> Figures {
     const Host host;
-    Figures figures{{"tutorial_win_pct", 0}, {"tutorial_opponent_hp", 0}, {"tutorial_fight_s", 0}};
+    Figures figures{{"tutorial_win_pct", 0}, {"tutorial_opponent_hp", 0}, {"tutorial_fight_s", 0}, {"unfinished", 0}};
     for (int fight = 0; fight < fights; ++fight) {
       Random::Seed(fight);
       LaunchAsPlayer(kTutorialFightStep, 1);
@@ -65,6 +65,7 @@ void TutorialFights(benchmark::State& state) {
       const double start = Time::Now();
       const bool hasWon = PlayToTheEnd(duel);
       figures["tutorial_fight_s"] += (Time::Now() - start) / fights;
+      figures["unfinished"] += CGameMode::m_IsMatchOver ? 0 : 1;
       figures["tutorial_win_pct"] += Percent(hasWon, fights);
       figures[fmt::format("tutorial_win_pct_fight{}", fight % kTutorialWins + 1)] +=
           Percent(hasWon, (fights + kTutorialWins - 1 - fight % kTutorialWins) / kTutorialWins);
@@ -78,11 +79,12 @@ BENCHMARK(TutorialFights)->Arg(300)->Iterations(1)->UseRealTime()->Unit(benchmar
 void ChampionshipTiers(benchmark::State& state) {
   const auto fights = static_cast<int>(state.range());
   state.counters["crashes"] = 0;
+  state.counters["unfinished"] = 0;
   for ([[maybe_unused]] auto iteration : state) {
     for (int tier = 1; tier <= kHighestTier; ++tier) {
       const std::optional<Figures> figures = InOwnProcess([tier, fights] {
         const Host host;
-        Figures played{{"win_pct", 0}, {"hp_ratio", 0}, {"opponent_weapons", 0}};
+        Figures played{{"win_pct", 0}, {"hp_ratio", 0}, {"opponent_weapons", 0}, {"unfinished", 0}};
         for (int fight = 0; fight < fights; ++fight) {
           Random::Seed(tier * 1000 + fight);
           LaunchAsPlayer(kTutorialEnd, tier);
@@ -91,6 +93,7 @@ void ChampionshipTiers(benchmark::State& state) {
           played["hp_ratio"] += duel.player.m_HPMax / duel.enemy.m_HPMax / fights;
           played["opponent_weapons"] += static_cast<double>(WeaponCount(duel.enemy.m_Machine)) / fights;
           played["win_pct"] += Percent(PlayToTheEnd(duel), fights);
+          played["unfinished"] += CGameMode::m_IsMatchOver ? 0 : 1;
         }
         return played;
       });
@@ -98,6 +101,7 @@ void ChampionshipTiers(benchmark::State& state) {
         state.counters["crashes"].value += 1;
         continue;
       }
+      state.counters["unfinished"].value += figures->at("unfinished");
       state.counters[fmt::format("tier{:02}_win_pct", tier)] = figures->at("win_pct");
       state.counters[fmt::format("tier{:02}_hp_ratio", tier)] = figures->at("hp_ratio");
       state.counters[fmt::format("tier{:02}_opponent_weapons", tier)] = figures->at("opponent_weapons");
