@@ -1,5 +1,5 @@
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "core/app/GameInstance.h"
 #include "core/events/ProfileEvents.h"
