@@ -16,6 +16,8 @@
 #include "economy/analytics/NimbusAnalytic.h"
 #include "economy/crates/CrateBox.h"
 #include "economy/notifications/PushNotificationManager.h"
+#include "economy/offers/OfferManager.h"
+#include "economy/offers/OfferScreen.h"
 #include "economy/store/Purchaser.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Application.h"
@@ -199,6 +201,7 @@ void Shop_UI::FindControls() {
 
 void Shop_UI::WireControls() {
   Find<Button>("back")->OnClick(this, &Shop_UI::CloseScreen);
+  Find<Button>("specialOffer")->OnClick(this, &Shop_UI::OnPressSpecialOfferButton);
   for (const auto& cards : {std::span<const Card>(kBaseCards), std::span<const Card>(kUGCards)}) {
     for (const Card& card : cards) {
       Find<Button>(card.card)->OnClick(this, &Shop_UI::OnPressShopUIButton, card.panel);
@@ -395,12 +398,48 @@ void Shop_UI::OpenScreen() {
   if (CPlayerData::m_IsEnableSpecialOffer) {
     Show(m_SpecialOfferButton, true);
     m_EnableSpecialOffer = true;
-    static constexpr int kPictureOfOffer[] = {0, 2, 1, 1, 0, 2, 0, 1};
+    // Which of the three pictures below stands for each offer.
+    static constexpr int kPictureOfOffer[] = {0, 1, 2, 2, 0, 1, 0, 2};
     const int index = CPlayerData::m_SpecialOfferIndex;
     if (index >= 0 && index < static_cast<int>(std::size(kPictureOfOffer))) {
       const Ref<GameObject> pictures[] = {m_SpecialOfferRemoveTimeImg, m_SpecialOfferGemImg, m_SpecialOfferCrateImg};
       Show(pictures[kPictureOfOffer[index]], true);
     }
+  }
+}
+
+void Shop_UI::OnPressSpecialOfferButton() {
+  const int index = CPlayerData::m_SpecialOfferIndex;
+  NimbusAnalytic::OnPressSpecialOfferButton(index, GameInstance::m_PlayerAge);
+  SoundManager::PlayAudio("SFX_UIChime4");
+  OfferManager& offers = *OfferManager::Instance();
+  offers.OpenScreen();
+  using P = Purchaser;
+  const struct {
+    Ref<OfferScreen> OfferManager::*screen;
+    const std::string* discountPrice;
+    const std::string* regularPrice;
+  } kPanels[] = {
+      {&OfferManager::m_CrateTimerRemovePromoScreen, &P::m_GoogleInstantCrateHalfDiscountPrice,
+       &P::m_GoogleInstantCratePrice},
+      {&OfferManager::m_GemDiscountScreen, &P::m_GoogleGemDiscountPrice, &P::m_GoogleGemSet2Price},
+      {&OfferManager::m_GemDiscountLegendBundleScreen, &P::m_GoogleGemDiscountLegendBundlePrice,
+       &P::m_GoogleGemSet2Price},
+      {&OfferManager::m_GemDiscountScreen, &P::m_GoogleGemDiscountPrice, &P::m_GoogleGemSet2Price},
+      {&OfferManager::m_CrateTimerRemoveLegendBundleScreen, &P::m_GoogleInstantCrateLegendBundlePrice,
+       &P::m_GoogleInstantCratePrice},
+      {&OfferManager::m_MassiveGemDiscountScreen, &P::m_GoogleMassiveGemDiscountLegendBundlePrice,
+       &P::m_GoogleGemSet5Price},
+  };
+  constexpr int kFreeTrialOffer = 6, kWatchAdOffer = 7;
+  if (index >= 0 && index < static_cast<int>(std::size(kPanels))) {
+    const auto& panel = kPanels[index];
+    if (const Ref<OfferScreen>& screen = offers.*panel.screen)
+      screen->OpenScreen(*panel.discountPrice, *panel.regularPrice);
+  } else if (index == kFreeTrialOffer) {
+    offers.OpenFreeInstantCrateScreen();
+  } else if (index == kWatchAdOffer) {
+    offers.OpenWatchAdForCrateScreen();
   }
 }
 

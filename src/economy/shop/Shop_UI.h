@@ -48,6 +48,8 @@ class Shop_UI final : public Behaviour {
   void OnBeginDrag();
   void OnDrag();
   void OnPressLearnMoreWarhulkLink();
+  /// Opens the special offer that is running again.
+  void OnPressSpecialOfferButton();
 
   // The vendor's controls
   void UpdateUGSpecialItemUIScreen(int index);

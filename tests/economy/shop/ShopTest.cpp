@@ -220,5 +220,24 @@ TEST(Shop, TheVendorSellsEachOfItsTwoPartsOnceUntilTheHourIsUp) {
   EXPECT_TRUE(IsTappable("Shop/vendorBuy0"));
 }
 
+TEST(Shop, TheRunningSpecialOfferOpensAgainFromItsButton) {
+  OpenMenu("veteran");
+  CPlayerData::m_IsEnableSpecialOffer = true;
+  CPlayerData::m_SpecialOfferIndex = 1;
+  Tap("MainMenu/shop");
+  EXPECT_TRUE(Shows("Shop/offerGem"));
+  EXPECT_FALSE(Shows("Shop/offerCrate"));
+  EXPECT_THAT(TextOf("Shop/offerTimer"), testing::StartsWith("23h 59m"));
+  Tap("Shop/specialOffer");
+  EXPECT_TRUE(Shows("OfferScreens/allGroup/gemDiscountOffer"));
+
+  // The offer's day runs out, and its button goes.
+  Tap("gemDiscountOffer/close");
+  CPlayerData::SpecialOfferTimePassed = Shop_UI::kSpecialOfferWaitTime + 1;
+  RunFrames(2);
+  EXPECT_FALSE(Shows("Shop/specialOffer"));
+  EXPECT_FALSE(CPlayerData::m_IsEnableSpecialOffer);
+}
+
 }  // namespace
 }  // namespace clank::test
