@@ -51,6 +51,7 @@ void Driver::Execute(const std::vector<Word>& words) {
       {"screenshot", 1, 1, &Driver::Screenshot},
       {"relaunch", 0, 0, &Driver::Relaunch},
       {"quit", 0, 0, &Driver::Quit},
+      {"monkey", 1, 1, &Driver::Monkey},
   };
 
   if (words.empty()) return;

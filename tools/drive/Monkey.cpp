@@ -1,0 +1,148 @@
+// The monkey: seeded random taps, drags and keys over whatever the screens offer, to find crashes and dead ends.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <set>
+
+#include "drive/Driver.h"
+#include "drive/Targets.h"
+#include "engine/base/Enum.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Time.h"
+
+namespace clank::drive {
+namespace {
+
+using EType = InputEvent::EType;
+
+// Controls that end the run or leave the game: quitting, updating from the store, mail and web links.
+constexpr std::string_view kLeavesTheGame[] = {
+    "QuitScreen/confirm",      "BuildUpdateScreen/screenGroup/confirm",
+    "BuildUpdateScreen/report/confirm", "deleted/confirm",
+    "DevScreen/fanGroup",      "DevScreen/fanChat",
+    "DevScreen/game1",         "DevScreen/game2",
+};
+
+constexpr EKey kOddKeys[] = {EKey::Escape, EKey::Enter, EKey::Space, EKey::Left, EKey::Right, EKey::Up};
+
+// With nothing to tap for this long, the player is stuck.
+constexpr double kLongestWithNothing = 60;
+// The screens that can be tapped are the same for this long: try each control once to see whether any leads on.
+constexpr double kLongestOnOneScreen = 120;
+// A screen whose controls, tried one by one, lead nowhere after this many taps is a dead end.
+constexpr int kMostTriesToLeave = 60;
+constexpr double kCanvasWidth = 1920;
+constexpr double kCanvasHeight = 1080;
+
+struct Control {
+  std::string path;
+  Vec2 point;
+};
+
+// Every control that a tap would reach now, but those that leave the game.
+std::vector<Control> TappableControls() {
+  std::set<std::string> leaving;
+  for (const std::string_view pattern : kLeavesTheGame) {
+    for (const VisibleElement& element : Matches(Word{std::string(pattern)})) leaving.insert(element.path);
+  }
+  std::vector<Control> controls;
+  for (const VisibleElement& element : UiInspector::VisibleElements()) {
+    if (element.IsTappable() && !leaving.contains(element.path)) controls.push_back({element.path, *element.tapPoint});
+  }
+  return controls;
+}
+
+// Which screens the controls belong to: the first name of each path.
+std::set<std::string> ScreensOf(const std::vector<Control>& controls) {
+  std::set<std::string> screens;
+  for (const Control& control : controls) screens.insert(control.path.substr(0, control.path.find('/')));
+  return screens;
+}
+
+std::string Joined(const std::set<std::string>& names) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text.empty() ? "nothing" : text;
+}
+
+}  // namespace
+
+void Driver::Monkey(Arguments arguments) {
+  const double length = ParseDuration(arguments[0].text);
+  std::mt19937_64 draws(m_Seed);
+  const auto below = [&](std::size_t end) { return static_cast<std::size_t>(draws() % end); };
+  const auto between = [&](double low, double high) {
+    return low + (high - low) * static_cast<double>(draws() >> 11) / static_cast<double>(1ULL << 53);
+  };
+
+  const double end = Time::Now() + length;
+  std::set<std::string> screens = ScreensOf(TappableControls());
+  double screensSince = Time::Now();
+  std::set<std::string> tried;
+  const auto fail = [&](const std::string& problem) {
+    throw std::runtime_error(fmt::format("the monkey, {:.0f} s in: {}", length - (end - Time::Now()), problem));
+  };
+
+  while (Time::Now() < end) {
+    const std::vector<Control> controls = TappableControls();
+    if (const std::set<std::string> now = ScreensOf(controls); now != screens) {
+      screens = now;
+      screensSince = Time::Now();
+      tried.clear();
+    }
+    const double onOneScreen = Time::Now() - screensSince;
+    if (controls.empty()) {
+      if (onOneScreen > kLongestWithNothing) fail(fmt::format("nothing could be tapped for {:.0f} s", onOneScreen));
+      RunFor(0.5);
+      continue;
+    }
+
+    // Long on the same screens: tap each control in turn until one leads elsewhere.
+    if (onOneScreen > kLongestOnOneScreen) {
+      const auto untried = std::find_if(controls.begin(), controls.end(),
+                                        [&](const Control& control) { return !tried.contains(control.path); });
+      if (untried == controls.end() || static_cast<int>(tried.size()) >= kMostTriesToLeave) {
+        fail(fmt::format("no control on {} leads anywhere else; tried {} of them", Joined(screens), tried.size()));
+      }
+      tried.insert(untried->path);
+      fmt::print("monkey: tap {}\n", untried->path);
+      Send({.type = EType::PointerDown, .position = untried->point});
+      Release({});
+      RunFor(1);
+      continue;
+    }
+
+    const Control& control = controls[below(controls.size())];
+    const std::size_t action = below(100);
+    if (action < 80) {
+      fmt::print("monkey: tap {}\n", control.path);
+      Send({.type = EType::PointerDown, .position = control.point});
+      Release({});
+    } else if (action < 92) {
+      const Vec2 to(static_cast<float>(std::clamp(control.point.x + between(-600, 600), 0.0, kCanvasWidth)),
+                    static_cast<float>(std::clamp(control.point.y + between(-400, 400), 0.0, kCanvasHeight)));
+      fmt::print("monkey: drag {} to {:.0f},{:.0f}\n", control.path, to.x, to.y);
+      Send({.type = EType::PointerDown, .position = control.point});
+      const std::vector<Word> place{Word{fmt::format("{},{}", to.x, to.y)}};
+      Move(place);
+      Release({});
+    } else if (action < 97) {
+      const EKey key = kOddKeys[below(std::size(kOddKeys))];
+      fmt::print("monkey: key {}\n", EnumName(key));
+      Send({.type = EType::KeyDown, .key = key});
+      RunFor(between(0, 1));
+      Send({.type = EType::KeyUp, .key = key});
+    } else {
+      fmt::print("monkey: type\n");
+      Send({.type = EType::Text, .text = std::string(1 + below(12), static_cast<char>('a' + below(26)))});
+    }
+    std::fflush(stdout);
+    if (Application::HasQuit()) fail("the game quit after that; add the control to those the monkey leaves alone");
+    RunFor(between(0.1, 1.5));
+  }
+}
+
+}  // namespace clank::drive
