@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <random>
 #include <set>
 
@@ -82,6 +83,7 @@ void Driver::Monkey(Arguments arguments) {
   std::set<std::string> screens = ScreensOf(TappableControls());
   double screensSince = Time::Now();
   std::set<std::string> tried;
+  std::map<std::string, int> taps;
   const auto fail = [&](const std::string& problem) {
     throw std::runtime_error(fmt::format("the monkey, {:.0f} s in: {}", length - (end - Time::Now()), problem));
   };
@@ -115,7 +117,20 @@ void Driver::Monkey(Arguments arguments) {
       continue;
     }
 
-    const Control& control = controls[below(controls.size())];
+    // Controls tapped less often so far are likelier, so that a screen full of cards does not hold the monkey.
+    double total = 0;
+    for (const Control& each : controls) total += 1.0 / (1 + taps[each.path]);
+    double pick = between(0, total);
+    const Control* chosen = &controls.back();
+    for (const Control& each : controls) {
+      pick -= 1.0 / (1 + taps[each.path]);
+      if (pick <= 0) {
+        chosen = &each;
+        break;
+      }
+    }
+    const Control& control = *chosen;
+    ++taps[control.path];
     const std::size_t action = below(100);
     if (action < 80) {
       fmt::print("monkey: tap {}\n", control.path);
