@@ -33,8 +33,8 @@ constexpr EKey kOddKeys[] = {EKey::Escape, EKey::Enter, EKey::Space, EKey::Left,
 constexpr double kLongestWithNothing = 60;
 // The screens that can be tapped are the same for this long: try each control once to see whether any leads on.
 constexpr double kLongestOnOneScreen = 120;
-// A screen whose controls, tried one by one, lead nowhere after this many taps is a dead end.
-constexpr int kMostTriesToLeave = 60;
+// Screens whose controls, tried one by one on every page, lead nowhere, or not in this many taps, are a dead end.
+constexpr int kMostTriesToLeave = 300;
 constexpr double kCanvasWidth = 1920;
 constexpr double kCanvasHeight = 1080;
 
@@ -63,6 +63,13 @@ std::set<std::string> ScreensOf(const std::vector<Control>& controls) {
   return screens;
 }
 
+// A page is what can be tapped: the paths of its controls, one a line.
+std::string PageOf(const std::vector<Control>& controls) {
+  std::string page;
+  for (const Control& control : controls) page += (page.empty() ? "" : "\n") + control.path;
+  return page;
+}
+
 std::string Joined(const std::set<std::string>& names) {
   std::string text;
   for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
@@ -82,7 +89,9 @@ void Driver::Monkey(Arguments arguments) {
   const double end = Time::Now() + length;
   std::set<std::string> screens = ScreensOf(TappableControls());
   double screensSince = Time::Now();
-  std::set<std::string> tried;
+  // The controls tried on each page, while looking for a way out.
+  std::map<std::string, std::set<std::string>> tried;
+  int triesToLeave = 0;
   std::map<std::string, int> taps;
   const auto fail = [&](const std::string& problem) {
     throw std::runtime_error(fmt::format("the monkey, {:.0f} s in: {}", length - (end - Time::Now()), problem));
@@ -94,6 +103,7 @@ void Driver::Monkey(Arguments arguments) {
       screens = now;
       screensSince = Time::Now();
       tried.clear();
+      triesToLeave = 0;
     }
     const double onOneScreen = Time::Now() - screensSince;
     if (controls.empty()) {
@@ -102,28 +112,37 @@ void Driver::Monkey(Arguments arguments) {
       continue;
     }
 
-    // Long on the same screens: tap each control in turn until one leads elsewhere.
+    // Long on the same screens: try each control of each page that they show, until one leads elsewhere.
     if (onOneScreen > kLongestOnOneScreen) {
+      const std::string page = PageOf(controls);
+      std::set<std::string>& triedHere = tried[page];
       const auto untried = std::find_if(controls.begin(), controls.end(),
-                                        [&](const Control& control) { return !tried.contains(control.path); });
-      if (untried == controls.end() || static_cast<int>(tried.size()) >= kMostTriesToLeave) {
-        fail(fmt::format("no control on {} leads anywhere else; tried {} of them", Joined(screens), tried.size()));
+                                        [&](const Control& control) { return !triedHere.contains(control.path); });
+      const bool allTried = std::ranges::all_of(tried, [&](const auto& entry) {
+        return entry.second.size() >= static_cast<std::size_t>(std::ranges::count(entry.first, '\n') + 1);
+      });
+      if ((untried == controls.end() && allTried) || ++triesToLeave > kMostTriesToLeave) {
+        fail(fmt::format("no control on {} leads anywhere else; tried {} pages of them", Joined(screens), tried.size()));
       }
-      tried.insert(untried->path);
-      fmt::print("monkey: tap {}\n", untried->path);
-      Send({.type = EType::PointerDown, .position = untried->point});
+      const Control& control = untried != controls.end() ? *untried : controls[below(controls.size())];
+      triedHere.insert(control.path);
+      fmt::print("monkey: tap {}\n", control.path);
+      Send({.type = EType::PointerDown, .position = control.point});
       Release({});
       RunFor(1);
       continue;
     }
 
-    // Controls tapped less often so far are likelier, so that a screen full of cards does not hold the monkey.
+    // Half the time, controls tapped less often so far are likelier, so that a screen full of cards does not hold the
+    // monkey; the other half, all are alike, so that a way out that it has often taken stays likely.
+    const bool favoursNew = below(2) == 0;
+    const auto weight = [&](const Control& control) { return favoursNew ? 1.0 / (1 + taps[control.path]) : 1.0; };
     double total = 0;
-    for (const Control& each : controls) total += 1.0 / (1 + taps[each.path]);
+    for (const Control& each : controls) total += weight(each);
     double pick = between(0, total);
     const Control* chosen = &controls.back();
     for (const Control& each : controls) {
-      pick -= 1.0 / (1 + taps[each.path]);
+      pick -= weight(each);
       if (pick <= 0) {
         chosen = &each;
         break;
