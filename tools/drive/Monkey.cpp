@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <random>
 #include <set>
 
@@ -33,6 +34,8 @@ constexpr EKey kOddKeys[] = {EKey::Escape, EKey::Enter, EKey::Space, EKey::Left,
 constexpr double kLongestWithNothing = 60;
 // The screens that can be tapped are the same for this long: try each control once to see whether any leads on.
 constexpr double kLongestOnOneScreen = 120;
+// Away from home this long, the monkey searches for the way back.
+constexpr double kLongestAwayFromHome = 240;
 // Screens whose controls, tried one by one on every page, lead nowhere, or not in this many taps, are a dead end.
 constexpr int kMostTriesToLeave = 300;
 constexpr double kCanvasWidth = 1920;
@@ -89,44 +92,65 @@ void Driver::Monkey(Arguments arguments) {
   const double end = Time::Now() + length;
   std::set<std::string> screens = ScreensOf(TappableControls());
   double screensSince = Time::Now();
-  // The controls tried on each page, while looking for a way out.
+  // Home is the screen that the monkey has spent the most time on, usually the menu.
+  std::map<std::string, double> timeOn;
+  double lastLook = Time::Now();
+  double homeSince = Time::Now();
+  // When it has been on the same screens or away from home too long, the monkey searches for a way out: it tries
+  // each control of each page that it comes to. A page is what can be tapped.
+  std::optional<std::set<std::string>> searchingFrom;
   std::map<std::string, std::set<std::string>> tried;
-  int triesToLeave = 0;
+  int searchTaps = 0;
   std::map<std::string, int> taps;
   const auto fail = [&](const std::string& problem) {
     throw std::runtime_error(fmt::format("the monkey, {:.0f} s in: {}", length - (end - Time::Now()), problem));
   };
 
   while (Time::Now() < end) {
+    for (const std::string& screen : screens) timeOn[screen] += Time::Now() - lastLook;
+    lastLook = Time::Now();
     const std::vector<Control> controls = TappableControls();
     if (const std::set<std::string> now = ScreensOf(controls); now != screens) {
       screens = now;
       screensSince = Time::Now();
-      tried.clear();
-      triesToLeave = 0;
     }
+    const auto home = std::ranges::max_element(timeOn, {}, [](const auto& entry) { return entry.second; });
+    const bool isHome = home == timeOn.end() || screens.contains(home->first);
+    if (isHome) homeSince = Time::Now();
+
     const double onOneScreen = Time::Now() - screensSince;
+    // An empty set stands for home.
+    if (searchingFrom && (searchingFrom->empty() ? isHome : screens != *searchingFrom)) {
+      searchingFrom.reset();
+      tried.clear();
+      searchTaps = 0;
+      screensSince = Time::Now();
+    } else if (!searchingFrom && Time::Now() - homeSince > kLongestAwayFromHome) {
+      searchingFrom = std::set<std::string>{};
+    } else if (!searchingFrom && onOneScreen > kLongestOnOneScreen) {
+      searchingFrom = screens;
+    }
+
     if (controls.empty()) {
       if (onOneScreen > kLongestWithNothing) fail(fmt::format("nothing could be tapped for {:.0f} s", onOneScreen));
       RunFor(0.5);
       continue;
     }
 
-    // Long on the same screens: try each control of each page that they show, until one leads elsewhere.
-    if (onOneScreen > kLongestOnOneScreen) {
-      const std::string page = PageOf(controls);
-      std::set<std::string>& triedHere = tried[page];
+    if (searchingFrom) {
+      std::set<std::string>& triedHere = tried[PageOf(controls)];
       const auto untried = std::find_if(controls.begin(), controls.end(),
                                         [&](const Control& control) { return !triedHere.contains(control.path); });
       const bool allTried = std::ranges::all_of(tried, [&](const auto& entry) {
         return entry.second.size() >= static_cast<std::size_t>(std::ranges::count(entry.first, '\n') + 1);
       });
-      if ((untried == controls.end() && allTried) || ++triesToLeave > kMostTriesToLeave) {
-        fail(fmt::format("no control on {} leads anywhere else; tried {} pages of them", Joined(screens), tried.size()));
+      if ((untried == controls.end() && allTried) || ++searchTaps > kMostTriesToLeave) {
+        fail(fmt::format("no way {} from {}; tried {} controls on {} pages", searchingFrom->empty() ? "home" : "out",
+                         Joined(screens), searchTaps, tried.size()));
       }
       const Control& control = untried != controls.end() ? *untried : controls[below(controls.size())];
       triedHere.insert(control.path);
-      fmt::print("monkey: tap {}\n", control.path);
+      fmt::print("monkey: search: tap {}\n", control.path);
       Send({.type = EType::PointerDown, .position = control.point});
       Release({});
       RunFor(1);
