@@ -36,7 +36,7 @@ constexpr double kLongestWithNothing = 60;
 constexpr double kLongestOnOneScreen = 120;
 // Away from home this long, the monkey searches for the way back.
 constexpr double kLongestAwayFromHome = 240;
-// Screens whose controls, tried one by one on every page, lead nowhere, or not in this many taps, are a dead end.
+// Screens whose controls, tried in turn on every page, lead nowhere in this many taps are a dead end.
 constexpr int kMostTriesToLeave = 300;
 constexpr double kCanvasWidth = 1920;
 constexpr double kCanvasHeight = 1080;
@@ -97,9 +97,9 @@ void Driver::Monkey(Arguments arguments) {
   double lastLook = Time::Now();
   double homeSince = Time::Now();
   // When it has been on the same screens or away from home too long, the monkey searches for a way out: it tries
-  // each control of each page that it comes to. A page is what can be tapped.
+  // the controls of each page that it comes to, those tried least first. A page is what can be tapped.
   std::optional<std::set<std::string>> searchingFrom;
-  std::map<std::string, std::set<std::string>> tried;
+  std::map<std::string, std::map<std::string, int>> tried;
   int searchTaps = 0;
   std::map<std::string, int> taps;
   const auto fail = [&](const std::string& problem) {
@@ -138,18 +138,20 @@ void Driver::Monkey(Arguments arguments) {
     }
 
     if (searchingFrom) {
-      std::set<std::string>& triedHere = tried[PageOf(controls)];
-      const auto untried = std::find_if(controls.begin(), controls.end(),
-                                        [&](const Control& control) { return !triedHere.contains(control.path); });
-      const bool allTried = std::ranges::all_of(tried, [&](const auto& entry) {
-        return entry.second.size() >= static_cast<std::size_t>(std::ranges::count(entry.first, '\n') + 1);
-      });
-      if ((untried == controls.end() && allTried) || ++searchTaps > kMostTriesToLeave) {
-        fail(fmt::format("no way {} from {}; tried {} controls on {} pages", searchingFrom->empty() ? "home" : "out",
-                         Joined(screens), searchTaps, tried.size()));
+      if (++searchTaps > kMostTriesToLeave) {
+        fail(fmt::format("no way {} from {} in {} taps", searchingFrom->empty() ? "home" : "out", Joined(screens),
+                         kMostTriesToLeave));
       }
-      const Control& control = untried != controls.end() ? *untried : controls[below(controls.size())];
-      triedHere.insert(control.path);
+      // The control of this page tapped least in the search; of several, a random one.
+      std::map<std::string, int>& tappedHere = tried[PageOf(controls)];
+      const auto count = [&](const Control& control) { return tappedHere[control.path]; };
+      const int fewest = count(*std::ranges::min_element(controls, {}, count));
+      std::vector<const Control*> least;
+      for (const Control& each : controls) {
+        if (count(each) == fewest) least.push_back(&each);
+      }
+      const Control& control = *least[below(least.size())];
+      ++tappedHere[control.path];
       fmt::print("monkey: search: tap {}\n", control.path);
       Send({.type = EType::PointerDown, .position = control.point});
       Release({});
