@@ -36,7 +36,7 @@ constexpr double kLongestWithNothing = 60;
 constexpr double kLongestOnOneScreen = 120;
 // Away from home this long, the monkey searches for the way back.
 constexpr double kLongestAwayFromHome = 240;
-// Screens whose controls, tried in turn on every page, lead nowhere in this many taps are a dead end.
+// Screens whose controls, tried in turn, lead nowhere in this many taps are a dead end.
 constexpr int kMostTriesToLeave = 300;
 constexpr double kCanvasWidth = 1920;
 constexpr double kCanvasHeight = 1080;
@@ -66,10 +66,9 @@ std::set<std::string> ScreensOf(const std::vector<Control>& controls) {
   return screens;
 }
 
-// A page is what can be tapped: the paths of its controls, one a line.
 std::string PageOf(const std::vector<Control>& controls) {
   std::string page;
-  for (const Control& control : controls) page += (page.empty() ? "" : "\n") + control.path;
+  for (const Control& control : controls) page += control.path + '\n';
   return page;
 }
 
@@ -97,7 +96,7 @@ void Driver::Monkey(Arguments arguments) {
   double lastLook = Time::Now();
   double homeSince = Time::Now();
   // When it has been on the same screens or away from home too long, the monkey searches for a way out: it tries
-  // the controls of each page that it comes to, those tried least first. A page is what can be tapped.
+  // the controls that it comes to, those tried least first. A page is what can be tapped; "" stands for all of them.
   std::optional<std::set<std::string>> searchingFrom;
   std::map<std::string, std::map<std::string, int>> tried;
   int searchTaps = 0;
@@ -142,16 +141,17 @@ void Driver::Monkey(Arguments arguments) {
         fail(fmt::format("no way {} from {} in {} taps", searchingFrom->empty() ? "home" : "out", Joined(screens),
                          kMostTriesToLeave));
       }
-      // The control of this page tapped least in the search; of several, a random one.
-      std::map<std::string, int>& tappedHere = tried[PageOf(controls)];
-      const auto count = [&](const Control& control) { return tappedHere[control.path]; };
+      // The control tapped least in the search, on this page or anywhere, at random; of several, a random one.
+      std::map<std::string, int>& counts = below(2) == 0 ? tried[""] : tried[PageOf(controls)];
+      const auto count = [&](const Control& control) { return counts[control.path]; };
       const int fewest = count(*std::ranges::min_element(controls, {}, count));
       std::vector<const Control*> least;
       for (const Control& each : controls) {
         if (count(each) == fewest) least.push_back(&each);
       }
       const Control& control = *least[below(least.size())];
-      ++tappedHere[control.path];
+      ++tried[""][control.path];
+      ++tried[PageOf(controls)][control.path];
       fmt::print("monkey: search: tap {}\n", control.path);
       Send({.type = EType::PointerDown, .position = control.point});
       Release({});
