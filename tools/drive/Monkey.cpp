@@ -22,10 +22,14 @@ using EType = InputEvent::EType;
 
 // Controls that end the run or leave the game: quitting, updating from the store, mail and web links.
 constexpr std::string_view kLeavesTheGame[] = {
-    "QuitScreen/confirm",      "BuildUpdateScreen/screenGroup/confirm",
-    "BuildUpdateScreen/report/confirm", "deleted/confirm",
-    "DevScreen/fanGroup",      "DevScreen/fanChat",
-    "DevScreen/game1",         "DevScreen/game2",
+    "QuitScreen/confirm",
+    "BuildUpdateScreen/screenGroup/confirm",
+    "BuildUpdateScreen/report/confirm",
+    "deleted/confirm",
+    "DevScreen/fanGroup",
+    "DevScreen/fanChat",
+    "DevScreen/game1",
+    "DevScreen/game2",
 };
 
 constexpr EKey kOddKeys[] = {EKey::Escape, EKey::Enter, EKey::Space, EKey::Left, EKey::Right, EKey::Up};
