@@ -110,6 +110,7 @@ void Driver::Monkey(Arguments arguments) {
   };
 
   while (Time::Now() < end) {
+    if (Application::HasQuit()) fail("the game quit after that; add the control to those the monkey leaves alone");
     for (const std::string& screen : screens) timeOn[screen] += Time::Now() - lastLook;
     lastLook = Time::Now();
     const std::vector<Control> controls = TappableControls();
@@ -204,7 +205,6 @@ void Driver::Monkey(Arguments arguments) {
       Send({.type = EType::Text, .text = std::string(1 + below(12), static_cast<char>('a' + below(26)))});
     }
     std::fflush(stdout);
-    if (Application::HasQuit()) fail("the game quit after that; add the control to those the monkey leaves alone");
     RunFor(between(0.1, 1.5));
   }
 }
