@@ -53,6 +53,7 @@ void Driver::Execute(const std::vector<Word>& words) {
       {"ads", 1, 1, &Driver::Ads},
       {"relaunch", 0, 0, &Driver::Relaunch},
       {"quit", 0, 0, &Driver::Quit},
+      {"monkey", 1, 1, &Driver::Monkey},
   };
 
   if (words.empty()) return;

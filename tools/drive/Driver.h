@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "drive/Script.h"
@@ -12,7 +13,9 @@ namespace clank::drive {
 class Driver {
  public:
   /// `clockAtLaunch` is the wall clock, in UTC seconds, at which game time was 0. Skipping moves it.
-  Driver(Host& host, double& clockAtLaunch) : m_Host(host), m_ClockAtLaunch(clockAtLaunch) {}
+  /// `seed` is the monkey's, for its random taps.
+  Driver(Host& host, double& clockAtLaunch, std::uint64_t seed)
+      : m_Host(host), m_ClockAtLaunch(clockAtLaunch), m_Seed(seed) {}
 
   /// Throws when the command is wrong or fails.
   void Execute(const std::vector<Word>& words);
@@ -43,6 +46,8 @@ class Driver {
   void Screenshot(Arguments arguments);
   void Relaunch(Arguments arguments);
   void Quit(Arguments arguments);
+  /// Taps, drags and presses keys at random for that much game time, and fails where the player would be stuck.
+  void Monkey(Arguments arguments);
 
   /// Posts the event and runs the frame that takes it.
   void Send(InputEvent event);
@@ -51,6 +56,7 @@ class Driver {
 
   Host& m_Host;
   double& m_ClockAtLaunch;
+  std::uint64_t m_Seed;
   bool m_WantsRelaunch = false;
 };
 

@@ -70,7 +70,7 @@ void Launch(const Options& options, int script, Progress& progress) {
   {
     Game game(options.host);
     if (installsProfile) InstallAccount(options.profile);
-    Driver driver(game.GetHost(), progress.clockAtLaunch);
+    Driver driver(game.GetHost(), progress.clockAtLaunch, options.seed + progress.launches);
     while (!driver.WantsRelaunch()) {
       failOnError();
       const std::optional<std::string> line = ReadLine(script);
