@@ -7,6 +7,7 @@
 namespace clank {
 
 class InventoryMainUI;
+class TutorialManager;
 
 /// The main menu's level while it is being built. Each group of screens has a file in this folder, which takes from
 /// here what it needs and leaves what later groups do.
@@ -26,6 +27,7 @@ struct StartLevel {
   Mode base{}, underground{};
   /// The button of the notice that asks for a core.
   Ref<Button> noCoreButton{};
+  Ref<TutorialManager> tutorial{};
 };
 
 void AddMainMenus(StartLevel& start);
@@ -37,5 +39,6 @@ void AddWorkshop(StartLevel& start);
 void AddCrates(StartLevel& start);
 void AddStory(StartLevel& start);
 void AddModes(StartLevel& start);
+void AddTutorial(StartLevel& start);
 
 }  // namespace clank
