@@ -49,7 +49,10 @@ void AddTestRunTutorial(FightStage& stage) {
     GameObject& list = *tutorial.Find("list" + std::to_string(step));
     auto& pages = list.AddComponent<TutorialGroup>();
     pages.m_GroupList = {list.Find("page0")};
-    if (const Ref<Button> next = list.Find<Button>("next")) next->OnClick(&tutorial, &TestingGroundTutorial::NextTutorial);
+    // The pages that wait for a boost have no way on of their own.
+    if (const Ref<GameObject> next = list.TryFind("next")) {
+      next->GetComponent<Button>()->OnClick(&tutorial, &TestingGroundTutorial::NextTutorial);
+    }
     tutorial.m_TutorialGroupList.emplace_back(pages);
   }
   tutorial.Find<Button>("tutorialStart")->OnClick(&tutorial, &TestingGroundTutorial::StartTutorial);

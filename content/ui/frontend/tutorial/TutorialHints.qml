@@ -8,10 +8,10 @@ Page {
 
     component Shade: Plate { width: 0; height: 0; takesTouches: true; color: Qt.alpha(Theme.panel, 0.7) }
     component Group: Item { anchors.fill: parent; visible: false }
-    // Beside the garage's tabs, clear of the robot.
-    component GarageCard: HintCard { x: 560; y: 150 }
-    // Below the menu's top bar.
-    component MenuCard: HintCard { anchors.horizontalCenter: parent.horizontalCenter; y: 190 }
+    // At the garage's right, below its totals and clear of the robot's slots.
+    component GarageCard: HintCard { anchors.right: parent.right; anchors.rightMargin: Theme.margin; y: 250; width: 430; height: 250 }
+    // At the menu's right, clear of the robot and above the fights.
+    component MenuCard: HintCard { anchors.right: parent.right; anchors.rightMargin: Theme.margin; y: 190; width: 620; height: 250 }
 
     screenLayer: Theme.tutorialLayer
 
