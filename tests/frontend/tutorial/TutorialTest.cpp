@@ -3,7 +3,9 @@
 #include <functional>
 #include <regex>
 
+#include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
+#include "core/events/FightEvents.h"
 #include "core/events/AppEvents.h"
 #include "core/events/PartEvents.h"
 #include "core/inventory/InventoryBase.h"
@@ -153,6 +155,40 @@ TEST(TutorialGroup, StaysWithinItsPages) {
   EXPECT_EQ(shown(), std::vector<int>{3});
   pages.CloseGroup();
   EXPECT_TRUE(shown().empty());
+}
+
+void EnterTestRun(int saved) {
+  OpenMenu(ApprenticeAt(saved));
+  GameInstance::m_CurrentSceneIndex = FightType::kTestingGround;
+  Scene::LoadLevel("RobotTestingGround");
+  RunSeconds(3);
+}
+
+TEST(TestRunTutorial, StaysAwayOnceTheShopIsBehindThePlayer) {
+  EnterTestRun(11);
+  EXPECT_TRUE(Shows("FightDisplay/tapCatcher"));
+  EXPECT_FALSE(Shows("TestingGroundHints"));
+}
+
+// Until then it has its own start, and its pages step on by boosting only where they ask for it.
+TEST(TestRunTutorial, LeadsThroughBoosting) {
+  EnterTestRun(7);
+  EXPECT_FALSE(Shows("FightDisplay/tapCatcher"));
+  Tap("tutorialStart");
+  EXPECT_TRUE(Shows("TestingGroundHints/list0/page0"));
+  Deliver(CEventPlayer_BoostForward{});
+  EXPECT_TRUE(Shows("TestingGroundHints/list0/page0"));
+  Tap("TestingGroundHints/list0/next");
+  RunSeconds(2.5f);
+  Tap("TestingGroundHints/list1/next");
+  RunSeconds(1.5f);
+  EXPECT_FALSE(Shows("FightDisplay/boostUp"));
+  Deliver(CEventPlayer_BoostUpward{});
+  EXPECT_TRUE(Shows("TestingGroundHints/list2/page0"));
+  Deliver(CEventPlayer_BoostBackward{});
+  RunSeconds(2.5f);
+  EXPECT_TRUE(Shows("TestingGroundHints/list3/page0"));
+  EXPECT_FALSE(Shows("FightDisplay/exit"));
 }
 
 }  // namespace
