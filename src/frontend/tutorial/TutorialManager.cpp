@@ -103,7 +103,8 @@ void TutorialManager::Init() {
   if (m_HasFinishedScene) return;
   m_CurrentTutorialIndex = std::max(m_CurrentTutorialIndex, CPlayerData::m_TutorialIndex);
   if (m_CurrentTutorialIndex >= m_MaxTutorialIndex) {
-    if (!CPlayerData::m_HasFinishedTutorial) AchievementManager::UpdateAchievement(EAchievementID::achievementArmedAndReady, 1);
+    if (!CPlayerData::m_HasFinishedTutorial)
+      AchievementManager::UpdateAchievement(EAchievementID::achievementArmedAndReady, 1);
     MarkFinished();
     Hide();
     return;
@@ -365,7 +366,8 @@ void TutorialManager::CPlayer_OnOpenedScreen(const CEventPlayer_OpenedScreen& ev
   if (screen == EScreen::ChampTierMap) OpenedChampionTierMapScreen();
   if (m_CurrentTutorialIndex < kTuningStep || !m_TuningTutorialGroup) return;
   if (screen == EScreen::Inventory) m_TuningTutorialGroup->GoTo(kTuningGaragePage);
-  if (screen >= EScreen::InventoryHead && screen <= EScreen::InventoryChip) m_TuningTutorialGroup->GoTo(kTuningPartPage);
+  if (screen >= EScreen::InventoryHead && screen <= EScreen::InventoryChip)
+    m_TuningTutorialGroup->GoTo(kTuningPartPage);
 }
 
 void TutorialManager::CPlayer_OnUseUnlockCrateScreenFeature(const CEventPlayer_UseUnlockCrateScreenFeature& event) {
@@ -493,10 +495,17 @@ TimedStep TutorialManager::RemoveRobotParts() {
   co_await Wait(kStripDelay);
   using Unequip = void (*)(EGameMode, PartPtr, bool);
   constexpr Unequip kInOrder[] = {
-      InventoryBase::Equip_LWeapon,         InventoryBase::Equip_RWeapon, InventoryBase::Equip_Chip,
-      InventoryBase::Equip_Chip2,           InventoryBase::Equip_Chip3,   InventoryBase::Equip_LShoulderWeapon,
-      InventoryBase::Equip_RShoulderWeapon, InventoryBase::Equip_Head,    InventoryBase::Equip_Arm,
-      InventoryBase::Equip_Leg,             InventoryBase::Equip_Core,
+      InventoryBase::Equip_LWeapon,
+      InventoryBase::Equip_RWeapon,
+      InventoryBase::Equip_Chip,
+      InventoryBase::Equip_Chip2,
+      InventoryBase::Equip_Chip3,
+      InventoryBase::Equip_LShoulderWeapon,
+      InventoryBase::Equip_RShoulderWeapon,
+      InventoryBase::Equip_Head,
+      InventoryBase::Equip_Arm,
+      InventoryBase::Equip_Leg,
+      InventoryBase::Equip_Core,
   };
   InventoryBase::m_SkipPlaySFX = true;
   for (const Unequip unequip : kInOrder) {

@@ -124,11 +124,11 @@ void AddTutorial(StartLevel& start) {
       {tutorial.Find("hint11"), in(menu, {"garage"})},
   };
   const std::pair<const char*, Ref<UiElement>> pointers[] = {
-      {"hint1/pointer", garage.Find<UiElement>("tabCore")},     {"tapHead", garage.Find<UiElement>("tabHead")},
-      {"tapArm", garage.Find<UiElement>("tabArm")},             {"tapLeg", garage.Find<UiElement>("tabLeg")},
-      {"hint4/pointer", garage.Find<UiElement>("tabWeapon")},   {"tapChip", garage.Find<UiElement>("tabChip")},
-      {"hint6/pointer", garage.Find<UiElement>("testRun")},     {"hint7/pointer", menu.Find<UiElement>("fight")},
-      {"cratePage0/pointer", rack.Find<UiElement>("slot0")},    {"hint11/pointer", menu.Find<UiElement>("garage")},
+      {"hint1/pointer", garage.Find<UiElement>("tabCore")},   {"tapHead", garage.Find<UiElement>("tabHead")},
+      {"tapArm", garage.Find<UiElement>("tabArm")},           {"tapLeg", garage.Find<UiElement>("tabLeg")},
+      {"hint4/pointer", garage.Find<UiElement>("tabWeapon")}, {"tapChip", garage.Find<UiElement>("tabChip")},
+      {"hint6/pointer", garage.Find<UiElement>("testRun")},   {"hint7/pointer", menu.Find<UiElement>("fight")},
+      {"cratePage0/pointer", rack.Find<UiElement>("slot0")},  {"hint11/pointer", menu.Find<UiElement>("garage")},
   };
   for (const auto& [arrow, target] : pointers) tutorial.m_Pointers.push_back({tutorial.Find<UiElement>(arrow), target});
 }

@@ -5,8 +5,8 @@
 
 #include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
-#include "core/events/FightEvents.h"
 #include "core/events/AppEvents.h"
+#include "core/events/FightEvents.h"
 #include "core/events/PartEvents.h"
 #include "core/inventory/InventoryBase.h"
 #include "core/profile/CPlayerData.h"
@@ -28,8 +28,8 @@ std::string ApprenticeAt(int step) {
   std::ifstream in(FixturePath("profiles/apprentice.json"));
   const std::string text{std::istreambuf_iterator<char>(in), {}};
   const std::string path = (std::filesystem::temp_directory_path() / ("apprentice-" + std::to_string(step) + ".json"));
-  std::ofstream(path) << std::regex_replace(text, std::regex(R"("m_TutorialIndex": 7)"), R"("m_TutorialIndex": )" +
-                                                                                          std::to_string(step));
+  std::ofstream(path) << std::regex_replace(text, std::regex(R"("m_TutorialIndex": 7)"),
+                                            R"("m_TutorialIndex": )" + std::to_string(step));
   return path;
 }
 
@@ -52,7 +52,9 @@ void Advance(int step) {
       [&] { tutorial.EquippedChip(); },
       [&] { tutorial.ExitInventoryScreen(); },
       [&] { tutorial.WinThreeTimes(); },
-      [] { Deliver(CEventPlayer_OpenCrateBox{true, 0}); },
+      [] {
+        Deliver(CEventPlayer_OpenCrateBox{true, 0});
+      },
       [&] { tutorial.GoToShop(); },
       [&] { tutorial.OpenedFreeCrateBox(); },
       [&] { tutorial.GoToInventoryScreen(); },
