@@ -121,14 +121,13 @@ Page {
             Item {
                 objectName: "cratePage2"
                 anchors.fill: parent
-                HintCard { x: Theme.margin; y: 150; width: 620; titleTerm: "No need to wait"; bodyTerm: "Open it at once. This first one costs you nothing." }
+                HintCard { x: Theme.margin; y: 150; width: 620; titleTerm: "No need to wait"; bodyTerm: "Open it at once with gems. This first time, none are taken." }
             }
         }
     }
     Group {
         objectName: "hint9"
         MenuCard { titleTerm: "The shop"; bodyTerm: "There is a free crate waiting for you in the shop." }
-        HintPointer { objectName: "pointer" }
     }
     Group {
         objectName: "hint10"
