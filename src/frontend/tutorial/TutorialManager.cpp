@@ -528,12 +528,15 @@ void TutorialManager::PlacePointers() {
   for (Pointer& pointer : m_Pointers) {
     if (!pointer.arrow->Node().IsActiveInHierarchy() || !pointer.target->Node().IsActiveInHierarchy()) continue;
     const CanvasRect bounds = pointer.target->VisibleBounds();
-    // It stands on whichever side of the target has more room, and points at it.
+    // Above the target, or on whichever side of it has more room, pointing at it.
     const bool isOnLeft = bounds.Center().x > Screen::Width() / 2;
-    const float x = isOnLeft ? bounds.low.x - kPointerGap : bounds.high.x + kPointerGap;
-    pointer.arrow->Node().SetPosition(Vec3(x, bounds.Center().y, 0));
-    const int facing = isOnLeft ? 2 : 1;
-    if (std::exchange(pointer.facing, facing) != facing) pointer.arrow->Set("pointsRight", isOnLeft);
+    const Pointer::EFacing facing = pointer.isAbove ? Pointer::kDown : isOnLeft ? Pointer::kRight : Pointer::kLeft;
+    const Vec2 place = facing == Pointer::kDown    ? Vec2(bounds.Center().x, bounds.high.y + kPointerGap)
+                       : facing == Pointer::kRight ? Vec2(bounds.low.x - kPointerGap, bounds.Center().y)
+                                                   : Vec2(bounds.high.x + kPointerGap, bounds.Center().y);
+    pointer.arrow->Node().SetPosition(Vec3(place, 0));
+    constexpr const char* kIcons[] = {"", "left", "right", "down"};
+    if (std::exchange(pointer.facing, facing) != facing) pointer.arrow->Set("icon", std::string(kIcons[facing]));
   }
 }
 

@@ -101,10 +101,14 @@ class TutorialManager final : public Behaviour {
   std::vector<HintTarget> m_HintTargets;
   /// An arrow, kept beside its target while both show.
   struct Pointer {
+    enum EFacing { kUnknown, kLeft, kRight, kDown };
+
     Ref<UiElement> arrow;
     Ref<UiElement> target;
-    /// Which way it points now: 0 not yet known, 1 left, 2 right.
-    int facing = 0;
+    /// For a target with neighbours on both sides.
+    bool isAbove = false;
+    /// Which way it points now.
+    EFacing facing = kUnknown;
   };
   std::vector<Pointer> m_Pointers;
   /// It holds the pieces of shade "shadeLeft", "shadeRight", "shadeBottom" and "shadeTop".

@@ -130,7 +130,9 @@ void AddTutorial(StartLevel& start) {
       {"hint6/pointer", garage.Find<UiElement>("testRun")},   {"hint7/pointer", menu.Find<UiElement>("fight")},
       {"cratePage0/pointer", rack.Find<UiElement>("slot0")},  {"hint11/pointer", menu.Find<UiElement>("garage")},
   };
-  for (const auto& [arrow, target] : pointers) tutorial.m_Pointers.push_back({tutorial.Find<UiElement>(arrow), target});
+  for (const auto& [arrow, target] : pointers) {
+    tutorial.m_Pointers.push_back({tutorial.Find<UiElement>(arrow), target, target == rack.Find<UiElement>("slot0")});
+  }
 }
 
 }  // namespace clank

@@ -3,7 +3,7 @@ import Clank
 
 // A pulsing arrow that the tutorial puts beside what to tap or drag onto.
 Clip {
-    property bool pointsRight: false
+    property string icon: "left"
 
     width: 110
     height: 110
@@ -12,5 +12,5 @@ Clip {
     amount: 2
     loops: true
 
-    Icon { size: parent.width; name: parent.pointsRight ? "right" : "left"; color: Theme.primary }
+    Icon { size: parent.width; name: parent.icon; color: Theme.primary }
 }
