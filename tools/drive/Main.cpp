@@ -27,6 +27,8 @@ struct Options {
   std::string dataDirectory;
   std::string profile;
   std::string server;
+  /// KEY=VALUE pairs that override settings for the run.
+  std::vector<std::string> settings;
   std::uint64_t seed = 1;
   double clock = kDefaultClock;
   HostOptions host;
@@ -53,6 +55,10 @@ void Launch(const Options& options, int script, Progress& progress) {
   DataDirectory::Open(options.dataDirectory);
   Settings::Load();
   if (!options.server.empty()) Settings::Set("server", options.server);
+  for (const std::string& setting : options.settings) {
+    const std::size_t equals = setting.find('=');
+    Settings::Set(setting.substr(0, equals), equals == std::string::npos ? "" : setting.substr(equals + 1));
+  }
   const bool installsProfile = !options.profile.empty() && progress.launches == 0;
   if (installsProfile) InstallProfile(options.profile);
   WallClock::SetSource([&progress] { return progress.clockAtLaunch + Time::Now(); });
@@ -126,6 +132,7 @@ int main(int argc, char** argv) {
   flags.add_option("--data-dir", options.dataDirectory, "Without it, an empty directory that is deleted afterwards");
   flags.add_option("--profile", options.profile, "A fixture profile to start from, such as starter");
   flags.add_option("--server", options.server, "The URL of a shared server, in place of the built-in one");
+  flags.add_option("--set", options.settings, "KEY=VALUE: a setting for this run, such as platform=iOS");
   flags.add_option("--seed", options.seed, "Of the game's random draws")->capture_default_str();
   flags.add_option("--clock", options.clock, "The wall clock at launch, in UTC seconds since 1970");
   CLI11_PARSE(flags, argc, argv);

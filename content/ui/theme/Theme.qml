@@ -64,4 +64,6 @@ QtObject {
     readonly property int noticeLayer: 400
     readonly property int curtainLayer: 500
     readonly property int keyboardLayer: 600
+    // The platform store's own sheets, above all of the game.
+    readonly property int storeLayer: 700
 }

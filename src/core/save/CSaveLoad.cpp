@@ -27,12 +27,12 @@ bool Read(std::string_view fileName, std::shared_ptr<Record>& target) {
 
 void CSaveLoad::Save() {
   m_SavedGame = CGameData::instance;
-  DataDirectory::Write(m_FileName, EncodeSave(*m_SavedGame));
+  if (DataDirectory::Write(m_FileName, EncodeSave(*m_SavedGame)) && m_OnProfileWritten) m_OnProfileWritten();
 }
 
 void CSaveLoad::SaveBackup() {
   m_SavedGame = CGameData::instance;
-  DataDirectory::Write(m_BackupFileName, EncodeSave(*m_SavedGame));
+  if (DataDirectory::Write(m_BackupFileName, EncodeSave(*m_SavedGame)) && m_OnProfileWritten) m_OnProfileWritten();
 }
 
 void CSaveLoad::SaveInventory() {

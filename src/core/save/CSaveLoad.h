@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -20,6 +21,10 @@ class CSaveLoad {
   static inline std::shared_ptr<CInventorySaveData> m_InventorySavedData = CInventorySaveData::instance;
   /// The last LoadInventory worked.
   static inline bool m_HasInventoryData = false;
+
+  /// Called at once after each main or backup file that was written, so that what waits for the profile to be kept can
+  /// go on. Either may be the one loaded next.
+  static inline std::function<void()> m_OnProfileWritten;
 
   // Each writes its record's `instance`. A write that fails is logged and leaves the old file as it was.
   static void Save();

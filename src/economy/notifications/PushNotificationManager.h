@@ -14,6 +14,7 @@ class PushNotificationManager {
   /// Both are in seconds from now.
   static void PushNotiChampionshipReset(float /*resetTime*/) {}
   static void PushLongTimeOffline(std::int64_t /*waitTime*/) {}
+  static void PushNotiFreeCrate(std::int64_t /*waitTime*/) {}
 
   /// The rack's crate is ready in so many seconds.
   static void PushNotiCrate(int /*crateOpenTime*/, ECrateType /*crateType*/) {}
@@ -23,6 +24,7 @@ class PushNotificationManager {
 
   static void CancelChampionshipResetPush() {}
   static void CancelLongTimeOfflinePush() {}
+  static void CancelFreeCratePush() {}
   static void CancelAllPush() {}
 };
 

@@ -520,13 +520,18 @@ TimedStep TutorialManager::RemoveRobotParts() {
 // The spotlight
 
 void TutorialManager::LateUpdate() {
+  for (const auto& [hint, screen] : m_YieldTo) hint->SetActive(!screen->IsActiveInHierarchy());
   PlaceSpotlight();
   PlacePointers();
 }
 
 void TutorialManager::PlacePointers() {
   for (Pointer& pointer : m_Pointers) {
-    if (!pointer.arrow->Node().IsActiveInHierarchy() || !pointer.target->Node().IsActiveInHierarchy()) continue;
+    if (!pointer.arrow->Node().IsActiveInHierarchy()) continue;
+    // Until its target shows, it has nothing to point at.
+    const bool hasTarget = pointer.target->Node().IsActiveInHierarchy();
+    if (std::exchange(pointer.isShown, hasTarget) != hasTarget) pointer.arrow->Set("opacity", hasTarget ? 1.0f : 0.0f);
+    if (!hasTarget) continue;
     const CanvasRect bounds = pointer.target->VisibleBounds();
     // Above the target, or on whichever side of it has more room, pointing at it.
     const bool isOnLeft = bounds.Center().x > Screen::Width() / 2;

@@ -107,10 +107,13 @@ class TutorialManager final : public Behaviour {
     Ref<UiElement> target;
     /// For a target with neighbours on both sides.
     bool isAbove = false;
-    /// Which way it points now.
+    /// Which way it points now, and whether it shows.
     EFacing facing = kUnknown;
+    bool isShown = false;
   };
   std::vector<Pointer> m_Pointers;
+  /// Parts of hints that stand aside while a screen is open over what they point at.
+  std::vector<std::pair<Ref<GameObject>, Ref<GameObject>>> m_YieldTo;
   /// It holds the pieces of shade "shadeLeft", "shadeRight", "shadeBottom" and "shadeTop".
   Ref<UiElement> m_Spotlight;
   /// Left of the hole, right of it, below and above.

@@ -16,6 +16,7 @@ void StartLevel::Build(GameObject& level) {
   AddModes(start);
   AddStory(start);
   AddSettings(start);
+  AddShop(start);
   AddTutorial(start);
   AddNotices(start);
   AddFirstRun(start);

@@ -40,5 +40,6 @@ void AddCrates(StartLevel& start);
 void AddStory(StartLevel& start);
 void AddModes(StartLevel& start);
 void AddTutorial(StartLevel& start);
+void AddShop(StartLevel& start);
 
 }  // namespace clank

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "economy/shop/Shop_UI.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiElement.h"
@@ -49,6 +50,8 @@ void BindGarage(TutorialManager& tutorial, InventoryMainUI& garage, MainMenuMast
 
 void BindMenu(TutorialManager& tutorial, MainMenuMasterUI& menu) {
   tutorial.m_MainMenuUI = menu;
+  tutorial.m_ShopButton = menu.Find("shop");
+  menu.Find<Button>("shop")->OnClick(&tutorial, &TutorialManager::GoToShop);
   tutorial.m_TagTeamButton = menu.Find("tagTeam");
   tutorial.m_QuickFightButton = menu.Find("fight");
   tutorial.m_CrateManagerGroup = menu.Find("crateRack");
@@ -104,7 +107,11 @@ void AddTutorial(StartLevel& start) {
     return found;
   };
   const GameObject& rack = *menu.Find("crateRack");
+  const Ref<Shop_UI> shop = start.root.Find<Shop_UI>("Shop");
+  tutorial.m_CloseShop = [shop] { shop->CloseScreen(); };
   const Ref<GameObject> unlock = start.root.Find("CrateBoxUnlockScreen");
+  const Ref<UiElement> reveal = start.root.Find<UiElement>("ItemGainedUIScreen/screenGroup");
+  tutorial.m_YieldTo = {{tutorial.Find("freeCratePrompt"), reveal->Node()}};
   tutorial.m_HintTargets = {
       {tutorial.Find("hint0"), {}},
       {tutorial.Find("hint1"), in(garage, {"tabCore"})},
@@ -121,6 +128,9 @@ void AddTutorial(StartLevel& start) {
       {tutorial.Find("cratePage0"), {rack.Find<UiElement>("slot0")}},
       {tutorial.Find("cratePage1"), {unlock->Find<UiElement>("unlock")}},
       {tutorial.Find("cratePage2"), {unlock->Find<UiElement>("skipTimer/payGem")}},
+      {tutorial.Find("hint9"), in(menu, {"shop"})},
+      // The crate's reveal lies over the shop, and takes the screen while it shows.
+      {tutorial.Find("hint10"), {shop->Find<UiElement>("freeCrate"), reveal}},
       {tutorial.Find("hint11"), in(menu, {"garage"})},
   };
   const std::pair<const char*, Ref<UiElement>> pointers[] = {

@@ -70,6 +70,17 @@ Page {
         IconButton { objectName: "settings"; icon: "settings"; visible: false }
         IconButton { objectName: "globalStar"; icon: "globe"; visible: false }
         Button { objectName: "event"; width: 260; height: Theme.touchSize; term: "Event"; icon: "star"; kind: Button.Info }
+        Button {
+            objectName: "shop"
+            width: 260
+            height: Theme.touchSize
+            visible: false
+            term: "Shop"
+            icon: "shop"
+            kind: Button.Primary
+
+            Badge { objectName: "shopMarker"; x: parent.width - width + 10; y: -10; visible: false; text: "!" }
+        }
     }
 
     // The robot

@@ -70,6 +70,7 @@ Page {
                 Action { objectName: "cloudSave"; icon: "up"; term: "Save to the cloud" }
                 Action { objectName: "cloudLoad"; icon: "down"; term: "Load cloud save" }
                 Action { objectName: "links"; icon: "friends"; term: "Links" }
+                Action { objectName: "restorePurchases"; icon: "shop"; term: "Restore purchases"; visible: false }
                 Row {
                     spacing: 14
 

@@ -5,6 +5,8 @@ import Clank
 Clip {
     property string icon: "left"
 
+    opacity: 0
+
     width: 110
     height: 110
     motion: Clip.Pulse

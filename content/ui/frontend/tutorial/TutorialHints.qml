@@ -128,10 +128,21 @@ Page {
     Group {
         objectName: "hint9"
         MenuCard { titleTerm: "The shop"; bodyTerm: "There is a free crate waiting for you in the shop." }
+        HintPointer { objectName: "pointer" }
     }
     Group {
         objectName: "hint10"
-        MenuCard { titleTerm: "A free crate"; bodyTerm: "Open the free crate." }
+        Item {
+            objectName: "freeCratePrompt"
+            anchors.fill: parent
+            HintCard {
+                anchors { right: parent.right; rightMargin: Theme.margin; bottom: parent.bottom; bottomMargin: Theme.margin }
+                width: 620
+                titleTerm: "A free crate"
+                bodyTerm: "The shop gives a crate away every few hours. Tap it to open this one."
+            }
+            HintPointer { objectName: "pointer" }
+        }
     }
     Group {
         objectName: "hint11"

@@ -1,0 +1,65 @@
+import QtQuick
+import Clank
+
+// The simulated store's purchase sheet. It says plainly that no money changes hands.
+Dimmer {
+    property int screenLayer: Theme.storeLayer
+
+    Clip {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        width: 1240
+        height: 620
+        motion: Clip.SlideUp
+        amount: 0.5
+        duration: 0.22
+
+        Panel {
+            anchors.fill: parent
+            color: Theme.well
+            cut: 40
+            takesTouches: true
+        }
+        Column {
+            anchors { fill: parent; margins: Theme.margin }
+            spacing: Theme.gap
+
+            Row {
+                spacing: Theme.gap
+                Icon { name: "warning"; size: 64; color: Theme.info }
+                Label {
+                    width: 1000
+                    height: 64
+                    term: "Simulated store: no money is charged"
+                    color: Theme.info
+                    size: Theme.buttonText
+                    bold: true
+                    align: Text.AlignLeft
+                }
+            }
+            Label {
+                objectName: "product"
+                width: parent.width
+                height: 70
+                size: Theme.titleText
+                align: Text.AlignLeft
+            }
+            Label {
+                objectName: "price"
+                width: parent.width
+                height: 50
+                color: Theme.mutedText
+                align: Text.AlignLeft
+            }
+            Row {
+                spacing: Theme.gap
+                Button { objectName: "decline"; width: 560; term: "Try: payment declined" }
+                Button { objectName: "defer"; width: 560; term: "Try: waits for approval" }
+            }
+            Row {
+                spacing: Theme.gap
+                Button { objectName: "cancel"; width: 560; term: "Cancel" }
+                Button { objectName: "buy"; width: 560; term: "Buy"; icon: "tick"; kind: Button.Primary }
+            }
+        }
+    }
+}
