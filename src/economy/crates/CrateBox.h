@@ -36,6 +36,13 @@ struct PartQuality {
 class CrateBox final : public Behaviour, public UnlockPools {
  public:
   static constexpr int kSlotCount = 4;
+  /// The crate of places 1 to 3 of a championship round, and of places 4 to 15. Their reveal pays the coins and gems.
+  static void EvaluateChampionshipBoxContent(int coinGain, int gemGain) {
+    GetCrateContent(ECrateType::Championship, coinGain, gemGain, 0);
+  }
+  static void EvaluateNormalBoxContent(int coinGain, int gemGain) {
+    GetCrateContent(ECrateType::Normal, coinGain, gemGain, 0);
+  }
 
   /// One of the level's racks, active or not; empty when the level has none.
   static Ref<CrateBox> Instance();

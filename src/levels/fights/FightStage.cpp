@@ -126,7 +126,7 @@ void FightStage::AddChampionshipDisplay() {
 
   m_Match.m_ChampWinScreen = Layout::Load<ChampionshipWinScreenUI>(m_Level, "battle/ResultBanner");
   m_Match.m_ChampionshipEndWinStreakScreen =
-      Layout::Load<ChampionshipWinStreakScreenUI>(m_Level, "battle/ResultBanner");
+      Layout::Load<ChampionshipWinStreakScreenUI>(m_Level, "modes/championship/SeriesEndScreen");
 }
 
 Fighter FightStage::AddFighter(std::string name, const FighterSetup& setup) {

@@ -15,6 +15,7 @@ void StartLevel::Build(GameObject& level) {
   AddWorkshop(start);
   AddModes(start);
   AddStory(start);
+  AddChampionship(start);
   AddSettings(start);
   AddShop(start);
   AddTutorial(start);

@@ -41,5 +41,6 @@ void AddStory(StartLevel& start);
 void AddModes(StartLevel& start);
 void AddTutorial(StartLevel& start);
 void AddShop(StartLevel& start);
+void AddChampionship(StartLevel& start);
 
 }  // namespace clank

@@ -22,6 +22,10 @@ struct GlobalPoints {
   static inline std::vector<std::shared_ptr<ChampionshipPlayerData>> m_Top100GlobalRankPlayerDataList;
   static inline int m_CurrentGlobalLeaderboardVersion = 0;
   static inline protocol::UtcTime m_NextGlobalPointResetTime = 0;
+  /// The board's rows are in, to be shown.
+  static inline bool m_FinishGlobalPointDataLoading = false;
+  /// The board has not yet been loaded in this run.
+  static inline bool m_GlobalPointFirstLoad = true;
   /// The prize of the ranking challenge under way.
   static inline int m_GlobalPointWinAmount = 0;
   /// Points not yet sent, and those on their way.

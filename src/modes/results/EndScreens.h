@@ -7,7 +7,7 @@
 #include "core/parts/GameMode.h"
 #include "engine/scene/TimedStep.h"
 
-// What a fight shows when it has ended. Those of the championship and the underground are still one plain banner.
+// What a fight shows when it has ended. The underground's is still one plain banner.
 
 namespace clank {
 
@@ -73,24 +73,54 @@ class UGEndScreenUI final : public ResultBanner {
   void OnTitleMatchLose(int /*titleID*/) { OnLose(); }
 };
 
-/// After each won match of a championship series.
+/// After each won match of a championship series, a moment after the win, while the next fight loads.
 class ChampionshipWinScreenUI final : public ResultBanner {
  public:
-  void OnWin() { Show(true, false); }
-};
-
-/// After the whole series.
-class ChampionshipWinStreakScreenUI final : public ResultBanner {
- public:
-  void OpenScreen(int /*winStreakBonus*/, int championshipWinStreak, int /*currentTotalwinCount*/,
-                  bool /*skipInstantly*/, bool /*isInstantWin*/) {
-    Show(championshipWinStreak > 0, true);
-  }
-  /// Goes back to the main menu, whether or not the screen was open.
-  void CloseScreen() { ResultBanner::Leave(); }
+  void OnWin();
 
  private:
-  void Leave() override;
+  TimedStep ShowAfterWin();
+};
+
+/// After the whole series: pays for its wins, and counts them and the bonus into the round's total. An instant
+/// promotion shows its own group instead, and pays here nothing.
+class ChampionshipWinStreakScreenUI final : public Behaviour {
+ public:
+  void OpenScreen(int winStreakBonus, int championshipWinStreak, int currentTotalwinCount, bool skipInstantly,
+                  bool isInstantWin);
+  /// Counts, and then goes back to the main menu, whether or not the screen was open.
+  void CloseScreen();
+  void BackToMainMenu();
+
+  int CurrentTotalWinCount() const { return m_CurrentTotalwinCount; }
+  int GoldRewardAmount() const { return m_GoldRewardAmount; }
+  int MaxPoint() const { return m_MaxPoint; }
+
+ private:
+  void Awake() override;
+  void Update() override;
+  void OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& event);
+  void ShowNumbers() const;
+  TimedStep ShowInstantWin();
+  TimedStep ShowSeries(float delay);
+  TimedStep BackToMainMenuAfter(float delay);
+
+  Ref<GameObject> m_ScreenGroup;
+  Ref<GameObject> m_InstantWinScreenGroup;
+  Ref<Label> m_WinStreakBonusText;
+  Ref<Label> m_WinStreakText;
+  Ref<Label> m_WinCountText;
+  Ref<Label> m_GoldAmountText;
+  int m_WinStreakBonus = 0;
+  int m_ChampionshipWinStreak = 0;
+  int m_CurrentTotalwinCount = 0;
+  int m_MaxPoint = 1000;
+  int m_GoldRewardAmount = 500;
+  bool m_IsClosingScreen = false;
+  bool m_FinishAddWinStreak = false;
+  bool m_FinishAddBonus = false;
+  bool m_IsLeaving = false;
+  float m_Timer = 0;
 };
 
 }  // namespace clank

@@ -1,0 +1,78 @@
+import QtQuick
+import Clank
+
+// The road through the championship's tiers, dragged sideways, and the story's bosses along it.
+Page {
+    component Boss: Item {
+        id: boss
+
+        property bool beaten: false
+        property alias nameTerm: name.term
+
+        width: 150
+        height: 150
+
+        Well { anchors.fill: parent; color: Qt.alpha(Theme.raised, 0.6) }
+        Icon { anchors.centerIn: parent; anchors.verticalCenterOffset: -14; name: "robot"; size: 96; color: boss.beaten ? "white" : "black" }
+        Label { id: name; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 6 } height: 36; size: Theme.smallText }
+        Icon { objectName: "cross"; anchors.centerIn: parent; name: "close"; size: 130; color: Theme.danger }
+    }
+
+    objectName: "screenGroup"
+
+    TouchArea { anchors.fill: parent }
+    Backdrop {}
+    Header { titleTerm: "Tier map" }
+    TouchArea {
+        objectName: "map"
+        anchors { fill: parent; topMargin: 128 + 120; bottomMargin: 220 }
+
+        ClipArea {
+            anchors.fill: parent
+
+            Item {
+                objectName: "strip"
+                width: parent.width
+                height: parent.height
+
+                Panel {
+                    x: parent.width / 2 + 34 - width - 60
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 520
+                    height: 360
+
+                    Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 40; name: "crown"; size: 110; color: Theme.legendary }
+                    Title { y: 170; width: parent.width; height: 70; term: "The road to the top"; size: Theme.buttonText }
+                    Label { x: Theme.gap; y: 240; width: parent.width - 2 * x; height: 90; term: "Finish in the top 3 of a round to move up a tier"; wraps: true; color: Theme.mutedText }
+                }
+                Row {
+                    objectName: "cards"
+                    x: parent.width / 2 + 34
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 40
+                }
+            }
+        }
+    }
+    Panel {
+        anchors { bottom: parent.bottom; bottomMargin: Theme.margin; horizontalCenter: parent.horizontalCenter }
+        width: bosses.width + 2 * Theme.gap + 260
+        height: 170
+
+        Title { x: Theme.gap; width: 240; height: parent.height; term: "Story bosses"; size: Theme.bodyText; color: Theme.mutedText; wraps: true }
+        Row {
+            id: bosses
+
+            x: 260 + Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 16
+
+            Boss { objectName: "boss0"; nameTerm: "Ronin" }
+            Boss { objectName: "boss1"; nameTerm: "Bumblebee" }
+            Boss { objectName: "boss2"; nameTerm: "Orca" }
+            Boss { objectName: "boss3"; nameTerm: "Garuda" }
+            Boss { objectName: "boss4"; nameTerm: "Viper" }
+            Boss { objectName: "boss5"; nameTerm: "Champion" }
+        }
+    }
+}

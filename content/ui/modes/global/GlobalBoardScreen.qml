@@ -1,0 +1,138 @@
+import QtQuick
+import Clank
+
+// The season's global ladder: the best three, the rows around the player, and the season's clock.
+Page {
+    component Caption: Title { size: Theme.smallText; color: Theme.mutedText }
+    component Prize: Column {
+        property alias coins: coinText.text
+        property alias gems: gemText.text
+        property alias crate: picture.source
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.gap
+        visible: false
+
+        Picture { id: picture; anchors.horizontalCenter: parent.horizontalCenter; width: 200; height: 200 }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: Theme.margin
+
+            Stat { id: coinText; icon: "coin"; iconColor: Theme.coin; size: Theme.titleText }
+            Stat { id: gemText; icon: "gem"; iconColor: Theme.gem; size: Theme.titleText }
+        }
+    }
+
+    Item {
+        objectName: "screenGroup"
+        anchors.fill: parent
+
+        TouchArea { anchors.fill: parent }
+        Backdrop {}
+        Header { titleTerm: "Global ranking" }
+
+        Column {
+            id: side
+
+            x: Theme.margin
+            y: 128 + Theme.margin
+            width: 860
+            spacing: Theme.gap
+
+            Panel {
+                width: parent.width
+                height: 520
+
+                Caption { y: 12; width: parent.width; height: 44; term: "Best of the season" }
+                Column { objectName: "top3"; x: 20; y: 64; spacing: 12 }
+            }
+            Panel {
+                width: parent.width
+                height: 150
+
+                Column {
+                    x: Theme.margin
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 8
+
+                    Caption { height: 40; term: "Season ends in" }
+                    Stat { objectName: "seasonTime"; icon: "clock"; iconColor: Theme.info; size: Theme.buttonText; text: "..." }
+                }
+                Column {
+                    anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+                    spacing: 8
+
+                    Caption { anchors.right: parent.right; height: 40; term: "Your points" }
+                    Stat { objectName: "ownPoints"; anchors.right: parent.right; icon: "globe"; iconColor: Theme.info; size: Theme.buttonText }
+                }
+            }
+            Label { width: parent.width; height: 80; term: "Beat players above you for more points"; color: Theme.mutedText; wraps: true }
+        }
+        Panel {
+            anchors { left: side.right; right: parent.right; top: side.top; bottom: parent.bottom; leftMargin: Theme.margin; rightMargin: Theme.margin; bottomMargin: Theme.margin }
+
+            Column { objectName: "window"; x: 20; y: 8; spacing: 4 }
+        }
+        // Below the header, so that the way back stays open while the board loads.
+        Waiting { objectName: "boardLoading"; anchors.topMargin: 128; term: "Loading" }
+        Waiting {
+            objectName: "fightLoading"
+
+            Column {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: 120 }
+                spacing: Theme.gap
+
+                Title { anchors.horizontalCenter: parent.horizontalCenter; height: 70; term: "Challenging" }
+                Label { objectName: "opponentName"; anchors.horizontalCenter: parent.horizontalCenter; height: 70; size: Theme.titleText; bold: true }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: Theme.gap
+
+                    Label { height: 60; term: "A win pays"; color: Theme.mutedText }
+                    Stat { objectName: "winPoints"; icon: "globe"; iconColor: Theme.info; size: Theme.buttonText }
+                }
+            }
+        }
+        Prompt {
+            objectName: "boardError"
+            titleTerm: "No robots"
+            icon: "warning"
+            accent: Theme.danger
+            messageTerm: "This player's robots could not be loaded. Try another player."
+            confirmTerm: "OK"
+        }
+        Popup {
+            objectName: "seasonReward"
+            titleTerm: "Season over"
+            closable: false
+            panelHeight: 760
+            visible: false
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: 90
+                spacing: Theme.gap
+
+                Title { height: parent.height; term: "You finished"; size: Theme.buttonText; color: Theme.mutedText }
+                Title { objectName: "seasonPlace"; height: parent.height; size: 84; color: Theme.primary }
+            }
+            Item {
+                y: 110
+                width: parent.width
+                height: 320
+
+                Prize { objectName: "reward1"; coins: "1,000,000"; gems: "1,200"; crate: "pictures/crates/MegaJumbo.png" }
+                Prize { objectName: "reward2"; coins: "500,000"; gems: "600"; crate: "pictures/crates/NormalJumbo.png" }
+                Prize { objectName: "reward3"; coins: "250,000"; gems: "300"; crate: "pictures/crates/Super.png" }
+                Prize { objectName: "reward100"; coins: "50,000"; gems: "50"; crate: "pictures/crates/Super.png" }
+            }
+            Button {
+                objectName: "collectPrize"
+                anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                width: 420
+                kind: Button.Primary
+                term: "Collect"
+            }
+        }
+    }
+}
