@@ -530,7 +530,7 @@ void TutorialManager::PlacePointers() {
     if (!pointer.arrow->Node().IsActiveInHierarchy()) continue;
     // Until its target shows, it has nothing to point at.
     const bool hasTarget = pointer.target->Node().IsActiveInHierarchy();
-    if (std::exchange(pointer.isShown, hasTarget) != hasTarget) pointer.arrow->Set("opacity", hasTarget ? 1.0f : 0.0f);
+    if (std::exchange(pointer.isShown, hasTarget) != hasTarget) pointer.arrow->Find("look")->SetActive(hasTarget);
     if (!hasTarget) continue;
     const CanvasRect bounds = pointer.target->VisibleBounds();
     // Above the target, or on whichever side of it has more room, pointing at it.

@@ -12,6 +12,7 @@
 #include "frontend/tutorial/TutorialManager.h"
 #include "garage/screen/InventoryMainUI.h"
 #include "levels/menu/StartLevel.h"
+#include "modes/championship/ChampionshipScreen_UI.h"
 
 namespace clank {
 namespace {
@@ -109,6 +110,9 @@ void AddTutorial(StartLevel& start) {
   const GameObject& rack = *menu.Find("crateRack");
   const Ref<Shop_UI> shop = start.root.Find<Shop_UI>("Shop");
   tutorial.m_CloseShop = [shop] { shop->CloseScreen(); };
+  const Ref<ChampionshipScreen_UI> championship = start.root.Find<ChampionshipScreen_UI>("ChampionshipScreen");
+  tutorial.m_OpenChampionshipScreen = [championship](bool scrollToPlayer) { championship->OpenScreen(scrollToPlayer); };
+  tutorial.m_CloseTierMap = [championship] { championship->CloseTierMapButton(); };
   const Ref<GameObject> unlock = start.root.Find("CrateBoxUnlockScreen");
   const Ref<UiElement> reveal = start.root.Find<UiElement>("ItemGainedUIScreen/screenGroup");
   tutorial.m_YieldTo = {{tutorial.Find("freeCratePrompt"), reveal->Node()}};
@@ -132,13 +136,27 @@ void AddTutorial(StartLevel& start) {
       // The crate's reveal lies over the shop, and takes the screen while it shows.
       {tutorial.Find("hint10"), {shop->Find<UiElement>("freeCrate"), reveal}},
       {tutorial.Find("hint11"), in(menu, {"garage"})},
+      {tutorial.Find("hint14"), {championship->Find<UiElement>("tierMap")}},
+      {tutorial.Find("hint15"), {}},
+      {tutorial.Find("hint16"), {}},
   };
   const std::pair<const char*, Ref<UiElement>> pointers[] = {
-      {"hint1/pointer", garage.Find<UiElement>("tabCore")},   {"tapHead", garage.Find<UiElement>("tabHead")},
-      {"tapArm", garage.Find<UiElement>("tabArm")},           {"tapLeg", garage.Find<UiElement>("tabLeg")},
-      {"hint4/pointer", garage.Find<UiElement>("tabWeapon")}, {"tapChip", garage.Find<UiElement>("tabChip")},
-      {"hint6/pointer", garage.Find<UiElement>("testRun")},   {"hint7/pointer", menu.Find<UiElement>("fight")},
-      {"cratePage0/pointer", rack.Find<UiElement>("slot0")},  {"hint11/pointer", menu.Find<UiElement>("garage")},
+      {"hint1/pointer", garage.Find<UiElement>("tabCore")},
+      {"tapHead", garage.Find<UiElement>("tabHead")},
+      {"tapArm", garage.Find<UiElement>("tabArm")},
+      {"tapLeg", garage.Find<UiElement>("tabLeg")},
+      {"hint4/pointer", garage.Find<UiElement>("tabWeapon")},
+      {"tapChip", garage.Find<UiElement>("tabChip")},
+      {"hint6/pointer", garage.Find<UiElement>("testRun")},
+      {"hint7/pointer", menu.Find<UiElement>("fight")},
+      {"cratePage0/pointer", rack.Find<UiElement>("slot0")},
+      {"hint9/pointer", menu.Find<UiElement>("shop")},
+      {"freeCratePrompt/pointer", shop->Find<UiElement>("freeCrate")},
+      {"hint11/pointer", menu.Find<UiElement>("garage")},
+      {"tuningPage1/pointer", menu.Find<UiElement>("championship")},
+      {"tuningPage3/pointer", menu.Find<UiElement>("championship")},
+      {"hint13/pointer", championship->Find<UiElement>("seriesFight")},
+      {"hint14/pointer", championship->Find<UiElement>("tierMap")},
   };
   for (const auto& [arrow, target] : pointers) {
     tutorial.m_Pointers.push_back({tutorial.Find<UiElement>(arrow), target, target == rack.Find<UiElement>("slot0")});

@@ -1,18 +1,24 @@
 import QtQuick
 import Clank
 
-// A pulsing arrow that the tutorial puts beside what to tap or drag onto.
-Clip {
-    property string icon: "left"
+// A pulsing arrow that the tutorial puts beside what to tap or drag onto. It shows once it has been put there.
+Item {
+    id: pointer
 
-    opacity: 0
+    property string icon: "left"
 
     width: 110
     height: 110
-    motion: Clip.Pulse
-    duration: 0.9
-    amount: 2
-    loops: true
 
-    Icon { size: parent.width; name: parent.icon; color: Theme.primary }
+    Clip {
+        objectName: "look"
+        anchors.fill: parent
+        visible: false
+        motion: Clip.Pulse
+        duration: 0.9
+        amount: 2
+        loops: true
+
+        Icon { size: parent.width; name: pointer.icon; color: Theme.primary }
+    }
 }

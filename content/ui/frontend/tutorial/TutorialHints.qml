@@ -11,6 +11,8 @@ Page {
     // At the garage's right, below its totals and clear of the robot's slots.
     component GarageCard: HintCard { anchors.right: parent.right; anchors.rightMargin: Theme.margin; y: 250; width: 430; height: 250 }
     // At the menu's right, clear of the robot and above the fights.
+    // Over the lower part of the championship's bracket.
+    component ChampionshipCard: HintCard { x: Theme.margin + 40; anchors.bottom: parent.bottom; anchors.bottomMargin: Theme.margin + 40; width: 900 }
     component MenuCard: HintCard { anchors.right: parent.right; anchors.rightMargin: Theme.margin; y: 190; width: 620; height: 250 }
 
     screenLayer: Theme.tutorialLayer
@@ -163,6 +165,7 @@ Page {
                 objectName: "tuningPage1"
                 anchors.fill: parent
                 MenuCard { titleTerm: "The championship"; bodyTerm: "Now fight for a place in your tier. Tap Championship." }
+                HintPointer { objectName: "pointer" }
             }
             Item {
                 objectName: "tuningPage2"
@@ -176,20 +179,23 @@ Page {
                 objectName: "tuningPage3"
                 anchors.fill: parent
                 MenuCard { titleTerm: "The championship"; bodyTerm: "Now fight for a place in your tier. Tap Championship." }
+                HintPointer { objectName: "pointer" }
             }
         }
     }
     Group {
         objectName: "hint13"
-        MenuCard { titleTerm: "A championship series"; bodyTerm: "Fight the series through. Your wins decide your place in the tier." }
+        ChampionshipCard { titleTerm: "A championship series"; bodyTerm: "Fight the series through. Your wins decide your place in the tier." }
+        HintPointer { objectName: "pointer" }
     }
     Group {
         objectName: "hint14"
-        MenuCard { titleTerm: "Your standing"; bodyTerm: "Here is how your tier stands. Open the tier map to see the road ahead." }
+        ChampionshipCard { titleTerm: "Your standing"; bodyTerm: "Here is how your tier stands. Open the tier map to see the road ahead." }
+        HintPointer { objectName: "pointer" }
     }
     Group {
         objectName: "hint15"
-        MenuCard {
+        ChampionshipCard {
             titleTerm: "The tier map"
             bodyTerm: "Win series to climb the tiers. Bosses wait along the way."
             Button { objectName: "tierMapDone"; width: 300; term: "Got it"; kind: Button.Primary }
@@ -197,7 +203,7 @@ Page {
     }
     Group {
         objectName: "hint16"
-        MenuCard {
+        ChampionshipCard {
             titleTerm: "You are ready"
             bodyTerm: "That is all there is to learn. Good luck in the arena!"
             Button { objectName: "endTutorial"; width: 300; term: "Let's go"; kind: Button.Primary }
