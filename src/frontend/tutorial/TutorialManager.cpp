@@ -128,7 +128,8 @@ void TutorialManager::CPlayer_OnStartGame(const CEventPlayer_GameDataFinishLoade
   if (m_CurrentTutorialIndex >= m_MaxTutorialIndex) {
     MarkFinished();
     Hide();
-  } else if (m_CurrentTutorialIndex <= kLastStripStep) {
+  } else if (m_CurrentTutorialIndex <= kLastStripStep && !CPlayerData::m_HasFinishedTutorial) {
+    // A finished profile whose step was lost, as from an old cloud save, keeps its robot.
     DelayRemoveRobotPart();
   }
   if (std::exchange(GameInstance::m_IsRestartingGameDeleteAll, false)) Init();
