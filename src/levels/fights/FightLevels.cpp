@@ -1,11 +1,16 @@
 #include "levels/fights/FightLevels.h"
 
+#include <string>
+
 #include "battle/camera/CameraMovement.h"
 #include "battle/fighter/CharacterMovement.h"
 #include "battle/saws/TimeUpSawBlade.h"
 #include "core/app/FightType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
+#include "frontend/tutorial/TestingGroundTutorial.h"
+#include "frontend/tutorial/TutorialGroup.h"
 #include "levels/fights/FightStage.h"
 #include "modes/results/EndScreens.h"
 
@@ -13,6 +18,9 @@ namespace clank {
 namespace {
 
 using namespace FightType;
+
+/// The test run's tutorial has a list of pages for each of its steps but the last.
+constexpr int kTestRunPageLists = 6;
 
 void AddPartners(FightStage& stage) {
   CGameMode& match = stage.Match();
@@ -24,6 +32,31 @@ void AddPartners(FightStage& stage) {
     saw->m_PlayerRobotTag = match.m_TagTeamRobotPlayer;
     saw->m_EnemyRobotTag = match.m_TagTeamRobotEnemy;
   }
+}
+
+void AddTestRunTutorial(FightStage& stage) {
+  auto& tutorial = Layout::Load<TestingGroundTutorial>(stage.Display(), "frontend/tutorial/TestingGroundHints");
+  const GameObject& display = stage.Display();
+  tutorial.m_Match = stage.Match();
+  tutorial.m_BoostControlGroup = display.Find("boostButtons");
+  tutorial.m_BoostLUpButton = display.Find("boostUp");
+  tutorial.m_TapStartButtonGroup = display.Find("tapCatcher");
+  tutorial.m_TapStartUIGroup = display.Find("tapToStart");
+  tutorial.m_TapStartButtonGroupFake = tutorial.Find("tutorialStart");
+  tutorial.m_EndTestButton = tutorial.Find("endTest");
+  tutorial.m_HiddenDuringTutorial = {display.Find("exit")};
+  for (int step = 0; step < kTestRunPageLists; ++step) {
+    GameObject& list = *tutorial.Find("list" + std::to_string(step));
+    auto& pages = list.AddComponent<TutorialGroup>();
+    pages.m_GroupList = {list.Find("page0")};
+    // The pages that wait for a boost have no way on of their own.
+    if (const Ref<GameObject> next = list.TryFind("next")) {
+      next->GetComponent<Button>()->OnClick(&tutorial, &TestingGroundTutorial::NextTutorial);
+    }
+    tutorial.m_TutorialGroupList.emplace_back(pages);
+  }
+  tutorial.Find<Button>("tutorialStart")->OnClick(&tutorial, &TestingGroundTutorial::StartTutorial);
+  tutorial.Find<Button>("endTest")->OnClick(&stage.Match(), &CGameMode::BackToMainMenu);
 }
 
 }  // namespace
@@ -49,6 +82,7 @@ void BuildTestingGround(GameObject& level) {
   Button& exit = *stage.Display().Find<Button>("exit");
   exit.Node().SetActive(true);
   exit.OnClick(&stage.Match(), &CGameMode::BackToMainMenu);
+  AddTestRunTutorial(stage);
   stage.Finish();
 }
 

@@ -1,8 +1,7 @@
-// What a new player meets: the choice of account, the name, and the tutorial.
+// What a new player meets: the choice of account and the name. The name page starts the tutorial.
 
 #include "engine/ui/Layout.h"
 #include "frontend/startup/StartPlayerNameScreen.h"
-#include "frontend/tutorial/TutorialManager.h"
 #include "garage/names/PlayerRenameUI.h"
 #include "levels/menu/StartLevel.h"
 
@@ -14,7 +13,7 @@ void AddFirstRun(StartLevel& start) {
   Layout::Load(pages, "frontend/startup/NamePage").Find("rename")->AddComponent<PlayerRenameUI>();
   Layout::Load(pages, "frontend/startup/AccountChoice");
   auto& screen = pages.AddComponent<StartPlayerNameScreen>();
-  screen.m_Tutorial = start.root.CreateChild("Tutorial").AddComponent<TutorialManager>();
+  screen.m_Tutorial = start.tutorial;
 }
 
 }  // namespace clank

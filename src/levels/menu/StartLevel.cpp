@@ -19,6 +19,7 @@ void StartLevel::Build(GameObject& level) {
   AddSettings(start);
   AddServices(start);
   AddShop(start);
+  AddTutorial(start);
   AddNotices(start);
   AddEconomyPrompts(start);
   AddFirstRun(start);

@@ -7,6 +7,7 @@
 namespace clank {
 
 class InventoryMainUI;
+class TutorialManager;
 
 /// The main menu's level while it is being built. Each group of screens has a file in this folder, which takes from
 /// here what it needs and leaves what later groups do.
@@ -26,6 +27,7 @@ struct StartLevel {
   Mode base{}, underground{};
   /// The button of the notice that asks for a core.
   Ref<Button> noCoreButton{};
+  Ref<TutorialManager> tutorial{};
 };
 
 void AddMainMenus(StartLevel& start);
@@ -39,6 +41,7 @@ void AddStory(StartLevel& start);
 void AddModes(StartLevel& start);
 void AddEconomyPrompts(StartLevel& start);
 void AddServices(StartLevel& start);
+void AddTutorial(StartLevel& start);
 void AddShop(StartLevel& start);
 void AddChampionship(StartLevel& start);
 

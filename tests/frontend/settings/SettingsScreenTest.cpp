@@ -79,6 +79,8 @@ TEST(SettingsScreen, OnlyLinksThatAreSetShow) {
 
 TEST(SettingsScreen, ADeletionCanBeTakenBack) {
   OpenMenu("");
+  // A player who skipped the tutorial, so that the menu is open as soon as the name is in.
+  CPlayerData::m_TutorialIndex = 17;
   for (const char* step : {"newPlayer", "NamePage/confirm", "NamePage/confirm", "GDPR_Screen/confirm",
                            "MainMenu/settings", "SettingsScreen/delete", "deletePrompt/confirm", "deleted/cancel"}) {
     Tap(step);

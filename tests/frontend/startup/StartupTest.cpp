@@ -83,7 +83,8 @@ TEST(FirstRun, AnUnusableNameIsReplacedBeforeThePageCloses) {
   CPlayerData::m_PlayerName = "Ada";
   Tap("NamePage/confirm");
   EXPECT_FALSE(Shows("NamePage/screenGroup"));
-  EXPECT_TRUE(CPlayerData::m_HasFinishedTutorial);
+  // The name is in, so the tutorial begins.
+  EXPECT_TRUE(RunUntil([] { return Shows("Tutorial/hint0"); }, 1));
 }
 
 }  // namespace

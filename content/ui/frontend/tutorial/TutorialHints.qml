@@ -1,0 +1,212 @@
+import QtQuick
+import Clank
+
+// The first-run tutorial's hints over the base menu and its garage. Code shows one group at a time, and cuts a hole in
+// the shade around what that hint is about; the rest of the screen takes no touches meanwhile.
+Page {
+    id: hints
+
+    component Shade: Plate { width: 0; height: 0; takesTouches: true; color: Qt.alpha(Theme.panel, 0.7) }
+    component Group: Item { anchors.fill: parent; visible: false }
+    // At the garage's right, below its totals and clear of the robot's slots.
+    component GarageCard: HintCard { anchors.right: parent.right; anchors.rightMargin: Theme.margin; y: 250; width: 430; height: 250 }
+    // At the menu's right, clear of the robot and above the fights.
+    // Over the lower part of the championship's bracket.
+    component ChampionshipCard: HintCard { x: Theme.margin + 40; anchors.bottom: parent.bottom; anchors.bottomMargin: Theme.margin + 40; width: 900 }
+    component MenuCard: HintCard { anchors.right: parent.right; anchors.rightMargin: Theme.margin; y: 190; width: 620; height: 250 }
+
+    screenLayer: Theme.tutorialLayer
+
+    // Code sizes and places the four pieces of shade around the hole.
+    Item {
+        objectName: "spotlight"
+        anchors.fill: parent
+        visible: false
+
+        Shade { objectName: "shadeLeft" }
+        Shade { objectName: "shadeRight" }
+        Shade { objectName: "shadeBottom" }
+        Shade { objectName: "shadeTop" }
+    }
+
+    Group {
+        objectName: "hint0"
+        HintCard {
+            anchors { right: parent.right; rightMargin: Theme.margin * 2; verticalCenter: parent.verticalCenter }
+            titleTerm: "Build your robot"
+            bodyTerm: "Your first robot is still in pieces. Open the garage and put it together."
+            Button { objectName: "openGarage"; width: 420; term: "Open the garage"; icon: "wrench"; kind: Button.Primary }
+        }
+    }
+    Group {
+        objectName: "hint1"
+        GarageCard { titleTerm: "Start with the core"; bodyTerm: "Every other part is mounted on the core. Tap the Core tab." }
+        HintPointer { objectName: "pointer" }
+    }
+    Group {
+        objectName: "hint2"
+        GarageCard { titleTerm: "Fit the core"; bodyTerm: "Drag the core from the shelf onto the robot." }
+    }
+    Group {
+        objectName: "hint3"
+        Item {
+            objectName: "equipHeadArmLeg"
+            anchors.fill: parent
+            GarageCard { titleTerm: "Head, arms and legs"; bodyTerm: "Fit one of each. Tap the Head, Arms and Legs tabs in turn." }
+            HintPointer { objectName: "tapHead" }
+            HintPointer { objectName: "tapArm" }
+            HintPointer { objectName: "tapLeg" }
+        }
+        Item {
+            objectName: "dragHeadArmLeg"
+            anchors.fill: parent
+            visible: false
+            GarageCard { titleTerm: "Drag it on"; bodyTerm: "Drag the part from the shelf onto the robot." }
+        }
+    }
+    Group {
+        objectName: "hint4"
+        Item {
+            objectName: "equipWeapon"
+            anchors.fill: parent
+            GarageCard { titleTerm: "Arm your robot"; bodyTerm: "A robot without a weapon only pushes. Tap the Weapons tab." }
+            HintPointer { objectName: "pointer" }
+        }
+        Item {
+            objectName: "dragWeapon"
+            anchors.fill: parent
+            visible: false
+            GarageCard { titleTerm: "Into a hand"; bodyTerm: "Drag the weapon from the shelf onto one of the hands." }
+        }
+    }
+    Group {
+        objectName: "hint5"
+        Item {
+            objectName: "equipChip"
+            anchors.fill: parent
+            GarageCard { titleTerm: "A chip for a special move"; bodyTerm: "Chips give your robot a move of its own. Tap the Chips tab." }
+            HintPointer { objectName: "tapChip" }
+        }
+        Item {
+            objectName: "dragChip"
+            anchors.fill: parent
+            visible: false
+            GarageCard { titleTerm: "Slot it in"; bodyTerm: "Drag the chip from the shelf into the head's chip slot." }
+        }
+    }
+    Group {
+        objectName: "hint6"
+        GarageCard { titleTerm: "Ready to roll"; bodyTerm: "Try your robot out on the testing ground. Tap Test run." }
+        HintPointer { objectName: "pointer" }
+    }
+    Group {
+        objectName: "hint7"
+        MenuCard { titleTerm: "Into the arena"; bodyTerm: "Win three fights in a row and a crate of parts is yours. Tap Fight!" }
+        HintPointer { objectName: "pointer" }
+    }
+    Group {
+        objectName: "hint8"
+        Item {
+            objectName: "cratePages"
+            anchors.fill: parent
+            Item {
+                objectName: "cratePage0"
+                anchors.fill: parent
+                MenuCard { titleTerm: "Your first crate"; bodyTerm: "Three wins in a row brought you a crate. Tap it in your rack." }
+                HintPointer { objectName: "pointer" }
+            }
+            Item {
+                objectName: "cratePage1"
+                anchors.fill: parent
+                HintCard { x: Theme.margin; y: 150; width: 620; titleTerm: "Unlock it"; bodyTerm: "Crates take a while to open. Start the unlock." }
+            }
+            Item {
+                objectName: "cratePage2"
+                anchors.fill: parent
+                HintCard { x: Theme.margin; y: 150; width: 620; titleTerm: "No need to wait"; bodyTerm: "Open it at once with gems. This first time, none are taken." }
+            }
+        }
+    }
+    Group {
+        objectName: "hint9"
+        MenuCard { titleTerm: "The shop"; bodyTerm: "There is a free crate waiting for you in the shop." }
+        HintPointer { objectName: "pointer" }
+    }
+    Group {
+        objectName: "hint10"
+        Item {
+            objectName: "freeCratePrompt"
+            anchors.fill: parent
+            HintCard {
+                anchors { right: parent.right; rightMargin: Theme.margin; bottom: parent.bottom; bottomMargin: Theme.margin }
+                width: 620
+                titleTerm: "A free crate"
+                bodyTerm: "The shop gives a crate away every few hours. Tap it to open this one."
+            }
+            HintPointer { objectName: "pointer" }
+        }
+    }
+    Group {
+        objectName: "hint11"
+        MenuCard { titleTerm: "New parts"; bodyTerm: "Your crates filled the garage. Go and see what you got." }
+        HintPointer { objectName: "pointer" }
+    }
+    Group {
+        objectName: "hint12"
+        Item {
+            objectName: "tuningPages"
+            anchors.fill: parent
+            Item {
+                objectName: "tuningPage0"
+                anchors.fill: parent
+                GarageCard { titleTerm: "Better parts"; bodyTerm: "Open a tab to see the parts of that kind." }
+            }
+            Item {
+                objectName: "tuningPage1"
+                anchors.fill: parent
+                MenuCard { titleTerm: "The championship"; bodyTerm: "Now fight for a place in your tier. Tap Championship." }
+                HintPointer { objectName: "pointer" }
+            }
+            Item {
+                objectName: "tuningPage2"
+                anchors.fill: parent
+                GarageCard {
+                    titleTerm: "Fit and fuse"
+                    bodyTerm: "Drag a part onto the robot to fit it, or onto a fitted one of its kind to fuse it in and make it stronger."
+                }
+            }
+            Item {
+                objectName: "tuningPage3"
+                anchors.fill: parent
+                MenuCard { titleTerm: "The championship"; bodyTerm: "Now fight for a place in your tier. Tap Championship." }
+                HintPointer { objectName: "pointer" }
+            }
+        }
+    }
+    Group {
+        objectName: "hint13"
+        ChampionshipCard { titleTerm: "A championship series"; bodyTerm: "Fight the series through. Your wins decide your place in the tier." }
+        HintPointer { objectName: "pointer" }
+    }
+    Group {
+        objectName: "hint14"
+        ChampionshipCard { titleTerm: "Your standing"; bodyTerm: "Here is how your tier stands. Open the tier map to see the road ahead." }
+        HintPointer { objectName: "pointer" }
+    }
+    Group {
+        objectName: "hint15"
+        ChampionshipCard {
+            titleTerm: "The tier map"
+            bodyTerm: "Win series to climb the tiers. Bosses wait along the way."
+            Button { objectName: "tierMapDone"; width: 300; term: "Got it"; kind: Button.Primary }
+        }
+    }
+    Group {
+        objectName: "hint16"
+        ChampionshipCard {
+            titleTerm: "You are ready"
+            bodyTerm: "That is all there is to learn. Good luck in the arena!"
+            Button { objectName: "endTutorial"; width: 300; term: "Let's go"; kind: Button.Primary }
+        }
+    }
+}
