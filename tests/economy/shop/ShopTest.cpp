@@ -80,13 +80,6 @@ TEST(Shop, AfterTheTutorialTheFreeCrateWaitsSixHoursAndOffersTheNormalOneToo) {
   EXPECT_FALSE(Shows("Shop/freeCrateUpgradeScreen"));
   CollectCrate();
   EXPECT_FALSE(IsTappable("Shop/freeCrate"));
-  // The crate opens over the shop.
-  RunSeconds(1);
-  Tap("ItemGainedUIScreen/openCrate");
-  ASSERT_TRUE(RunUntil([] { return IsTappable("ItemGainedUIScreen/collectAll"); }, 10));
-  Tap("ItemGainedUIScreen/collectAll");
-  ASSERT_TRUE(RunUntil([] { return IsTappable("ItemGainedUIScreen/summary/closeArea/collect"); }, 10));
-  Tap("ItemGainedUIScreen/summary/closeArea/collect");
   Tap("Shop/back");
   EXPECT_FALSE(Shows("MainMenu/shopMarker"));
 

@@ -100,6 +100,7 @@ TEST(Tutorial, ANewPlayerBuildsTheRobotInTurnAndLeavingEarlyStartsOver) {
   Tap("newPlayer");
   Tap("NamePage/confirm");
   Tap("NamePage/confirm");
+  Tap("GDPR_Screen/confirm");
   ASSERT_TRUE(RunUntil([] { return Shows("Tutorial/hint0"); }, 1));
   EXPECT_FALSE(Shows("MainMenu/screenGroup"));
 

@@ -2,7 +2,8 @@ import QtQuick
 import Clank
 
 Page {
-    screenLayer: Theme.popupLayer
+    // Over the tutorial's hints, which wait for the answer; under the first-run name, which comes first.
+    screenLayer: Theme.noticeLayer - 20
 
     Prompt {
         objectName: "screenGroup"
