@@ -40,9 +40,7 @@ constexpr std::string_view kFreeInstantCratePromo = "m_ShownFreeInstantCrateProm
 constexpr std::string_view kRatedKey = "ShowRateScreen2";
 constexpr int kLegendSteps = 8;
 
-// The indices of the offers that have no panel of their own, and of the analytics events.
-constexpr int kFreeTrialOfferIndex = 6;
-constexpr int kWatchAdOfferIndex = 7;
+// The ad index of the watch-an-ad offer's reward.
 constexpr int kWatchAdRewardIndex = 3;
 
 // The ads that can lead to an offer.

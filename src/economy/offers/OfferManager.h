@@ -23,6 +23,9 @@ struct CFabEvent_GetAccountInfoSuccess;
 class OfferManager final : public CSingleton<OfferManager> {
  public:
   static constexpr int kOfferIndexCount = 8;
+  /// The offers that have no priced panel of their own.
+  static constexpr int kFreeTrialOfferIndex = 6;
+  static constexpr int kWatchAdOfferIndex = 7;
   /// A day, in seconds.
   static constexpr double m_SpecialOfferWaitTime = 86400;
 

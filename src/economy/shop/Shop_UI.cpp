@@ -431,14 +431,13 @@ void Shop_UI::OnPressSpecialOfferButton() {
       {&OfferManager::m_MassiveGemDiscountScreen, &P::m_GoogleMassiveGemDiscountLegendBundlePrice,
        &P::m_GoogleGemSet5Price},
   };
-  constexpr int kFreeTrialOffer = 6, kWatchAdOffer = 7;
   if (index >= 0 && index < static_cast<int>(std::size(kPanels))) {
     const auto& panel = kPanels[index];
     if (const Ref<OfferScreen>& screen = offers.*panel.screen)
       screen->OpenScreen(*panel.discountPrice, *panel.regularPrice);
-  } else if (index == kFreeTrialOffer) {
+  } else if (index == OfferManager::kFreeTrialOfferIndex) {
     offers.OpenFreeInstantCrateScreen();
-  } else if (index == kWatchAdOffer) {
+  } else if (index == OfferManager::kWatchAdOfferIndex) {
     offers.OpenWatchAdForCrateScreen();
   }
 }
@@ -600,8 +599,7 @@ TimedStep Shop_UI::UpgradeFreeCrate() {
 
 void Shop_UI::CPlayer_OnActivateFreeInstantCrate(const CEventPlayer_ActivateFreeInstantCrate& /*event*/) {
   if (!CPlayerData::m_HasFinishedTutorial) return;
-  constexpr int kFreeTrialOffer = 6;
-  if (CPlayerData::m_SpecialOfferIndex == kFreeTrialOffer) StopSpecialOffer();
+  if (CPlayerData::m_SpecialOfferIndex == OfferManager::kFreeTrialOfferIndex) StopSpecialOffer();
   SoundManager::PlayAudio("SFX_UIChime4");
   Show(m_InstantCrateActivatedScreen, true);
 }
