@@ -284,8 +284,8 @@ void Shop_UI::CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLo
 
 void Shop_UI::Update() {
   if (!m_FinishLoading) return;
-  m_LerpPosX = Lerp(m_LerpPosX, m_PosX, Time::kDeltaTime * kSliderEase);
-  PlaceStrip(m_LerpPosX);
+  m_Slider.Ease(kSliderEase);
+  PlaceStrip(m_Slider.m_Shown);
   m_GameMode == EGameMode::UG ? VendorCountdown() : FreeCrateCountdown();
   SpecialOfferCountdown();
 }
@@ -685,12 +685,12 @@ void Shop_UI::Playfab_OnGetPlayerTagsSuccess(const CFabEvent_GetPlayerTagsSucces
 
 void Shop_UI::SliderJumpToStart() {
   SoundManager::PlayAudio("SFX_UIChime3");
-  m_PosX = 0;
+  m_Slider.m_Target = 0;
 }
 
 void Shop_UI::SliderJumpToEnd() {
   SoundManager::PlayAudio("SFX_UIChime3");
-  m_PosX = LowestPosX();
+  m_Slider.m_Target = LowestPosX();
 }
 
 float Shop_UI::LowestPosX() const {
@@ -699,26 +699,24 @@ float Shop_UI::LowestPosX() const {
   const Ref<GameObject>& row = m_GameMode == EGameMode::UG ? m_SliderGrpUG : m_SliderGrpBASE;
   const float content = row->GetComponent<UiElement>()->Size().x;
   const float view = m_Strip->GetComponent<UiElement>()->Size().x;
-  if (content <= 0 || view <= 0) return m_MinPosX;
-  return std::min(m_MaxPosX, view - content - kEndMargin);
+  if (content <= 0 || view <= 0) return m_Slider.m_Lowest;
+  return std::min(m_Slider.m_Highest, view - content - kEndMargin);
 }
 
 void Shop_UI::EvaluateSliderStartPos() {
-  m_PosX = m_LerpPosX = 0;
+  m_Slider.Jump(0);
   PlaceStrip(0);
 }
 
 void Shop_UI::OnBeginDrag() {
-  m_LastPosX = Input::PointerPosition().x;
+  m_Slider.BeginDrag(Input::PointerPosition().x);
 }
 
 void Shop_UI::OnDrag() {
   if (!CPlayerData::m_HasFinishedTutorial) return;
   const float x = Input::PointerPosition().x;
-  m_PosX = std::clamp(m_PosX + Screen::Width() / kDragScale * (x - m_LastPosX), LowestPosX(), m_MaxPosX);
-  m_LerpPosX = m_PosX;
-  PlaceStrip(m_PosX);
-  m_LastPosX = x;
+  m_Slider.Jump(m_Slider.DragWithin(x, Screen::Width() / kDragScale, LowestPosX(), m_Slider.m_Highest));
+  PlaceStrip(m_Slider.m_Target);
 }
 
 void Shop_UI::OnPressLearnMoreWarhulkLink() {

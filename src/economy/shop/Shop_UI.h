@@ -10,6 +10,7 @@
 #include "core/framework/Behaviour.h"
 #include "core/parts/GameMode.h"
 #include "economy/crates/ECrateType.h"
+#include "frontend/input/DragStrip.h"
 
 namespace clank {
 
@@ -67,8 +68,8 @@ class Shop_UI final : public Behaviour {
   Ref<GameObject> m_TimerReachedMainMenuImage, m_TimerReachedMainMenuImageUG;
   Ref<CGameMode> m_GameModeController;
   /// How far the strip goes, when its layout cannot tell.
-  float m_MinPosX = -2850;
-  float m_MaxPosX = -785;
+  float& m_MinPosX = m_Slider.m_Lowest;
+  float& m_MaxPosX = m_Slider.m_Highest;
 
   // State, open to tests
   EGameMode m_GameMode = EGameMode::BASE;
@@ -77,9 +78,10 @@ class Shop_UI final : public Behaviour {
   bool m_IsUpgradeFreeCrate = false;
   bool m_EnableSpecialOffer = false;
   bool m_PurchasedPartsThatUnlock = false;
-  float m_PosX = 0;
-  float m_LerpPosX = 0;
-  float m_LastPosX = 0;
+  /// The strip's target, where it is on the way there, and where the pointer was.
+  float& m_PosX = m_Slider.m_Target;
+  float& m_LerpPosX = m_Slider.m_Shown;
+  float& m_LastPosX = m_Slider.m_LastPointer;
 
   // The vendor's state
   PartList m_UGSpecialItemList;
@@ -147,6 +149,7 @@ class Shop_UI final : public Behaviour {
   Ref<Label> m_UGSpecialItemShop_ItemPrice;
   Ref<TuningInfo> m_UGSpecialItemShop_TuningInfo;
   Ref<Label> m_VendorItemTimerText, m_VendorItemTimerText2;
+  DragStrip m_Slider{.m_Lowest = -2850, .m_Highest = -785};
   std::optional<float> m_StripOriginX;
   Ref<GameObject> m_Strip;
 };

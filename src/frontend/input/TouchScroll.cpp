@@ -16,12 +16,11 @@ void TouchScroll::Start() {
 void TouchScroll::Update() {
   const Travel travel = GetTravel();
   Vec3 position = Node().LocalPosition();
-  position[travel.axis] = Lerp(position[travel.axis], m_ScrollerLerpPos, Time::kDeltaTime * m_ScrollerLerpSpeed);
+  m_Scroller.m_Shown = position[travel.axis];
+  m_Scroller.Ease(m_ScrollerLerpSpeed);
+  position[travel.axis] = m_Scroller.m_Shown;
   Node().SetLocalPosition(position);
-
-  if (const float movement = ReadInput(travel); movement != 0) {
-    m_ScrollerLerpPos = Clamp(m_ScrollerLerpPos + movement, travel.lowest, travel.highest);
-  }
+  ReadInput(travel);
 
   if (!m_ScrollIndicator || !m_ScrollIndicatorEnd || travel.end == 0) return;
   // In the indicator's own space, so that both ends keep up with the window.
@@ -29,19 +28,22 @@ void TouchScroll::Update() {
   m_ScrollIndicator->SetLocalPosition(Lerp(m_ScrollIndicatorStartPos, end, position[travel.axis] / travel.end));
 }
 
-float TouchScroll::ReadInput(const Travel& travel) {
+void TouchScroll::ReadInput(const Travel& travel) {
   const float pointer = Input::PointerPosition()[travel.axis];
   if (Input::WasPointerPressed()) {
-    mStartPosition = pointer;
+    m_Scroller.BeginDrag(pointer);
     m_FingerTouched = true;
   }
-  const float drag = m_FingerTouched ? pointer - mStartPosition : 0;
-  mStartPosition = pointer;
+  if (m_FingerTouched) {
+    m_Scroller.DragWithin(pointer, m_ScrollSensitivity * (m_IsScrollingInverse ? 1 : travel.normalFactor),
+                          travel.lowest, travel.highest);
+  }
   if (!Input::IsPointerHeld()) m_FingerTouched = false;
 
-  const float towardsEnd = travel.end < 0 ? -1.0f : 1.0f;
-  return m_ScrollSensitivity * drag * (m_IsScrollingInverse ? 1 : travel.normalFactor) -
-         Input::Wheel() * kUnitsPerNotch * towardsEnd;
+  if (const float notches = Input::Wheel(); notches != 0) {
+    const float towardsEnd = travel.end < 0 ? -1.0f : 1.0f;
+    m_Scroller.NudgeWithin(-notches * kUnitsPerNotch * towardsEnd, travel.lowest, travel.highest);
+  }
 }
 
 void TouchScrollVertical::ResetTouch() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "frontend/input/DragStrip.h"
 
 namespace clank {
 
@@ -11,7 +12,7 @@ class TouchScroll : public Component {
   void SetScrollingNormal() { m_IsScrollingInverse = false; }
   void SetScrollingInverse() { m_IsScrollingInverse = true; }
   /// Sends the content to this local position on its axis.
-  void SetScrollLerpPos(float pos) { m_ScrollerLerpPos = pos; }
+  void SetScrollLerpPos(float pos) { m_Scroller.m_Target = pos; }
   /// Ends the current touch.
   virtual void ResetTouch() { m_FingerTouched = false; }
 
@@ -38,13 +39,12 @@ class TouchScroll : public Component {
  private:
   void Start() override;
   void Update() override;
-  /// How far the player has moved the content in this frame.
-  float ReadInput(const Travel& travel);
+  /// Moves the target as far as the player dragged or turned the wheel in this frame.
+  void ReadInput(const Travel& travel);
 
   Vec3 m_ScrollIndicatorStartPos{0};
-  float m_ScrollerLerpPos = 0;
-  /// Where the pointer was in the last frame.
-  float mStartPosition = 0;
+  /// The target, and where the pointer was in the last frame. The content's own position is the one on the way.
+  DragStrip m_Scroller;
   bool m_IsScrollingInverse = true;
   bool m_FingerTouched = false;
 };

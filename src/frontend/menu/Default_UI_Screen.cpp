@@ -35,26 +35,24 @@ void Default_UI_Screen::CloseScreen() {
 }
 
 void Default_UI_Screen::EvaluateSliderStartPos() {
-  m_PosX = m_LerpPosX = 0;
+  m_Slider.Jump(0);
   UpdateSliderGroupPosition();
 }
 
 void Default_UI_Screen::OnBeginDrag() {
-  m_LastPosX = Input::PointerPosition().x;
+  m_Slider.BeginDrag(Input::PointerPosition().x);
 }
 
 void Default_UI_Screen::OnDrag() {
   if (!CPlayerData::m_HasFinishedTutorial) return;
   const float scale = m_ScreenGroup->GetComponent<UiElement>()->Size().x / kReferenceWidth;
-  m_PosX = Clamp(m_PosX + scale * (Input::PointerPosition().x - m_LastPosX), m_MinPosX, m_MaxPosX);
-  UpdateSliderGroupPosition();
-  m_LastPosX = Input::PointerPosition().x;
+  PlaceStrip(m_Slider.DragBy(Input::PointerPosition().x, scale));
 }
 
 void Default_UI_Screen::Update() {
   if (!m_FinishLoading) return;
-  m_LerpPosX = Lerp(m_LerpPosX, m_PosX, Time::kDeltaTime * kEaseSpeed);
-  PlaceStrip(m_LerpPosX);
+  m_Slider.Ease(kEaseSpeed);
+  PlaceStrip(m_Slider.m_Shown);
 }
 
 void Default_UI_Screen::PlaceStrip(float x) {

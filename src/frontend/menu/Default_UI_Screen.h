@@ -2,6 +2,7 @@
 
 #include "core/events/AppEvents.h"
 #include "core/framework/Behaviour.h"
+#include "frontend/input/DragStrip.h"
 
 namespace clank {
 
@@ -17,18 +18,18 @@ class Default_UI_Screen final : public Behaviour {
   void Init() { m_FinishLoading = true; }
   /// Puts the strip at its start, at once.
   void EvaluateSliderStartPos();
-  void SliderJumpToStart() { m_PosX = 0; }
-  void SliderJumpToEnd() { m_PosX = m_MinPosX; }
+  void SliderJumpToStart() { m_Slider.m_Target = 0; }
+  void SliderJumpToEnd() { m_Slider.m_Target = m_Slider.m_Lowest; }
   /// Puts the strip on its target.
-  void UpdateSliderGroupPosition() { PlaceStrip(m_PosX); }
+  void UpdateSliderGroupPosition() { PlaceStrip(m_Slider.m_Target); }
   void OnBeginDrag();
   void OnDrag();
 
   // Set by the level.
   Ref<MainMenuMasterUI> m_MainMenu;
   /// How far a drag can take the strip, in canvas pixels.
-  float m_MinPosX = -2850;
-  float m_MaxPosX = -785;
+  float& m_MinPosX = m_Slider.m_Lowest;
+  float& m_MaxPosX = m_Slider.m_Highest;
 
  private:
   void Awake() override;
@@ -39,10 +40,7 @@ class Default_UI_Screen final : public Behaviour {
   Ref<GameObject> m_ScreenGroup;
   Ref<GameObject> m_SliderGrp;
   bool m_FinishLoading = false;
-  /// The strip's target, where it is on the way there, and where the pointer was.
-  float m_PosX = 0;
-  float m_LerpPosX = 0;
-  float m_LastPosX = 0;
+  DragStrip m_Slider{.m_Lowest = -2850, .m_Highest = -785};
 };
 
 }  // namespace clank

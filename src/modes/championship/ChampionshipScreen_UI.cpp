@@ -132,7 +132,7 @@ void ChampionshipScreen_UI::OnTimeReachedNextRound(const CEventPlayer_Championsh
 
 void ChampionshipScreen_UI::Update() {
   if (!m_FinishLoading) return;
-  m_LerpPosY = Lerp(m_LerpPosY, m_PosY, Time::kDeltaTime * kLerpSpeed);
+  m_List.Ease(kLerpSpeed);
   PlaceList();
   if (!m_HasReachedTime) EvaluateTimer();
   m_TimerReachedImage->SetActive(m_HasReachedTime);
@@ -156,7 +156,7 @@ void ChampionshipScreen_UI::RaiseRobot(float height) {
 }
 
 void ChampionshipScreen_UI::PlaceList() {
-  m_SliderGrp->SetLocalPosition({m_PosX, m_LerpPosY, 0});
+  m_SliderGrp->SetLocalPosition({m_PosX, m_List.m_Shown, 0});
 }
 
 void ChampionshipScreen_UI::OpenScreen(bool scrollToPlayerRank) {
@@ -191,7 +191,8 @@ void ChampionshipScreen_UI::OpenScreen(bool scrollToPlayerRank) {
   m_TierNumberText->SetText(std::to_string(tier));
   m_NextTierNumberText->SetText(std::to_string(tier + 1));
 
-  m_PosY = m_LerpPosY = m_LastPosY = 0;
+  m_List.Jump(0);
+  m_List.BeginDrag(0);
   PlaceList();
   DisplayChampionshipDataUI();
   if (scrollToPlayerRank) StartStep(ScrollToPlayerRank());
@@ -210,8 +211,8 @@ void ChampionshipScreen_UI::OpenScreen(bool scrollToPlayerRank) {
 
 TimedStep ChampionshipScreen_UI::ScrollToPlayerRank() {
   co_await Wait(kScrollDelay);
-  m_PosY = m_LastPosY =
-      m_MaxPosY * static_cast<float>(m_PlayerRanking) / static_cast<float>(std::max(m_MaxPlayerCount, 1));
+  m_List.m_Target = m_List.m_LastPointer =
+      m_List.m_Highest * static_cast<float>(m_PlayerRanking) / static_cast<float>(std::max(m_MaxPlayerCount, 1));
 }
 
 void ChampionshipScreen_UI::CloseScreen() {
@@ -238,7 +239,7 @@ void ChampionshipScreen_UI::EvaluatePrizeUI() {
 void ChampionshipScreen_UI::DisplayChampionshipDataUI() {
   EvaluatePrizeUI();
   m_MaxPlayerCount = PlayFabLogin::m_ChampMaxPlayerCountPublic;
-  m_MaxPosY = BracketListRange(m_MaxPlayerCount);
+  m_List.m_Highest = BracketListRange(m_MaxPlayerCount);
   m_FightButton->SetInteractable(false);
 
   auto& members = PlayFabLogin::m_ChampionshipPlayerDataList;
@@ -442,16 +443,12 @@ void ChampionshipScreen_UI::OnPressConfirmReincarnationButton() {
 }
 
 void ChampionshipScreen_UI::OnBeginDrag() {
-  m_LastPosY = Input::PointerPosition().y;
+  m_List.BeginDrag(Input::PointerPosition().y);
 }
 
 void ChampionshipScreen_UI::OnDrag() {
-  const float pointerY = Input::PointerPosition().y;
-  m_PosY =
-      std::clamp(m_PosY + Screen::Height() / kDragHeight * (pointerY - m_LastPosY) * kDragSpeed, m_MinPosY, m_MaxPosY);
-  m_LerpPosY = m_PosY;
+  m_List.Jump(m_List.DragBy(Input::PointerPosition().y, Screen::Height() / kDragHeight * kDragSpeed));
   PlaceList();
-  m_LastPosY = pointerY;
 }
 
 void ChampionshipScreen_UI::OpenTierMapButton() {

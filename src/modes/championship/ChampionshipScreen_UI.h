@@ -10,6 +10,7 @@
 #include "core/framework/Behaviour.h"
 #include "economy/crates/ECrateType.h"
 #include "engine/scene/TimedStep.h"
+#include "frontend/input/DragStrip.h"
 #include "modes/championship/ChampionshipRules.h"
 
 namespace clank {
@@ -46,7 +47,8 @@ class ChampionshipScreen_UI final : public Behaviour {
   std::vector<Ref<ChampionshipRanking_UI>> m_RankUIList;
   /// The menu's robot, which stands higher while a round's result shows.
   Ref<GameObject> m_RobotGrp;
-  float m_MinPosY = -2850;
+  /// How far up the list can be pulled.
+  float& m_MinPosY = m_List.m_Lowest;
   int m_CurrentScreenIndex = 4;
 
   /// The player's place from 1, as the list shows it.
@@ -102,10 +104,8 @@ class ChampionshipScreen_UI final : public Behaviour {
   /// Where the robot stands when it is not raised.
   std::optional<float> m_RobotRestY;
   float m_PosX = 0;
-  float m_PosY = 0;
-  float m_LerpPosY = 0;
-  float m_LastPosY = 0;
-  float m_MaxPosY = 750;
+  /// How far the list is scrolled past its first row. The bracket's size sets how far a drag can take it.
+  DragStrip m_List{.m_Lowest = -2850, .m_Highest = 750};
   int m_MaxPlayerCount = 15;
 
   bool m_IsScreenOpen = false;

@@ -113,8 +113,8 @@ void TierMapScreen_UI::Awake() {
 
 void TierMapScreen_UI::Update() {
   if (!m_ScreenGroup->IsActive()) return;
-  m_LerpPosX = Lerp(m_LerpPosX, m_PosX, Time::kDeltaTime * kLerpSpeed);
-  m_SliderGrp->SetLocalPosition({m_LerpPosX, m_SliderGrp->LocalPosition().y, 0});
+  m_Slider.Ease(kLerpSpeed);
+  PlaceStrip(m_Slider.m_Shown);
 }
 
 void TierMapScreen_UI::OpenScreen() {
@@ -122,9 +122,9 @@ void TierMapScreen_UI::OpenScreen() {
   SoundManager::PlayAudio("SFX_UIChime4");
   m_ScreenGroup->SetActive(true);
 
-  m_PosX = TierMapStartPosition(CPlayerData::m_PlayerRank);
-  m_LerpPosX = m_PosX + 10;
-  m_SliderGrp->SetLocalPosition({m_PosX, m_SliderGrp->LocalPosition().y, 0});
+  m_Slider.m_Target = TierMapStartPosition(CPlayerData::m_PlayerRank);
+  m_Slider.m_Shown = m_Slider.m_Target + 10;
+  PlaceStrip(m_Slider.m_Target);
   for (int index = 0; index < std::ssize(m_TierMapUIList); ++index) m_TierMapUIList[index]->UpdateTierMapUI(index + 1);
   MarkBosses();
   for (int index = 0; index < std::ssize(m_PartUnlockImageList); ++index) {
@@ -166,7 +166,7 @@ TimedStep TierMapScreen_UI::TierUp() {
   const int card = CPlayerData::m_PlayerRank - 1;
   if (card >= 0 && card < std::ssize(m_TierMapUIList)) m_TierMapUIList[card]->ShowArrow(false);
   if (card + 1 >= 0 && card + 1 < std::ssize(m_TierMapUIList)) m_TierMapUIList[card + 1]->PlayUnlock();
-  m_PosX = TierMapStartPosition(CPlayerData::m_PlayerRank + 1);
+  m_Slider.m_Target = TierMapStartPosition(CPlayerData::m_PlayerRank + 1);
   co_await Wait(kArrowMoveTime);
   EvaluatePartsUnlocked();
 }
@@ -190,15 +190,16 @@ void TierMapScreen_UI::OnPressTierUpCloseScreenButton() {
 }
 
 void TierMapScreen_UI::OnBeginDrag() {
-  m_LastPosX = Input::PointerPosition().x;
+  m_Slider.BeginDrag(Input::PointerPosition().x);
 }
 
 void TierMapScreen_UI::OnDrag() {
-  const float pointerX = Input::PointerPosition().x;
-  m_PosX = Clamp(m_PosX + Screen::Width() / kDragWidth * (pointerX - m_LastPosX), m_MinPosX, m_MaxPosX);
-  m_LerpPosX = m_PosX;
-  m_SliderGrp->SetLocalPosition({m_PosX, m_SliderGrp->LocalPosition().y, 0});
-  m_LastPosX = pointerX;
+  m_Slider.Jump(m_Slider.DragBy(Input::PointerPosition().x, Screen::Width() / kDragWidth));
+  PlaceStrip(m_Slider.m_Target);
+}
+
+void TierMapScreen_UI::PlaceStrip(float x) {
+  m_SliderGrp->SetLocalPosition({x, m_SliderGrp->LocalPosition().y, 0});
 }
 
 }  // namespace clank

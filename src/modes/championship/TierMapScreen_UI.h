@@ -6,6 +6,7 @@
 #include "core/framework/Behaviour.h"
 #include "core/parts/BasePartDataStruct.h"
 #include "engine/scene/TimedStep.h"
+#include "frontend/input/DragStrip.h"
 
 namespace clank {
 
@@ -50,8 +51,8 @@ class TierMapScreen_UI final : public Behaviour {
   // Set by the level.
   Ref<ChampionshipScreen_UI> m_MainUI;
   std::vector<Ref<TierMap_UI>> m_TierMapUIList;
-  float m_MinPosX = -2850;
-  float m_MaxPosX = -785;
+  float& m_MinPosX = m_Slider.m_Lowest;
+  float& m_MaxPosX = m_Slider.m_Highest;
 
  private:
   void Awake() override;
@@ -59,6 +60,7 @@ class TierMapScreen_UI final : public Behaviour {
   void OnShowUnlockedPartScreenFinish(const CEventPlayer_ShowUnlockedPartScreenFinish& event);
   void OnBeginDrag();
   void OnDrag();
+  void PlaceStrip(float x);
   void MarkBosses();
   TimedStep TierUp();
   void EvaluatePartsUnlocked();
@@ -70,9 +72,7 @@ class TierMapScreen_UI final : public Behaviour {
   std::vector<Ref<GameObject>> m_BossCrossList;
   std::vector<Ref<GameObject>> m_BossImageList;
   std::vector<Ref<GameObject>> m_PartUnlockImageList;
-  float m_PosX = 0;
-  float m_LerpPosX = 0;
-  float m_LastPosX = 0;
+  DragStrip m_Slider{.m_Lowest = -2850, .m_Highest = -785};
   bool m_IsTierUp = false;
 };
 

@@ -101,9 +101,9 @@ void Tournament_UI::OpenScreen() {
   GameInstance::m_MainMenuIsActive = false;
   SoundManager::PlayAudio("SFX_UIChime4");
   m_ScreenGroup->SetActive(true);
-  m_PosX = StartPosition(CPlayerData::TournamentWinAmount(), m_PosX);
-  m_LerpPosX = m_PosX + 10;
-  PlaceStrip(m_PosX);
+  m_Slider.m_Target = StartPosition(CPlayerData::TournamentWinAmount(), m_Slider.m_Target);
+  m_Slider.m_Shown = m_Slider.m_Target + 10;
+  PlaceStrip(m_Slider.m_Target);
   for (std::size_t i = 0; i < m_StarUIList.size(); ++i) {
     const int step = static_cast<int>(i) + 1;
     const int grade = step / kStarsPerStep;
@@ -120,8 +120,8 @@ void Tournament_UI::CloseScreen() {
 }
 
 void Tournament_UI::Update() {
-  m_LerpPosX = Lerp(m_LerpPosX, m_PosX, Time::kDeltaTime * kEaseSpeed);
-  PlaceStrip(m_LerpPosX);
+  m_Slider.Ease(kEaseSpeed);
+  PlaceStrip(m_Slider.m_Shown);
 }
 
 void Tournament_UI::PlaceStrip(float x) {
@@ -129,13 +129,12 @@ void Tournament_UI::PlaceStrip(float x) {
 }
 
 void Tournament_UI::OnBeginDrag() {
-  m_LastPosX = Input::PointerPosition().x;
+  m_Slider.BeginDrag(Input::PointerPosition().x);
 }
 
 void Tournament_UI::OnDrag() {
-  m_PosX = Clamp(m_PosX + (Input::PointerPosition().x - m_LastPosX), m_MinPosX, m_MaxPosX);
-  PlaceStrip(m_PosX);
-  m_LastPosX = Input::PointerPosition().x;
+  // Unscaled: the strip keeps up with the pointer.
+  PlaceStrip(m_Slider.DragBy(Input::PointerPosition().x, 1));
 }
 
 bool Tournament_UI::CheckCanClaimReward(int index) {

@@ -5,6 +5,7 @@
 #include "core/app/LevelName.h"
 #include "core/events/AppEvents.h"
 #include "core/framework/Behaviour.h"
+#include "frontend/input/DragStrip.h"
 
 namespace clank {
 
@@ -36,8 +37,8 @@ class Tournament_UI final : public Behaviour {
   /// The fight type that the fight button starts.
   int m_CurrentScreenIndex = 1;
   /// How far a drag can take the strip, in canvas pixels.
-  float m_MinPosX = -2850;
-  float m_MaxPosX = -785;
+  float& m_MinPosX = m_Slider.m_Lowest;
+  float& m_MaxPosX = m_Slider.m_Highest;
 
  private:
   void Awake() override;
@@ -47,6 +48,8 @@ class Tournament_UI final : public Behaviour {
   void PlaceStrip(float x);
   void ShowMilestones();
 
+  DragStrip m_Slider{.m_Lowest = -2850, .m_Highest = -785};
+
   Ref<GameObject> m_ScreenGroup;
   Ref<GameObject> m_SliderGrp;
   Ref<Label> m_WinAmountText;
@@ -54,9 +57,6 @@ class Tournament_UI final : public Behaviour {
   std::vector<Ref<Image>> m_RewardImageList;
   std::vector<Ref<Button>> m_RewardButtonList;
   std::vector<Ref<StarUI>> m_StarUIList;
-  float m_PosX = 0;
-  float m_LerpPosX = 0;
-  float m_LastPosX = 0;
 };
 
 }  // namespace clank

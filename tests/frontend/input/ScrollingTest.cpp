@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "frontend/input/DragStrip.h"
 #include "frontend/input/TouchScroll.h"
 #include "garage/widgets/SliderManager.h"
 #include "support/Pointing.h"
@@ -17,6 +19,22 @@ Vec3 AfterDrag(const GameObject& content, Vec2 by) {
   ReleaseAt(from + by);
   RunSeconds(3);
   return content.LocalPosition();
+}
+
+TEST(Scrolling, AStripMovesByEachStepOfADragWithinItsLimitsAndEasesAfter) {
+  DragStrip strip{.m_Lowest = -300, .m_Highest = 0};
+  strip.BeginDrag(500);
+  EXPECT_EQ(strip.DragBy(450, 2), -100);
+  EXPECT_EQ(strip.DragBy(400, 2), -200) << "each step counts from the last one";
+  EXPECT_EQ(strip.DragBy(100, 2), -300);
+  EXPECT_EQ(strip.DragBy(150, 2), -200) << "the way back starts at the limit";
+  EXPECT_EQ(strip.DragWithin(0, 2, -250, 0), -250);
+
+  strip.Ease(1 / Time::kDeltaTime / 4);
+  EXPECT_NEAR(strip.m_Shown, -62.5, 0.01) << "a quarter of the way";
+  strip.Jump(-10);
+  strip.Ease(5);
+  EXPECT_EQ(strip.m_Shown, -10);
 }
 
 TEST(Scrolling, APanelFollowsDragsAndTheWheelWithinItsLimits) {
