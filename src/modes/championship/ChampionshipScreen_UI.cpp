@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TouchArea.h"
+#include "engine/ui/UiElement.h"
 #include "frontend/menu/MainMenuMasterUI.h"
 #include "frontend/sound/SoundManager.h"
 #include "garage/widgets/StarUI.h"
@@ -67,6 +68,7 @@ void ChampionshipScreen_UI::Awake() {
   m_ScreenGroup = Find("screenGroup");
   m_ChampionshipMainScreen = Find("mainScreen");
   m_SliderGrp = Find("slider");
+  m_Rows = Find<UiElement>("rows");
   m_FightButton = Find<Button>("seriesFight");
   m_TimerText = Find<Label>("roundTimer");
   m_ButtonTimerText = Find<Label>("buttonTimer");
@@ -211,8 +213,8 @@ void ChampionshipScreen_UI::OpenScreen(bool scrollToPlayerRank) {
 
 TimedStep ChampionshipScreen_UI::ScrollToPlayerRank() {
   co_await Wait(kScrollDelay);
-  m_List.m_Target = m_List.m_LastPointer =
-      m_List.m_Highest * static_cast<float>(m_PlayerRanking) / static_cast<float>(std::max(m_MaxPlayerCount, 1));
+  const float place = static_cast<float>(m_PlayerRanking) / static_cast<float>(std::max(m_MaxPlayerCount, 1));
+  m_List.m_Target = m_List.m_LastPointer = Clamp(m_List.m_Highest * place, m_List.m_Lowest, ListEnd());
 }
 
 void ChampionshipScreen_UI::CloseScreen() {
@@ -240,6 +242,7 @@ void ChampionshipScreen_UI::DisplayChampionshipDataUI() {
   EvaluatePrizeUI();
   m_MaxPlayerCount = PlayFabLogin::m_ChampMaxPlayerCountPublic;
   m_List.m_Highest = BracketListRange(m_MaxPlayerCount);
+  m_SliderGrp->GetComponent<UiElement>()->Set("bracketSize", m_MaxPlayerCount);
   m_FightButton->SetInteractable(false);
 
   auto& members = PlayFabLogin::m_ChampionshipPlayerDataList;
@@ -447,8 +450,17 @@ void ChampionshipScreen_UI::OnBeginDrag() {
 }
 
 void ChampionshipScreen_UI::OnDrag() {
-  m_List.Jump(m_List.DragBy(Input::PointerPosition().y, Screen::Height() / kDragHeight * kDragSpeed));
+  const float factor = Screen::Height() / kDragHeight * kDragSpeed;
+  m_List.Jump(m_List.DragWithin(Input::PointerPosition().y, factor, m_List.m_Lowest, ListEnd()));
   PlaceList();
+}
+
+float ChampionshipScreen_UI::ListEnd() const {
+  // The rows' column starts at the top of the list, which is as tall as the view, and holds the room around the rows.
+  const float rows = m_Rows->Size().y;
+  const float view = m_SliderGrp->GetComponent<UiElement>()->Size().y;
+  if (rows <= 0 || view <= 0) return m_List.m_Highest;
+  return Clamp(rows - view, m_List.m_Lowest, m_List.m_Highest);
 }
 
 void ChampionshipScreen_UI::OpenTierMapButton() {

@@ -21,6 +21,7 @@ class Label;
 class MainMenuMasterUI;
 class StarUI;
 class TierMapScreen_UI;
+class UiElement;
 
 /// The championship of the main league: this round's bracket, its clock, the prizes, and the way to the next series.
 /// When a round is over it pays the player's place, the next time it opens.
@@ -77,6 +78,8 @@ class ChampionshipScreen_UI final : public Behaviour {
   void OnBeginDrag();
   void OnDrag();
   void PlaceList();
+  /// The lowest the list can go and still fill the view: the bracket's range, or less where fewer rows show.
+  float ListEnd() const;
   void RaiseRobot(float height);
   TimedStep ScrollToPlayerRank();
   TimedStep LoadNextRound();
@@ -84,6 +87,7 @@ class ChampionshipScreen_UI final : public Behaviour {
   Ref<GameObject> m_ScreenGroup;
   Ref<GameObject> m_ChampionshipMainScreen;
   Ref<GameObject> m_SliderGrp;
+  Ref<UiElement> m_Rows;
   Ref<Button> m_FightButton;
   Ref<Label> m_TimerText;
   Ref<Label> m_ButtonTimerText;

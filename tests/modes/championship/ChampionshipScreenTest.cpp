@@ -6,6 +6,8 @@
 #include "core/events/LeagueEvents.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
+#include "engine/ui/UiElement.h"
+#include "modes/championship/ChampionshipBracket.h"
 #include "support/Menu.h"
 
 namespace clank::test {
@@ -28,6 +30,77 @@ void EndRoundWith(int wins) {
   OwnEntry().winCount = wins;
   CEventManager::QueueEvent(CEventPlayer_ChampionshipTimeReachedNextRound{});
   RunFrames(2);
+}
+
+/// Makes the bracket the player and the first `size` - 1 others of `full`, with the player in place `place`.
+void SetBracket(const std::vector<std::shared_ptr<ChampionshipPlayerData>>& full, int size, int place) {
+  auto& members = PlayFabLogin::m_ChampionshipPlayerDataList;
+  members.clear();
+  int rivals = 0;
+  for (const auto& entry : full) {
+    if (entry->playfabID == PlayFabLogin::m_PlayerPlayFabID) {
+      entry->winCount = 2 * (size - place) + 1;
+    } else if (rivals < size - 1) {
+      entry->winCount = 2 * (size - 1 - rivals++);
+    } else {
+      continue;
+    }
+    members.push_back(entry);
+  }
+  ASSERT_EQ(std::ssize(members), size);
+  PlayFabLogin::m_ChampMaxPlayerCountPublic = size;
+}
+
+CanvasRect BoundsOf(std::string_view path) {
+  return Scene::Level().Find<UiElement>(path)->Bounds();
+}
+
+TEST(ChampionshipScreen, TheListOpensOnThePlayersRowAndNeverScrollsPastItsRows) {
+  OpenMenu("veteran");
+  ASSERT_TRUE(RunUntil([] { return PlayFabLogin::m_FinishChampWinCountLoading; }));
+  const std::vector<std::shared_ptr<ChampionshipPlayerData>> full = PlayFabLogin::m_ChampionshipPlayerDataList;
+  constexpr std::string_view kRows = "ChampionshipScreen/bracketList/clipArea/slider/rows/rows";
+  struct Case {
+    int size;
+    int place;
+  };
+  for (const Case bracket :
+       {Case{7, 1}, Case{7, 4}, Case{7, 7}, Case{10, 2}, Case{10, 9}, Case{15, 1}, Case{15, 8}, Case{15, 15}}) {
+    SCOPED_TRACE(fmt::format("place {} of {}", bracket.place, bracket.size));
+    SetBracket(full, bracket.size, bracket.place);
+    Tap("MainMenu/championship");
+    RunSeconds(3);
+    const CanvasRect view = BoundsOf("ChampionshipScreen/bracketList/clipArea");
+    const CanvasRect own = BoundsOf(fmt::format("{}{}", kRows, bracket.place - 1));
+    EXPECT_GE(own.low.y, view.low.y);
+    EXPECT_LE(own.high.y, view.high.y);
+    // Rows above and below, or the end of the list with little room after it.
+    const auto roomBelow = [&] { return BoundsOf(fmt::format("{}{}", kRows, bracket.size - 1)).low.y - view.low.y; };
+    EXPECT_LE(roomBelow(), 41);
+    int shown = 0;
+    for (int row = 0; row < bracket.size; ++row) {
+      const CanvasRect bounds = BoundsOf(fmt::format("{}{}", kRows, row));
+      shown += bounds.low.y >= view.low.y && bounds.high.y <= view.high.y;
+    }
+    EXPECT_GE(shown, 3);
+
+    // Long drags up stop with the last row at the bottom, and long drags down with the first under the heading.
+    const auto drag = [](float from, float to) {
+      PressAt({500, from});
+      MoveTo({500, from + (to > from ? 20.0f : -20.0f)});
+      MoveTo({500, to});
+      ReleaseAt({500, to});
+      RunSeconds(1);
+    };
+    drag(100, 880);
+    drag(100, 880);
+    EXPECT_GE(roomBelow(), -1);
+    EXPECT_LE(roomBelow(), 41);
+    drag(880, 100);
+    drag(880, 100);
+    EXPECT_NEAR(BoundsOf(fmt::format("{}0", kRows)).high.y, view.high.y - 160, 1);
+    Tap("ChampionshipScreen/back");
+  }
 }
 
 TEST(ChampionshipScreen, ARoundThatEndedInTheTopThreePromotesAndPaysOnce) {

@@ -49,10 +49,24 @@ Page {
 
                         Item {
                             objectName: "slider"
+                            // The round's number of places. The rows spread out so that on a canvas 1080 high the
+                            // list scrolls 1700, 1050 or 750 from its top to its last row, and no further.
+                            property int bracketSize: 15
+
                             width: parent.width
                             height: parent.height
 
-                            Column { objectName: "rows"; x: 10; spacing: 12 }
+                            Title { x: 22; y: 16; height: 60; term: "This round"; size: Theme.buttonText }
+                            Caption { x: 22; y: 92; width: 96; height: 48; term: "Place" }
+                            Caption { x: 130; y: 92; height: 48; term: "Pilot"; align: Text.AlignLeft }
+                            Caption { x: 750; y: 92; width: 200; height: 48; term: "Wins"; align: Text.AlignRight }
+                            Column {
+                                objectName: "rows"
+                                x: 10
+                                topPadding: 160
+                                bottomPadding: 40
+                                spacing: parent.bracketSize > 10 ? 29 : parent.bracketSize > 7 ? 45 : 81
+                            }
                         }
                     }
                 }
