@@ -194,7 +194,7 @@ void ChampionshipScreen_UI::OpenScreen(bool scrollToPlayerRank) {
   m_NextTierNumberText->SetText(std::to_string(tier + 1));
 
   m_List.Jump(0);
-  m_List.BeginDrag(0);
+  m_List.m_LastPointer = 0;
   PlaceList();
   DisplayChampionshipDataUI();
   if (scrollToPlayerRank) StartStep(ScrollToPlayerRank());

@@ -48,7 +48,7 @@ class ChampionshipScreen_UI final : public Behaviour {
   std::vector<Ref<ChampionshipRanking_UI>> m_RankUIList;
   /// The menu's robot, which stands higher while a round's result shows.
   Ref<GameObject> m_RobotGrp;
-  /// How far up the list can be pulled.
+  /// How far the list can be pulled down past its first row.
   float& m_MinPosY = m_List.m_Lowest;
   int m_CurrentScreenIndex = 4;
 
