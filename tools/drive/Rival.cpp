@@ -18,7 +18,9 @@ using namespace protocol;
 /// One account's calls to the built-in server, beside those of the game, each answered before the next.
 class Session {
  public:
-  Session() { m_Ticket = Decode<LoginResult>(Run(Call::Of(LoginWithAndroidDeviceID{NewSecret(), true}))).SessionTicket; }
+  Session() {
+    m_Ticket = Decode<LoginResult>(Run(Call::Of(LoginWithAndroidDeviceID{NewSecret(), true}))).SessionTicket;
+  }
 
   /// Returns the result's JSON. Throws when the call fails.
   std::string Run(Call call) {
