@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "drive/Desktop.h"
+#include "drive/Rival.h"
 #include "drive/Targets.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Format.h"
@@ -51,6 +52,7 @@ void Driver::Execute(const std::vector<Word>& words) {
       {"skip", 1, 1, &Driver::Skip},
       {"screenshot", 1, 1, &Driver::Screenshot},
       {"ads", 1, 1, &Driver::Ads},
+      {"rival", 2, 3, &Driver::Rival},
       {"relaunch", 0, 0, &Driver::Relaunch},
       {"quit", 0, 0, &Driver::Quit},
       {"monkey", 1, 1, &Driver::Monkey},
@@ -179,6 +181,12 @@ void Driver::Ads(Arguments arguments) {
   if (outcome == "finish") return StandInAdNetwork::FinishShowing();
   if (outcome == "skip") return StandInAdNetwork::SkipShowing();
   throw std::runtime_error("ads takes fill, no-fill, finish or skip, not " + outcome);
+}
+
+void Driver::Rival(Arguments arguments) {
+  const std::optional<int> points = ParseInt(arguments[1].text);
+  if (!points || *points < 0) throw std::runtime_error(arguments[1].text + " is no number of points");
+  AddRival(arguments[0].text, *points, arguments.size() > 2 ? arguments[2].text : "starter");
 }
 
 void Driver::Screenshot(Arguments arguments) {

@@ -43,6 +43,8 @@ class Driver {
   void List(Arguments arguments);
   void Skip(Arguments arguments);
   void Ads(Arguments arguments);
+  /// Another player on the built-in server, with global points and the robots of a fixture profile.
+  void Rival(Arguments arguments);
   void Screenshot(Arguments arguments);
   void Relaunch(Arguments arguments);
   void Quit(Arguments arguments);

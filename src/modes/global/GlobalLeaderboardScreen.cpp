@@ -6,6 +6,7 @@
 #include "backend/account/OwnRecord.h"
 #include "backend/gateway/PlayFabLogin.h"
 #include "battle/match/CGameMode.h"
+#include "core/app/CGameManager.h"
 #include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
 #include "core/events/AppEvents.h"
@@ -64,13 +65,12 @@ void GlobalLeaderboardScreen::Start() {
 }
 
 void GlobalLeaderboardScreen::Update() {
-  m_SceneTime += Time::kDeltaTime;
   if (PlayFabLogin::m_FinishGlobalPointDataLoading && !m_HasReachedTime) EvaluateSeasonClock();
 }
 
 void GlobalLeaderboardScreen::EvaluateSeasonClock() {
-  // The end of the season comes with the player's own row.
-  if (!m_CurrentLoaded || GlobalPoints::m_NextGlobalPointResetTime <= 0) return;
+  // The end of the season comes with the player's own row, perhaps on an earlier visit.
+  if (GlobalPoints::m_NextGlobalPointResetTime <= 0) return;
   const auto secondsLeft =
       static_cast<long long>(GlobalPoints::m_NextGlobalPointResetTime) - static_cast<long long>(WallClock::UtcNow());
   if (secondsLeft <= 1) {
@@ -82,7 +82,7 @@ void GlobalLeaderboardScreen::EvaluateSeasonClock() {
 }
 
 void GlobalLeaderboardScreen::OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading& /*event*/) {
-  if (m_SceneTime - m_LastOpenTime > kRefreshTime || std::exchange(GlobalPoints::m_GlobalPointFirstLoad, false)) {
+  if (IsDueForRefresh() || std::exchange(GlobalPoints::m_GlobalPointFirstLoad, false)) {
     RefreshData();
   }
 }
@@ -96,7 +96,7 @@ void GlobalLeaderboardScreen::OpenScreen() {
   m_RewardScreen->SetActive(false);
   m_FightLoadingScreen->SetActive(false);
   CGameMode::SetMainMenuDisplayRobotVisibility(false);
-  if (m_SceneTime - m_LastOpenTime > kRefreshTime || !PlayFabLogin::m_FinishGlobalPointDataLoading) {
+  if (IsDueForRefresh() || !PlayFabLogin::m_FinishGlobalPointDataLoading) {
     RefreshData();
   } else {
     DisplayScoreTable();
@@ -118,7 +118,12 @@ void GlobalLeaderboardScreen::RefreshData() {
   PlayFabLogin::m_FinishGlobalPointDataLoading = false;
   GlobalPoints::GetGlobalPointLeaderboard(0, -1);
   GlobalPoints::GetGlobalPointLeaderboardAroundPlayer();
-  m_LastOpenTime = m_SceneTime;
+  m_LastOpenTime = CGameManager::TotalGameSceneTime();
+}
+
+// By the run's clock, so that a board loaded anew with each menu still shows what the last fight changed.
+bool GlobalLeaderboardScreen::IsDueForRefresh() const {
+  return CGameManager::TotalGameSceneTime() - m_LastOpenTime > kRefreshTime;
 }
 
 void GlobalLeaderboardScreen::OnLeaderboardSuccess(const CFabEvent_GetGlobalPointLeaderboardSuccess& event) {

@@ -47,6 +47,7 @@ class GlobalLeaderboardScreen final : public Behaviour {
   void OnReconnectLogin(const CFabEvent_ReconnectLogin& event);
 
   void RefreshData();
+  bool IsDueForRefresh() const;
   void DisplayScoreTable();
   void EvaluateSeasonClock();
   void CloseErrorScreen();
@@ -61,7 +62,6 @@ class GlobalLeaderboardScreen final : public Behaviour {
   int m_GlobalRankResult = -1;
   bool m_Top3Loaded = false;
   bool m_CurrentLoaded = false;
-  float m_SceneTime = 0;
   float m_LastOpenTime = 0;
   bool m_HasReachedTime = false;
   bool m_IsScreenOpen = false;

@@ -55,6 +55,24 @@ TEST_F(GlobalBoardScreen, APlayerAboveIsChallengedForMorePoints) {
   EXPECT_EQ(PlayFabLogin::m_GlobalPointWinAmount, 3500);
 }
 
+// The menu, and the board with it, is loaded anew after every fight.
+TEST_F(GlobalBoardScreen, TheBoardOfANewMenuRefreshesAfterAMinuteAndKeepsItsClock) {
+  AddRival("Leader", 5000, true);
+  OpenBoardWith(1000);
+  EXPECT_NE(TextOf("seasonTime"), "...");
+  Tap("GlobalBoardScreen/back");
+
+  Admin({"set-global-points", "Leader", "9000"});
+  RunSeconds(61);
+  Scene::LoadLevel("Start");
+  RunFrames(1);
+  WaitForCurtain();
+  Tap("MainMenu/globalStar");
+  EXPECT_NE(TextOf("seasonTime"), "...");
+  ASSERT_TRUE(RunUntil([] { return !Shows("GlobalBoardScreen/boardLoading"); }));
+  EXPECT_EQ(TextOf("top30/points"), "9,000");
+}
+
 TEST_F(GlobalBoardScreen, APlayerWithoutRobotsCannotBeChallenged) {
   AddRival("Idle", 5000, false);
   OpenBoardWith(1000);

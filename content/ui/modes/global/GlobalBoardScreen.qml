@@ -71,25 +71,37 @@ Page {
         Panel {
             anchors { left: side.right; right: parent.right; top: side.top; bottom: parent.bottom; leftMargin: Theme.margin; rightMargin: Theme.margin; bottomMargin: Theme.margin }
 
-            Column { objectName: "window"; x: 20; y: 8; spacing: 4 }
+            Column { objectName: "window"; anchors.horizontalCenter: parent.horizontalCenter; y: 8; spacing: 4 }
         }
         // Below the header, so that the way back stays open while the board loads.
         Waiting { objectName: "boardLoading"; anchors.topMargin: 128; term: "Loading" }
-        Waiting {
+        // A card of its own, for the rows must not show through what it says.
+        Dimmer {
             objectName: "fightLoading"
+            visible: false
 
-            Column {
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: 120 }
-                spacing: Theme.gap
+            Panel {
+                anchors.centerIn: parent
+                width: 920
+                height: 560
+                color: Theme.panel
+                cut: 40
 
-                Title { anchors.horizontalCenter: parent.horizontalCenter; height: 70; term: "Challenging" }
-                Label { objectName: "opponentName"; anchors.horizontalCenter: parent.horizontalCenter; height: 70; size: Theme.titleText; bold: true }
-                Row {
-                    anchors.horizontalCenter: parent.horizontalCenter
+                Column {
+                    anchors.centerIn: parent
                     spacing: Theme.gap
 
-                    Label { height: 60; term: "A win pays"; color: Theme.mutedText }
-                    Stat { objectName: "winPoints"; icon: "globe"; iconColor: Theme.info; size: Theme.buttonText }
+                    Title { anchors.horizontalCenter: parent.horizontalCenter; height: 60; term: "Challenging"; size: Theme.buttonText; color: Theme.mutedText }
+                    Label { objectName: "opponentName"; anchors.horizontalCenter: parent.horizontalCenter; width: 840; height: 80; size: Theme.titleText; bold: true }
+                    Row {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        spacing: Theme.gap
+
+                        Label { height: 60; term: "A win pays"; color: Theme.mutedText }
+                        Stat { objectName: "winPoints"; anchors.verticalCenter: parent.verticalCenter; icon: "globe"; iconColor: Theme.info; size: Theme.buttonText }
+                    }
+                    Item { width: 1; height: Theme.gap }
+                    Spinner { anchors.horizontalCenter: parent.horizontalCenter; width: 120; height: 120 }
                 }
             }
         }
