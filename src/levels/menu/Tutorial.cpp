@@ -158,8 +158,18 @@ void AddTutorial(StartLevel& start) {
       {"hint13/pointer", championship->Find<UiElement>("seriesFight")},
       {"hint14/pointer", championship->Find<UiElement>("tierMap")},
   };
+  // The crate slot has its neighbours on either side, and the free crate the next card of the shop's strip.
+  const std::pair<Ref<UiElement>, TutorialManager::Pointer::EFacing> fixedFacings[] = {
+      {rack.Find<UiElement>("slot0"), TutorialManager::Pointer::kDown},
+      {shop->Find<UiElement>("freeCrate"), TutorialManager::Pointer::kUp},
+  };
   for (const auto& [arrow, target] : pointers) {
-    tutorial.m_Pointers.push_back({tutorial.Find<UiElement>(arrow), target, target == rack.Find<UiElement>("slot0")});
+    TutorialManager::Pointer& pointer = tutorial.m_Pointers.emplace_back();
+    pointer.arrow = tutorial.Find<UiElement>(arrow);
+    pointer.target = target;
+    for (const auto& [fixedTarget, facing] : fixedFacings) {
+      if (target == fixedTarget) pointer.fixedFacing = facing;
+    }
   }
 }
 
