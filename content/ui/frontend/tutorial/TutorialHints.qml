@@ -190,12 +190,25 @@ Page {
     }
     Group {
         objectName: "hint14"
-        ChampionshipCard { titleTerm: "Your standing"; bodyTerm: "Here is how your tier stands. Open the tier map to see the road ahead." }
+        // Over the tier's panels, so that the whole list shows, the player's row too.
+        HintCard {
+            anchors { right: parent.right; rightMargin: Theme.margin }
+            y: 170
+            width: Math.min(760, parent.width - 870)
+            titleTerm: "Your standing"
+            bodyTerm: "Here is how your tier stands. Open the tier map to see the road ahead."
+        }
         HintPointer { objectName: "pointer" }
     }
     Group {
         objectName: "hint15"
-        ChampionshipCard {
+        // In the band below the header, clear of the map's cards and its row of bosses.
+        HintCard {
+            x: Theme.margin
+            y: 134
+            width: 940
+            height: 226
+            buttonRoom: 330
             titleTerm: "The tier map"
             bodyTerm: "Win series to climb the tiers. Bosses wait along the way."
             Button { objectName: "tierMapDone"; width: 300; term: "Got it"; kind: Button.Primary }
