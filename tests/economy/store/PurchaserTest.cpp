@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "backend/records/ProfileRecords.h"
 #include "core/app/GameInstance.h"
 #include "core/events/ShopEvents.h"
 #include "core/inventory/InventoryBase.h"
 #include "core/profile/CPlayerData.h"
 #include "core/save/CSaveLoad.h"
-#include "backend/records/ProfileRecords.h"
 #include "economy/store/Purchaser.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/DataDirectory.h"
