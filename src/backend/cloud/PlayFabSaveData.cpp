@@ -105,6 +105,11 @@ void PlayFabSaveData::OnApplicationQuit() {
   UnsentMarks::Store();
 }
 
+bool PlayFabSaveData::SaveInventoryFile() {
+  CollectUpload();  // It builds the inventory record's texts.
+  return CInventorySaveData::SaveInventoryData();
+}
+
 void PlayFabSaveData::SaveCloudData() {
   ++uploadNumber;
   const Upload upload = CollectUpload();

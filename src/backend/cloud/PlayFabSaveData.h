@@ -17,6 +17,9 @@ class PlayFabSaveData final : public CSingleton<PlayFabSaveData>, public Profile
 
   /// Writes the inventory file, and uploads the profile when it is in step and looks sound.
   static void SaveCloudData();
+  /// Brings the inventory file up to date with the live part lists and robots, as a main save does, and uploads
+  /// nothing. Whether it was written.
+  static bool SaveInventoryFile();
   static void ClearAllCloudData();
 
   /// Compares the profile with the cloud save, and asks for a load when that is ahead. Called again, it repeats only a

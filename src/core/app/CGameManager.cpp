@@ -243,8 +243,16 @@ void CGameManager::OnApplicationPause(bool paused) {
   if (paused) {
     StartPushNotification();
     UpdateIAPData();
+    const bool isMainSaveHeld = m_HasSavedGame.isSet;
     SaveGameData();
     SaveBackupData();
+    // The time away counts from the last main save. One held back by its lock would leave the play since then to be
+    // counted again at the resume, so the count starts here all the same. The backup save keeps that play, unless
+    // its own lock held it back too.
+    if (isMainSaveHeld) {
+      Preferences::SetDouble(kTotalTimeKey, m_TotalTimePassed);
+      PlayFabLogin::SetGameStartTimestamp();
+    }
   } else {
     PushNotificationManager::CancelChampionshipResetPush();
     PushNotificationManager::CancelLongTimeOfflinePush();

@@ -60,10 +60,10 @@ void CInventorySaveData::LoadInventoryData() {
   }
 }
 
-void CInventorySaveData::SaveInventoryData() {
-  if (!CheckProgressIsPlausible("save")) return;
+bool CInventorySaveData::SaveInventoryData() {
+  if (!CheckProgressIsPlausible("save")) return false;
   Log::Info("SaveInventoryData");
-  CSaveLoad::SaveInventory();
+  return CSaveLoad::SaveInventory();
 }
 
 }  // namespace clank

@@ -78,8 +78,8 @@ struct CInventorySaveData {
 
   /// Merges this record with the device's copy, and rebuilds each part list and robot that then has a usable text.
   void LoadInventoryData();
-  /// Writes the inventory file, unless the save guard refuses.
-  static void SaveInventoryData();
+  /// Writes the inventory file, unless the save guard refuses. Whether it was written.
+  static bool SaveInventoryData();
 
   static bool IsNotNullString(const Text& input) { return input && !input->empty(); }
 };

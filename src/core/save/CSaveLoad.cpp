@@ -35,9 +35,9 @@ void CSaveLoad::SaveBackup() {
   if (DataDirectory::Write(m_BackupFileName, EncodeSave(*m_SavedGame)) && m_OnProfileWritten) m_OnProfileWritten();
 }
 
-void CSaveLoad::SaveInventory() {
+bool CSaveLoad::SaveInventory() {
   m_InventorySavedData = CInventorySaveData::instance;
-  DataDirectory::Write(m_InventorySaveFileName, EncodeSave(*m_InventorySavedData));
+  return DataDirectory::Write(m_InventorySaveFileName, EncodeSave(*m_InventorySavedData));
 }
 
 bool CSaveLoad::Load() {

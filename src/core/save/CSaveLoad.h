@@ -29,7 +29,8 @@ class CSaveLoad {
   // Each writes its record's `instance`. A write that fails is logged and leaves the old file as it was.
   static void Save();
   static void SaveBackup();
-  static void SaveInventory();
+  /// Whether the file was written.
+  static bool SaveInventory();
 
   // Each gives false, and keeps the record that it had, unless the whole file is sound. One that is there but is not
   // sound is set aside, where no save overwrites it.

@@ -26,6 +26,7 @@ constexpr int kLastTutorialStep = 8;
 /// Every so many rewarded ads come from the other network.
 constexpr int kAdsPerNimbusAd = 5;
 constexpr float kAdCloseDelay = 0.5f;
+constexpr const char* kGemIcon = "ui/icons/gem.svg";
 
 struct CrateOffer {
   ECrateType type;
@@ -66,6 +67,8 @@ void CrateBoxUnlockScreen::Awake() {
   m_AnotherBoxUnlocking_Grp = Find("anotherUnlocking");
   m_GemNeededText1 = Find<Label>("skipTimer/payGem");
   m_GemNeededText2 = Find<Label>("anotherUnlocking/payGem");
+  m_GemNeededIcon1 = Find<Image>("skipTimer/payGem");
+  m_GemNeededIcon2 = Find<Image>("anotherUnlocking/payGem");
   m_CrateImage = Find<Image>("crateImage");
   m_TimeNeeded = Find<Label>("timeNeeded");
   m_DescriptionText = Find<Label>("description");
@@ -140,8 +143,16 @@ void CrateBoxUnlockScreen::CalculateGemNeededToUnlock(bool useFullAmount) {
   }
   // A crate that is still locked never opens for nothing.
   m_GemNeeded = std::max(m_GemNeeded, 1);
-  m_GemNeededText1->SetText(std::to_string(m_GemNeeded));
-  m_GemNeededText2->SetText(std::to_string(m_GemNeeded));
+  // In the first-run tutorial the gem button charges nothing, and says so.
+  const bool isFree = IsFreeInTutorial();
+  for (const Ref<Label>& price : {m_GemNeededText1, m_GemNeededText2}) {
+    isFree ? price->SetTerm("Free") : price->SetText(std::to_string(m_GemNeeded));
+  }
+  for (const Ref<Image>& gem : {m_GemNeededIcon1, m_GemNeededIcon2}) gem->SetPicture(isFree ? "" : kGemIcon);
+}
+
+bool CrateBoxUnlockScreen::IsFreeInTutorial() {
+  return CPlayerData::m_TutorialIndex <= kLastTutorialStep;
 }
 
 void CrateBoxUnlockScreen::UnlockBox() {
@@ -156,7 +167,7 @@ void CrateBoxUnlockScreen::UnlockBox() {
 void CrateBoxUnlockScreen::PayGem() {
   SoundManager::PlayAudio("SFX_UIChime3");
   if (!m_CrateBoxManager) return;
-  if (CPlayerData::m_TutorialIndex <= kLastTutorialStep) {
+  if (IsFreeInTutorial()) {
     m_CrateBoxManager->UnlockWithGem(m_CurrentSelectedIndex);
     CloseScreen();
     return;

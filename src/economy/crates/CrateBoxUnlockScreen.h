@@ -21,6 +21,8 @@ class CrateBoxUnlockScreen final : public Behaviour {
   void CloseScreen();
   /// With `useFullAmount` false, only the share of the wait still to run is paid; never less than 1.
   void CalculateGemNeededToUnlock(bool useFullAmount);
+  /// Up to the first crate of the first-run tutorial, opening at once costs nothing.
+  static bool IsFreeInTutorial();
 
   // Set by the level.
   EGameMode m_GameMode = EGameMode::BASE;
@@ -46,6 +48,9 @@ class CrateBoxUnlockScreen final : public Behaviour {
   Ref<GameObject> m_AnotherBoxUnlocking_Grp;
   Ref<Label> m_GemNeededText1;
   Ref<Label> m_GemNeededText2;
+  // The gem beside each price, left out where opening is free.
+  Ref<Image> m_GemNeededIcon1;
+  Ref<Image> m_GemNeededIcon2;
   Ref<Image> m_CrateImage;
   Ref<Label> m_TimeNeeded;
   Ref<Label> m_DescriptionText;

@@ -55,7 +55,8 @@ void CancelScheduled(const std::vector<LocalNotification>& scheduled, const std:
     Log::Info("Request for fetch scheduled notifications failed with error. Error: {}", error);
     return;
   }
-  for (const LocalNotification& entry : scheduled) Log::Info("Scheduled notification: {}", entry.id);
+  // What is still to come from earlier, not scheduled anew.
+  for (const LocalNotification& entry : scheduled) Log::Info("Notification still to come: {}", entry.id);
   PushNotificationManager::CancelChampionshipResetPush();
   PushNotificationManager::CancelLongTimeOfflinePush();
 }

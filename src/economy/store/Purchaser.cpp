@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "backend/cloud/PlayFabSaveData.h"
 #include "backend/gateway/PlayFabLogin.h"
 #include "core/app/CGameManager.h"
 #include "core/app/GameInstance.h"
@@ -292,9 +293,16 @@ void Purchaser::Restore(const StoreCatalogueEntry& entry) {
 
 void Purchaser::OnProfileSaved() {
   const std::int64_t now = Time::FrameCount();
+  const auto isInProfile = [now](const AwaitingSave& awaiting) {
+    return awaiting.grantFrame + kFramesUntilGrantIsInProfile <= now;
+  };
+  if (std::none_of(m_AwaitingSave.begin(), m_AwaitingSave.end(), isInProfile)) return;
+  // A bundle's crate puts its parts into the inventory file, which the backup save leaves alone: that file must have
+  // them too before the purchase is closed.
+  if (!PlayFabSaveData::SaveInventoryFile()) return;
   std::vector<AwaitingSave> stillWaiting;
   for (const AwaitingSave& awaiting : m_AwaitingSave) {
-    if (awaiting.grantFrame + kFramesUntilGrantIsInProfile <= now) {
+    if (isInProfile(awaiting)) {
       Store::Current().ConfirmPendingPurchase(awaiting.transactionId);
     } else {
       stillWaiting.push_back(awaiting);

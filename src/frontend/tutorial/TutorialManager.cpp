@@ -534,14 +534,17 @@ void TutorialManager::PlacePointers() {
     if (std::exchange(pointer.isShown, hasTarget) != hasTarget) pointer.arrow->Find("look")->SetActive(hasTarget);
     if (!hasTarget) continue;
     const CanvasRect bounds = pointer.target->VisibleBounds();
-    // Above the target, or on whichever side of it has more room, pointing at it.
+    // Where it was told, or on whichever side of the target has more room, pointing at it.
     const bool isOnLeft = bounds.Center().x > Screen::Width() / 2;
-    const Pointer::EFacing facing = pointer.isAbove ? Pointer::kDown : isOnLeft ? Pointer::kRight : Pointer::kLeft;
+    const Pointer::EFacing facing = pointer.fixedFacing != Pointer::kUnknown ? pointer.fixedFacing
+                                    : isOnLeft                               ? Pointer::kRight
+                                                                             : Pointer::kLeft;
     const Vec2 place = facing == Pointer::kDown    ? Vec2(bounds.Center().x, bounds.high.y + kPointerGap)
+                       : facing == Pointer::kUp    ? Vec2(bounds.Center().x, bounds.low.y - kPointerGap)
                        : facing == Pointer::kRight ? Vec2(bounds.low.x - kPointerGap, bounds.Center().y)
                                                    : Vec2(bounds.high.x + kPointerGap, bounds.Center().y);
     pointer.arrow->Node().SetPosition(Vec3(place, 0));
-    constexpr const char* kIcons[] = {"", "left", "right", "down"};
+    constexpr const char* kIcons[] = {"", "left", "right", "down", "up"};
     if (std::exchange(pointer.facing, facing) != facing) pointer.arrow->Set("icon", std::string(kIcons[facing]));
   }
 }

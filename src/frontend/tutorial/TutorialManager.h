@@ -101,12 +101,13 @@ class TutorialManager final : public Behaviour {
   std::vector<HintTarget> m_HintTargets;
   /// An arrow, kept beside its target while both show.
   struct Pointer {
-    enum EFacing { kUnknown, kLeft, kRight, kDown };
+    enum EFacing { kUnknown, kLeft, kRight, kDown, kUp };
 
     Ref<UiElement> arrow;
     Ref<UiElement> target;
-    /// For a target with neighbours on both sides.
-    bool isAbove = false;
+    /// Above the target pointing down, or below it pointing up, for a target with neighbours on both sides; otherwise
+    /// beside it.
+    EFacing fixedFacing = kUnknown;
     /// Which way it points now, and whether it shows.
     EFacing facing = kUnknown;
     bool isShown = false;

@@ -158,8 +158,20 @@ void AddTutorial(StartLevel& start) {
       {"hint13/pointer", championship->Find<UiElement>("seriesFight")},
       {"hint14/pointer", championship->Find<UiElement>("tierMap")},
   };
+  // The crate slot has its neighbours on either side, the free crate the next card of the shop's strip, and the
+  // championship's fight the tier map's button.
+  const std::pair<Ref<UiElement>, TutorialManager::Pointer::EFacing> fixedFacings[] = {
+      {rack.Find<UiElement>("slot0"), TutorialManager::Pointer::kDown},
+      {shop->Find<UiElement>("freeCrate"), TutorialManager::Pointer::kUp},
+      {championship->Find<UiElement>("seriesFight"), TutorialManager::Pointer::kDown},
+  };
   for (const auto& [arrow, target] : pointers) {
-    tutorial.m_Pointers.push_back({tutorial.Find<UiElement>(arrow), target, target == rack.Find<UiElement>("slot0")});
+    TutorialManager::Pointer& pointer = tutorial.m_Pointers.emplace_back();
+    pointer.arrow = tutorial.Find<UiElement>(arrow);
+    pointer.target = target;
+    for (const auto& [fixedTarget, facing] : fixedFacings) {
+      if (target == fixedTarget) pointer.fixedFacing = facing;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "backend/Online.h"
 #include "core/app/GameInstance.h"
 #include "core/save/CSaveLoad.h"
 #include "core/save/ResetGame.h"
@@ -208,6 +209,31 @@ TEST(GameManager, TimeAwayAdvancesOnlyTheRunningTimers) {
   Deliver(CFabEvent_EvaluateTimePassed{-20});
   EXPECT_NEAR(CPlayerData::UGCrateTimePassed, 3600, 1);
   EXPECT_LT(CGameManager::m_TotalTimePassed, 1);
+}
+
+using GameManagerOnline = Online;
+
+TEST_F(GameManagerOnline, PlayRightAfterASaveIsNotCountedAgainInTheTimeAway) {
+  static double away = 0;
+  WallClock::SetSource([] { return 1.78e9 + away + Time::Now(); });
+  const auto& absences = Heard<CFabEvent_EvaluateTimePassed>();
+  LaunchOnline();
+  ASSERT_TRUE(RunUntil([] { return Session::m_FinishedAllDataLoading; }, 15));
+  // The quit prompt's save holds back the pause's main save, 3 s later.
+  CGameManager::OpenCloseGameScreen();
+  CGameManager::ExitCloseGameScreen();
+  RunSeconds(3);
+  const double vendorTime = CPlayerData::VendorItemResetTimePassed;
+  const double totalTime = CGameManager::m_TotalTimePassed;
+  const std::size_t absencesBefore = absences.size();
+
+  Application::SetPaused(true);
+  away += 600;
+  Application::SetPaused(false);
+  ASSERT_TRUE(RunUntil([&] { return absences.size() > absencesBefore; }, 5));
+  EXPECT_EQ(absences.back().m_TimePassed, 600);
+  EXPECT_NEAR(CPlayerData::VendorItemResetTimePassed - vendorTime, 600, 1);
+  EXPECT_NEAR(CGameManager::m_TotalTimePassed - totalTime, 600, 1);
 }
 
 TEST(GameManager, AnOfflineRunAddsToTheLifetimeTotal) {

@@ -176,6 +176,7 @@ TEST(CrateRack, TheTutorialKeepsTheRackStillAndOpensForFree) {
   SetGems(0);
   Tap("slot0/button");
   Tap("CrateBoxUnlockScreen/unlock");
+  EXPECT_EQ(TextOf("CrateBoxUnlockScreen/skipTimer/payGem"), "Free") << "the button shows what the player pays";
   const auto& spent = Heard<CEventPlayer_AddGem>();
   Tap("CrateBoxUnlockScreen/skipTimer/payGem");
   EXPECT_EQ(P::m_CrateIndexList[0], 0);

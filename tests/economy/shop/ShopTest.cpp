@@ -8,6 +8,7 @@
 #include "core/profile/CPlayerData.h"
 #include "economy/shop/Shop_UI.h"
 #include "engine/ui/Button.h"
+#include "platform/notifications/Notifications.h"
 #include "support/Menu.h"
 
 namespace clank::test {
@@ -47,6 +48,18 @@ bool IsTappable(std::string_view path) {
   return element && element->IsTappable();
 }
 
+/// When each reminder of the free crate is due.
+std::vector<double> FreeCrateReminders() {
+  std::vector<double> due;
+  Notifications().ListScheduled([&due](const std::vector<LocalNotification>& scheduled, const std::string& /*error*/) {
+    for (const LocalNotification& entry : scheduled) {
+      if (entry.id == "notif_freecrate") due.push_back(entry.dueAt);
+    }
+  });
+  RunFrames(1);
+  return due;
+}
+
 TEST(Shop, CountdownsShowHoursMinutesAndSeconds) {
   EXPECT_EQ(Shop_UI::CountdownText(86400, 72), "24h 00m 00s");
   EXPECT_EQ(Shop_UI::CountdownText(21600, 24), "6h 00m 00s");
@@ -66,6 +79,15 @@ TEST(Shop, DuringTheTutorialTheFreeCrateIsReadyWhereTheStripOpens) {
   EXPECT_FALSE(IsTappable("Shop/freeCrate"));
   EXPECT_LT(CPlayerData::FreeCrateTimePassed, 1);
   EXPECT_THAT(TextOf("Shop/freeCrateTimer"), testing::StartsWith("5h 59m"));
+
+  // Its reminder is set once, when the crate is taken, and later menu loads leave it as it is.
+  const std::vector<double> reminders = FreeCrateReminders();
+  ASSERT_EQ(reminders.size(), 1u);
+  RunSeconds(5);
+  Deliver(CEventPlayer_GameDataFinishLoaded{});
+  Deliver(CEventPlayer_GameDataFinishLoaded{});
+  RunSeconds(1);
+  EXPECT_EQ(FreeCrateReminders(), reminders);
 }
 
 TEST(Shop, AfterTheTutorialTheFreeCrateWaitsSixHoursAndOffersTheNormalOneToo) {

@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "backend/records/ProfileRecords.h"
 #include "core/app/GameInstance.h"
 #include "core/events/ShopEvents.h"
+#include "core/inventory/InventoryBase.h"
 #include "core/profile/CPlayerData.h"
+#include "core/save/CSaveLoad.h"
 #include "economy/store/Purchaser.h"
+#include "engine/scene/Application.h"
 #include "engine/storage/DataDirectory.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/SimulatedStore.h"
@@ -100,6 +104,45 @@ TEST(Purchaser, APurchaseStaysOpenUntilTheProfileHoldingItIsSaved) {
   Purchaser::Instance()->BuyProductID(Purchaser::EntryOf(EStoreProduct::Warhulk1).id);
   RunFrames(2);
   EXPECT_FALSE(Sim().IsSheetOpen()) << "a robot is bought only once";
+}
+
+/// How many parts of the main league the inventory file holds.
+std::size_t PartsInInventoryFile() {
+  if (!CSaveLoad::LoadInventory()) return 0;
+  std::size_t count = 0;
+  for (const SavedPartList& list : kSavedPartLists) {
+    const CInventorySaveData::Text& text = *CSaveLoad::m_InventorySavedData.*list.text;
+    if (list.gameMode != EGameMode::BASE || !text) continue;
+    PartList parts;
+    ProfileRecords::ReadPartList(*text, parts);
+    count += parts.size();
+  }
+  return count;
+}
+
+std::size_t LiveParts() {
+  std::size_t count = 0;
+  for (const SavedPartList& list : kSavedPartLists) {
+    if (list.gameMode == EGameMode::BASE) count += (InventoryBase::GetInventoryList(list.gameMode).*list.parts).size();
+  }
+  return count;
+}
+
+TEST(Purchaser, ABundleClosedByTheBackupSaveAloneHasItsCratesPartsOnFile) {
+  StartStore();
+  // The quit prompt saves the main file, which then holds back the next main save for a while.
+  CGameManager::OpenCloseGameScreen();
+  CGameManager::ExitCloseGameScreen();
+  const std::size_t partsBefore = LiveParts();
+  BuyAnswering(EStoreProduct::GemDiscountLegendBundle, &SimulatedStore::OnSheetBuy);
+  RunFrames(10);
+  ASSERT_GT(LiveParts(), partsBefore) << "the bundle's Legendary crate";
+  ASSERT_EQ(Sim().OpenTransactions().size(), 1U);
+
+  Application::SetPaused(true);  // The backup save alone, and then the game may be cut off.
+  EXPECT_TRUE(Sim().OpenTransactions().empty());
+  EXPECT_EQ(PartsInInventoryFile(), LiveParts());
+  Application::SetPaused(false);
 }
 
 TEST(Purchaser, AnOpenPurchaseIsGrantedAtTheNextLaunch) {

@@ -8,7 +8,7 @@ Page {
         objectName: "screenGroup"
         visible: false
         titleTerm: "Newsletter"
-        panelHeight: 780
+        panelHeight: 690
 
         component Field: Item {
             id: field
@@ -38,29 +38,34 @@ Page {
             IconButton { id: edit; objectName: "edit"; anchors.right: parent.right; icon: "edit" }
         }
 
-        Column {
+        Item {
             objectName: "form"
             anchors.fill: parent
-            spacing: Theme.gap
 
-            Label {
-                width: parent.width
-                height: 100
-                wraps: true
-                term: "Sign up for news of the game, and get 500 gems once you have confirmed your address."
+            Column {
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                spacing: Theme.gap
+
+                Label {
+                    width: parent.width
+                    height: 100
+                    wraps: true
+                    term: "Sign up for news of the game, and get 500 gems once you have confirmed your address."
+                }
+                Field { objectName: "nameField"; captionTerm: "Name" }
+                Field { objectName: "emailField"; captionTerm: "E-mail" }
+                Label {
+                    objectName: "emailError"
+                    width: parent.width
+                    height: 50
+                    visible: false
+                    color: Theme.danger
+                }
             }
-            Field { objectName: "nameField"; captionTerm: "Name" }
-            Field { objectName: "emailField"; captionTerm: "E-mail" }
-            Label {
-                objectName: "emailError"
-                width: parent.width
-                height: 50
-                visible: false
-                color: Theme.danger
-            }
+            // Below the fields, where it stays whether or not the error shows.
             Button {
                 objectName: "signUp"
-                anchors.horizontalCenter: parent.horizontalCenter
+                anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                 width: 460
                 kind: Button.Primary
                 icon: "mail"
@@ -73,13 +78,14 @@ Page {
             visible: false
 
             Label {
-                anchors { left: parent.left; right: parent.right; top: parent.top }
-                height: 260
+                anchors { left: parent.left; right: parent.right; top: parent.top; bottom: thanksButtons.top; bottomMargin: Theme.margin }
                 size: Theme.buttonText
                 wraps: true
                 term: "Thank you! Confirm the mail that we have sent you, and your gems will come."
             }
             Row {
+                id: thanksButtons
+
                 anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                 spacing: Theme.margin
 

@@ -28,8 +28,15 @@ Page {
             objectName: "questionPage"
             anchors.fill: parent
 
-            PageText { term: "Are you enjoying the fights?" }
+            // The question alone stands in the middle of the room above the answers.
+            PageText {
+                anchors.bottom: answers.top
+                anchors.bottomMargin: Theme.margin
+                term: "Are you enjoying the fights?"
+            }
             Row {
+                id: answers
+
                 anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                 spacing: Theme.margin
 
@@ -54,8 +61,12 @@ Page {
             objectName: "feedbackPage"
             anchors.fill: parent
 
-            PageText { term: "Sorry to hear that. Tell us what we could do better, and we will read every word." }
-            PageButton { objectName: "feedback"; icon: "mail"; term: "Write to us" }
+            PageText {
+                anchors.bottom: feedback.top
+                anchors.bottomMargin: Theme.margin
+                term: "Sorry to hear that. Tell us what we could do better, and we will read every word."
+            }
+            PageButton { id: feedback; objectName: "feedback"; icon: "mail"; term: "Write to us" }
         }
     }
 }

@@ -99,7 +99,9 @@ Page {
         Icon { objectName: "offerRemoveTime"; x: 16; y: 12; size: 64; name: "clock"; color: Theme.darkText; visible: false }
         Icon { objectName: "offerCrate"; x: 16; y: 12; size: 64; name: "crate"; color: Theme.darkText; visible: false }
         Icon { objectName: "offerGem"; x: 16; y: 12; size: 64; name: "gem"; color: Theme.darkText; visible: false }
-        Label { objectName: "offerTimer"; x: 96; width: 300; height: parent.height - 7; color: Theme.darkText; bold: true }
+        // What it is over how long it runs; the face is 7 px shorter than the button.
+        Label { x: 96; y: 6; width: 300; height: 32; size: Theme.smallText; align: Text.AlignLeft; color: Theme.darkText; term: "Special offer" }
+        Label { objectName: "offerTimer"; x: 96; y: 38; width: 300; height: 38; align: Text.AlignLeft; color: Theme.darkText; bold: true }
     }
 
     TouchArea {

@@ -8,6 +8,8 @@ Panel {
     default property alias content: buttons.data
     property alias titleTerm: heading.term
     property alias bodyTerm: body.term
+    // Room kept right of the text, for a button beside it rather than below.
+    property real buttonRoom: 0
 
     width: 760
     height: buttons.children.length > 0 ? 330 : 230
@@ -16,7 +18,7 @@ Panel {
     borderColor: Theme.primary
 
     Title { id: heading; x: 36; y: 26; width: card.width - 72; height: 60; align: Text.AlignLeft; color: Theme.primary }
-    Label { id: body; x: 36; y: 92; width: card.width - 72; height: 110; align: Text.AlignLeft; wraps: true }
+    Label { id: body; x: 36; y: 92; width: card.width - 72 - card.buttonRoom; height: 110; align: Text.AlignLeft; wraps: true }
     Row {
         id: buttons
 

@@ -14,6 +14,8 @@ Page {
     // Over the lower part of the championship's bracket.
     component ChampionshipCard: HintCard { x: Theme.margin + 40; anchors.bottom: parent.bottom; anchors.bottomMargin: Theme.margin + 40; width: 900 }
     component MenuCard: HintCard { anchors.right: parent.right; anchors.rightMargin: Theme.margin; y: 190; width: 620; height: 250 }
+    // At the menu's left, below the shop and above the pilot's button, near what is on that side.
+    component LeftMenuCard: HintCard { x: Theme.margin; y: 290; width: 620; height: 250 }
 
     screenLayer: Theme.tutorialLayer
 
@@ -129,7 +131,7 @@ Page {
     }
     Group {
         objectName: "hint9"
-        MenuCard { titleTerm: "The shop"; bodyTerm: "There is a free crate waiting for you in the shop." }
+        LeftMenuCard { titleTerm: "The shop"; bodyTerm: "There is a free crate waiting for you in the shop." }
         HintPointer { objectName: "pointer" }
     }
     Group {
@@ -148,7 +150,7 @@ Page {
     }
     Group {
         objectName: "hint11"
-        MenuCard { titleTerm: "New parts"; bodyTerm: "Your crates filled the garage. Go and see what you got." }
+        LeftMenuCard { titleTerm: "New parts"; bodyTerm: "Your crates filled the garage. Go and see what you got." }
         HintPointer { objectName: "pointer" }
     }
     Group {
@@ -190,12 +192,25 @@ Page {
     }
     Group {
         objectName: "hint14"
-        ChampionshipCard { titleTerm: "Your standing"; bodyTerm: "Here is how your tier stands. Open the tier map to see the road ahead." }
+        // Over the tier's panels, so that the whole list shows, the player's row too.
+        HintCard {
+            anchors { right: parent.right; rightMargin: Theme.margin }
+            y: 170
+            width: Math.min(760, parent.width - 870)
+            titleTerm: "Your standing"
+            bodyTerm: "Here is how your tier stands. Open the tier map to see the road ahead."
+        }
         HintPointer { objectName: "pointer" }
     }
     Group {
         objectName: "hint15"
-        ChampionshipCard {
+        // In the band below the header, clear of the map's cards and its row of bosses.
+        HintCard {
+            x: Theme.margin
+            y: 134
+            width: 940
+            height: 226
+            buttonRoom: 330
             titleTerm: "The tier map"
             bodyTerm: "Win series to climb the tiers. Bosses wait along the way."
             Button { objectName: "tierMapDone"; width: 300; term: "Got it"; kind: Button.Primary }
