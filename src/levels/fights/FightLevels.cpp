@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/camera/CameraMovement.h"
+#include "battle/display/HPBar.h"
 #include "battle/fighter/CharacterMovement.h"
 #include "battle/saws/TimeUpSawBlade.h"
 #include "core/app/FightType.h"
@@ -78,6 +79,9 @@ void BuildTestingGround(GameObject& level) {
   target.m_IsTrainingbot = true;
   target.m_Movement->m_StopMovement = true;
   target.m_NameTextTop->SetTerm("Practice target");
+  // The target's bars show only once it stands in the arena; the early test run has none.
+  target.m_HPBar->Node().SetActive(false);
+  target.m_BoosterBar->Node().SetActive(false);
 
   Button& exit = *stage.Display().Find<Button>("exit");
   exit.Node().SetActive(true);

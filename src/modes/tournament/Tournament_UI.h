@@ -54,6 +54,8 @@ class Tournament_UI final : public Behaviour {
   std::vector<Ref<Image>> m_RewardImageList;
   std::vector<Ref<Button>> m_RewardButtonList;
   std::vector<Ref<StarUI>> m_StarUIList;
+  /// The frame that picks out the opponent whom the fight button meets.
+  std::vector<Ref<GameObject>> m_NextOpponentMarks;
   float m_PosX = 0;
   float m_LerpPosX = 0;
   float m_LastPosX = 0;

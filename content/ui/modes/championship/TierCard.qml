@@ -14,7 +14,8 @@ Item {
         amount: 0.15
         playsWhenShown: false
 
-        Panel { anchors.fill: parent }
+        // The player's own tier stands out by its frame as well as by the arrow.
+        Panel { anchors.fill: parent; borderWidth: arrow.visible ? 4 : 2; borderColor: arrow.visible ? Theme.primary : Theme.edge }
         Title { y: 30; width: parent.width; height: 40; term: "Tier"; size: Theme.smallText; color: Theme.mutedText }
         Title { objectName: "rank"; y: 60; width: parent.width; height: 110; size: 96; color: Theme.primary }
         StarUI { objectName: "stars"; anchors.horizontalCenter: parent.horizontalCenter; y: 170; size: 40 }
@@ -41,6 +42,8 @@ Item {
         }
     }
     Clip {
+        id: arrow
+
         objectName: "arrow"
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: -12 }
         width: 84
