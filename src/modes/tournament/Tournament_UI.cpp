@@ -77,7 +77,8 @@ void Tournament_UI::CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFi
   for (std::size_t i = 0; i < beaten; ++i) m_OpponentImages[i]->SetTint(kGreyed);
   // The battle takes the opponent by the win count, going round the ladder again after the last.
   if (!m_NextOpponentMarks.empty()) {
-    const auto next = static_cast<std::size_t>(std::max(CPlayerData::TournamentWinAmount(), 0)) % m_NextOpponentMarks.size();
+    const auto next =
+        static_cast<std::size_t>(std::max(CPlayerData::TournamentWinAmount(), 0)) % m_NextOpponentMarks.size();
     for (std::size_t i = 0; i < m_NextOpponentMarks.size(); ++i) m_NextOpponentMarks[i]->SetActive(i == next);
   }
   std::vector<bool>& claimed = CPlayerData::m_TournamentRewardClaimed;

@@ -7,7 +7,6 @@ Item {
     component SpeakerTab: Plate {
         width: Math.max(300, name.implicitWidth + 2 * Theme.margin)
         height: 72
-        y: box.y - height / 2
         cut: 18
         minorCut: 4
         color: Theme.primary
@@ -70,8 +69,8 @@ Item {
                 Button { objectName: "skip"; width: 340; term: "Skip"; visible: false }
             }
         }
-        SpeakerTab { objectName: "leftSpeaker"; x: box.x + 80 }
-        SpeakerTab { objectName: "rightSpeaker"; x: box.x + box.width - width - 80 }
+        SpeakerTab { objectName: "leftSpeaker"; x: box.x + 80; y: box.y - height / 2 }
+        SpeakerTab { objectName: "rightSpeaker"; x: box.x + box.width - width - 80; y: box.y - height / 2 }
     }
     Prompt {
         objectName: "bossWarning"

@@ -21,7 +21,7 @@ Page {
         objectName: "screenGroup"
         titleTerm: "Series over"
         closable: false
-        panelHeight: 700
+        panelHeight: 620
         visible: false
 
         Row {
