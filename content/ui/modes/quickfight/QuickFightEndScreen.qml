@@ -26,7 +26,7 @@ Page {
                 // A defeat is framed in the colour of its word.
                 borderColor: lose.visible ? Theme.danger : Theme.primary
                 glow: 30
-                glowColor: Qt.alpha(borderColor, 0.5)
+                glowColor: Qt.alpha(lose.visible ? Theme.danger : Theme.primary, 0.5)
             }
             Title {
                 objectName: "winText"
