@@ -40,6 +40,7 @@ TEST(ChampionshipScreen, ARoundThatEndedInTheTopThreePromotesAndPaysOnce) {
   EXPECT_EQ(TextOf("tierUpScreen/endInfo"), "You are promoted to Tier 13");
   EXPECT_EQ(TextOf("tierUpScreen/coinGet"), "43,000");
   EXPECT_EQ(TextOf("tierUpScreen/honorGet"), "34,000");
+  EXPECT_TRUE(Shows("tierUpScreen/honorGet"));
 
   // The map moves on, and the new weapons are shown before anything is paid.
   Tap("tierUpScreen/roundNext");
@@ -72,6 +73,17 @@ TEST(ChampionshipScreen, ARoundThatEndedInTheTopThreePromotesAndPaysOnce) {
   EXPECT_FALSE(Shows("tierUpScreen"));
   EXPECT_EQ(CPlayerData::m_PlayerRank, 13);
   EXPECT_EQ(PlayFabLogin::m_GlobalRankPlayerData->winCount, pointsBefore + 34000);
+}
+
+// Below the podium a place earns no global points, and the screen shows no row of them.
+TEST(ChampionshipScreen, APlaceBelowThePodiumShowsNoGlobalPoints) {
+  EndRoundWith(1);
+  Tap("MainMenu/championship");
+  ASSERT_TRUE(Shows("tierUpScreen"));
+  EXPECT_GT(std::stoi(TextOf("tierUpScreen/endRank")), 3);
+  EXPECT_EQ(TextOf("tierUpScreen/endInfo"), "You didn't get promoted this time");
+  EXPECT_TRUE(Shows("tierUpScreen/coinGet"));
+  EXPECT_FALSE(Shows("tierUpScreen/honorGet"));
 }
 
 TEST(ChampionshipScreen, ARoundWithoutAWinPaysNothingAndLoadsTheNextBracket) {
