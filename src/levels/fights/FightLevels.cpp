@@ -69,6 +69,7 @@ void BuildBaseArena(GameObject& level) {
   stage.AddOpponent();
   if (IsOneOf({kTagTeam})) AddPartners(stage);
   if (IsOneOf({kChampionship})) stage.AddChampionshipDisplay();
+  if (IsOneOf({kTournament})) stage.Match().m_VerdictBanner = Layout::Load<VerdictBanner>(level, "battle/ResultBanner");
   stage.Finish();
 }
 
@@ -100,6 +101,7 @@ void BuildBossArena(GameObject& level) {
   AddFinalBossLogic(finalBoss.body);
   finalBoss.character.Node().SetActive(false);
   stage.Match().m_FinalBossRobot = finalBoss.character;
+  stage.Match().m_VerdictBanner = Layout::Load<VerdictBanner>(level, "battle/ResultBanner");
   stage.Finish();
 }
 
