@@ -86,6 +86,20 @@ TEST(ChampionshipScreen, APlaceBelowThePodiumShowsNoGlobalPoints) {
   EXPECT_FALSE(Shows("tierUpScreen/honorGet"));
 }
 
+// The tiers at the top unlock no weapon, and say instead what they lead to.
+TEST(TierMap, TheTopCardsSayWhatComesInsteadOfAWeapon) {
+  OpenMenu("champion");
+  Tap("MainMenu/championship");
+  Tap("ChampionshipScreen/tierMap");
+  EXPECT_TRUE(Shows("tier22/weapon22"));
+  EXPECT_FALSE(Shows("tier22/topNote"));
+  for (const char* card : {"tier23", "tier24"}) {
+    const GameObject& tier = *Scene::Level().Find(card);
+    EXPECT_TRUE(tier.Find("topNote")->IsActiveInHierarchy()) << card;
+    EXPECT_FALSE(tier.Find<Label>("topNote/note")->Text().empty()) << card;
+  }
+}
+
 TEST(ChampionshipScreen, ARoundWithoutAWinPaysNothingAndLoadsTheNextBracket) {
   EndRoundWith(0);
   Tap("MainMenu/championship");

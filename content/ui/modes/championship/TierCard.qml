@@ -40,6 +40,24 @@ Item {
                 color: weapon.unlocked ? "white" : "black"
             }
         }
+        // In place of a weapon, on the tiers at the top that unlock none.
+        Well {
+            objectName: "topNote"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+            height: 210
+            color: Qt.alpha(Theme.raised, 0.6)
+            visible: false
+
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 16; name: "crown"; size: 80; color: Theme.legendary }
+            Label {
+                objectName: "note"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+                height: 90
+                size: Theme.smallText
+                color: Theme.mutedText
+                wraps: true
+            }
+        }
     }
     Clip {
         id: arrow
