@@ -22,6 +22,7 @@ class RobotRigSetup;
 class SwitchRobotGroup;
 class TimeUpSawBlade;
 class UGEndScreenUI;
+class VerdictBanner;
 class WinScreenUI;
 struct CEventPlayer_FinishHideLoadingScreen;
 struct CEventPlayer_GameDataFinishLoaded;
@@ -201,6 +202,8 @@ class CGameMode final : public CSingleton<CGameMode> {
   Ref<GameObject> m_RewardInterstitialScreen;
   Ref<WinScreenUI> m_WinScreen;
   Ref<UGEndScreenUI> m_UGEndScreen;
+  /// Only where the fight has no end screen of its own.
+  Ref<VerdictBanner> m_VerdictBanner;
   Ref<ChampionshipWinScreenUI> m_ChampWinScreen;
   Ref<ChampionshipWinStreakScreenUI> m_ChampionshipEndWinStreakScreen;
 

@@ -85,6 +85,7 @@ void CGameMode::ShowWinMatchScreen() {
     case kTournament:
       CPlayerData::SetTournamentWinAmount(CPlayerData::TournamentWinAmount() + 1);
       CEventManager::QueueEvent(CEventPlayer_TournamentWin{});
+      if (m_VerdictBanner) m_VerdictBanner->OnWin();
       return GoMainScreenLevelDelayed(kReturnDelay);
     case kQuickFight:
       CPlayerData::WinQuickFight();
@@ -128,6 +129,7 @@ void CGameMode::ShowEndMatchScreen() {
   if (IsOneOf({kQuickFight})) return m_WinScreen->OnLose();
   if (IsOneOf({kUGLeague, kUGThreeASide, kUGDuel, kUGTagTeam, kUGGiant})) return EndUndergroundFight(false);
   CEventManager::QueueEvent(CEventPlayer_PlayerLose{});
+  if (m_VerdictBanner) m_VerdictBanner->OnLose();
   GoMainScreenLevelDelayed(kReturnDelay);
 }
 

@@ -18,6 +18,8 @@ namespace {
 constexpr int kFinalBoss = 5;
 constexpr int kFinalRank = 23;
 constexpr int kArmedRobotsWanted = 3;
+/// The portrait that listens while the other one speaks.
+constexpr Color kListenerTint{0.45f, 0.47f, 0.52f, 1};
 
 /// The boss whose reward comes with each story index, once the index has moved past the boss's last line.
 struct BossReward {
@@ -59,6 +61,8 @@ void StoryManager::Awake() {
   m_DebugDialogueTest = Find<Label>("dialogue");
   m_LeftImage = Find<Image>("leftImage");
   m_RightImage = Find<Image>("rightImage");
+  m_LeftSpeaker = Find<Label>("leftSpeaker/name");
+  m_RightSpeaker = Find<Label>("rightSpeaker/name");
   m_BossWarningGrp = Find("bossWarning");
   Button& next = *Find<Button>("next");
   Button& close = *Find<Button>("closeStory");
@@ -140,6 +144,20 @@ void StoryManager::EvaluateDialogue() {
   if (line.updateRight) PlacePortrait(*m_RightImage, line.dialogueImageIndex);
   if (line.removeLeft) m_LeftImage->SetEnabled(false);
   if (line.removeRight) m_RightImage->SetEnabled(false);
+  ShowSpeaker(line);
+}
+
+void StoryManager::ShowSpeaker(const DialogueLineData& line) {
+  // The line's own portrait speaks; a line that changes neither keeps the last speaker.
+  if (!line.updateLeft && !line.updateRight) return;
+  const auto at = static_cast<std::size_t>(line.dialogueImageIndex);
+  const std::string name = at < m_SpeakerNameList.size() ? m_SpeakerNameList[at] : std::string{};
+  const bool isLeft = line.updateLeft;
+  m_LeftSpeaker->Node().Parent()->SetActive(isLeft && !name.empty());
+  m_RightSpeaker->Node().Parent()->SetActive(!isLeft && !name.empty());
+  (isLeft ? m_LeftSpeaker : m_RightSpeaker)->SetTerm(name);
+  m_LeftImage->SetTint(isLeft ? kWhite : kListenerTint);
+  m_RightImage->SetTint(isLeft ? kListenerTint : kWhite);
 }
 
 void StoryManager::PlacePortrait(Image& portrait, int imageIndex) {
@@ -220,6 +238,8 @@ void StoryManager::CloseStoryScreen() {
   m_DebugDialogueTest->SetEnabled(false);
   m_LeftImage->SetEnabled(false);
   m_RightImage->SetEnabled(false);
+  m_LeftSpeaker->Node().Parent()->SetActive(false);
+  m_RightSpeaker->Node().Parent()->SetActive(false);
   GameInstance::m_ShowingStory = false;
   EvaluateAchievement();
 }

@@ -48,6 +48,8 @@ class StoryManager final : public CSingleton<StoryManager> {
   /// One placement for each picture.
   std::vector<std::string> m_DialougeImageList;
   std::vector<PortraitPlacement> m_ImagePosScale;
+  /// Who each picture is, named over the dialogue box on the speaker's side.
+  std::vector<std::string> m_SpeakerNameList;
   Ref<GameObject> m_ChampionshipBtnGrp;
   Ref<GameObject> m_BossFightButton;
 
@@ -66,6 +68,7 @@ class StoryManager final : public CSingleton<StoryManager> {
   void CloseStoryScreen();
   void ShowBossButton(bool isShown);
   void PlacePortrait(Image& portrait, int imageIndex);
+  void ShowSpeaker(const DialogueLineData& line);
 
   std::vector<StoryEntryData> m_StoryDataList;
   std::vector<DialogueLineData> m_CurrentDialogueDataList;
@@ -74,6 +77,8 @@ class StoryManager final : public CSingleton<StoryManager> {
   Ref<Label> m_DebugDialogueTest;
   Ref<Image> m_LeftImage;
   Ref<Image> m_RightImage;
+  Ref<Label> m_LeftSpeaker;
+  Ref<Label> m_RightSpeaker;
   Ref<GameObject> m_ScreenGrp;
   Ref<GameObject> m_NextDialogueButton;
   Ref<GameObject> m_CloseStoryButton;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "battle/camera/CameraMovement.h"
+#include "battle/display/HPBar.h"
 #include "battle/fighter/CharacterMovement.h"
 #include "battle/saws/TimeUpSawBlade.h"
 #include "core/app/FightType.h"
@@ -68,6 +69,7 @@ void BuildBaseArena(GameObject& level) {
   stage.AddOpponent();
   if (IsOneOf({kTagTeam})) AddPartners(stage);
   if (IsOneOf({kChampionship})) stage.AddChampionshipDisplay();
+  if (IsOneOf({kTournament})) stage.Match().m_VerdictBanner = Layout::Load<VerdictBanner>(level, "battle/ResultBanner");
   stage.Finish();
 }
 
@@ -78,6 +80,9 @@ void BuildTestingGround(GameObject& level) {
   target.m_IsTrainingbot = true;
   target.m_Movement->m_StopMovement = true;
   target.m_NameTextTop->SetTerm("Practice target");
+  // The target's bars show only once it stands in the arena; the early test run has none.
+  target.m_HPBar->Node().SetActive(false);
+  target.m_BoosterBar->Node().SetActive(false);
 
   Button& exit = *stage.Display().Find<Button>("exit");
   exit.Node().SetActive(true);
@@ -96,6 +101,7 @@ void BuildBossArena(GameObject& level) {
   AddFinalBossLogic(finalBoss.body);
   finalBoss.character.Node().SetActive(false);
   stage.Match().m_FinalBossRobot = finalBoss.character;
+  stage.Match().m_VerdictBanner = Layout::Load<VerdictBanner>(level, "battle/ResultBanner");
   stage.Finish();
 }
 

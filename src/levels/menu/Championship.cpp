@@ -5,6 +5,7 @@
 #include "core/profile/CPlayerData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
 #include "levels/menu/StartLevel.h"
 #include "modes/championship/ChampionshipScreen_UI.h"
@@ -63,6 +64,10 @@ TierMapScreen_UI& AddTierMap(GameObject& level) {
           PartImage_ScriptableObject::PictureOf(EPartSlot::Weapon, first->ModelIndex()));
     } else {
       weapon.SetActive(false);
+      card.Find("topNote")->SetActive(true);
+      card.Find<Label>("topNote/note")
+          ->SetTerm(tier == CPlayerData::kTopRank ? "The top tier: beat the champion here"
+                                                  : "Reincarnate to climb again, one mastery level up");
     }
     map.m_TierMapUIList.emplace_back(card.AddComponent<TierMap_UI>());
   }

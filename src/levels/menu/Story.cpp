@@ -8,16 +8,20 @@
 namespace clank {
 namespace {
 
-/// The speakers, by the picture number that the story's lines use, with where each stands on its side.
+/// The speakers, by the picture number that the story's lines use, with their names and where each stands on its side.
 struct Portrait {
   const char* picture;
+  const char* name;
   PortraitPlacement place;
 };
 constexpr Portrait kPortraits[] = {
-    {"pictures/story/Mechanic.svg", {0, -10, 1}},     {"pictures/story/OldSable.svg", {0, 0, 1}},
-    {"pictures/story/QueenieVolt.svg", {0, 0, 1}},    {"pictures/story/CaptainBrine.svg", {0, 0, 1}},
-    {"pictures/story/SunnivaAsh.svg", {0, 0, 1}},     {"pictures/story/DoctorHush.svg", {0, 0, 1}},
-    {"pictures/story/TheRegent.svg", {0, 10, 1.05f}},
+    {"pictures/story/Mechanic.svg", "Mechanic", {0, -10, 1}},
+    {"pictures/story/OldSable.svg", "Old Sable", {0, 0, 1}},
+    {"pictures/story/QueenieVolt.svg", "Queenie Volt", {0, 0, 1}},
+    {"pictures/story/CaptainBrine.svg", "Captain Brine", {0, 0, 1}},
+    {"pictures/story/SunnivaAsh.svg", "Sunniva Ash", {0, 0, 1}},
+    {"pictures/story/DoctorHush.svg", "Doctor Hush", {0, 0, 1}},
+    {"pictures/story/TheRegent.svg", "The Regent", {0, 10, 1.05f}},
 };
 
 }  // namespace
@@ -28,6 +32,7 @@ void AddStory(StartLevel& start) {
   for (const Portrait& portrait : kPortraits) {
     story.m_DialougeImageList.emplace_back(portrait.picture);
     story.m_ImagePosScale.push_back(portrait.place);
+    story.m_SpeakerNameList.emplace_back(portrait.name);
   }
   MainMenuMasterUI& menu = *start.base.menu;
   story.m_ChampionshipBtnGrp = menu.Find("championship");

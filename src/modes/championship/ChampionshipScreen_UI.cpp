@@ -307,6 +307,8 @@ void ChampionshipScreen_UI::OpenCollectPrizeScreen() {
   Find<Label>("tierUpScreen/coinGet")->SetText(FormatThousands(prize.coins));
   Find<Label>("tierUpScreen/gemGet")->SetText(std::to_string(prize.gems));
   Find<Label>("tierUpScreen/honorGet")->SetText(FormatThousands(prize.honor));
+  // Only a place on the podium earns global points; the other places show no empty row for them.
+  Find("tierUpScreen/honorGet")->SetActive(prize.honor > 0);
   CGameMode::SetMainMenuDisplayRobotVisibility(true);
 }
 

@@ -73,6 +73,13 @@ class UGEndScreenUI final : public ResultBanner {
   void OnTitleMatchLose(int /*titleID*/) { OnLose(); }
 };
 
+/// After a tournament fight or a lost story boss: the verdict alone, while the battle goes back to the menu by itself.
+class VerdictBanner final : public ResultBanner {
+ public:
+  void OnWin() { Show(true, false); }
+  void OnLose() { Show(false, false); }
+};
+
 /// After each won match of a championship series, a moment after the win, while the next fight loads.
 class ChampionshipWinScreenUI final : public ResultBanner {
  public:

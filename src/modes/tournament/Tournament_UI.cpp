@@ -67,6 +67,7 @@ void Tournament_UI::AddOpponentCards() {
     m_OpponentImages.push_back(card.Find<Image>("picture"));
     m_OpponentImages.back()->SetPicture(fmt::format("pictures/parts/Head/{}.png", EnumName(ladder[i].head)));
     m_StarUIList.push_back(card.Find("stars")->AddComponent<StarUI>());
+    m_NextOpponentMarks.push_back(card.Find("nextMark"));
   }
 }
 
@@ -74,6 +75,12 @@ void Tournament_UI::CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFi
   const auto beaten =
       std::min(static_cast<std::size_t>(std::max(CPlayerData::TournamentWinAmount(), 0)), m_OpponentImages.size());
   for (std::size_t i = 0; i < beaten; ++i) m_OpponentImages[i]->SetTint(kGreyed);
+  // The battle takes the opponent by the win count, going round the ladder again after the last.
+  if (!m_NextOpponentMarks.empty()) {
+    const auto next =
+        static_cast<std::size_t>(std::max(CPlayerData::TournamentWinAmount(), 0)) % m_NextOpponentMarks.size();
+    for (std::size_t i = 0; i < m_NextOpponentMarks.size(); ++i) m_NextOpponentMarks[i]->SetActive(i == next);
+  }
   std::vector<bool>& claimed = CPlayerData::m_TournamentRewardClaimed;
   if (claimed.empty()) claimed.assign(CPlayerData::kTournamentRewardCount, false);
   ShowMilestones();

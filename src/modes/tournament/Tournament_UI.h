@@ -57,6 +57,8 @@ class Tournament_UI final : public Behaviour {
   std::vector<Ref<Image>> m_RewardImageList;
   std::vector<Ref<Button>> m_RewardButtonList;
   std::vector<Ref<StarUI>> m_StarUIList;
+  /// The frame that picks out the opponent whom the fight button meets.
+  std::vector<Ref<GameObject>> m_NextOpponentMarks;
 };
 
 }  // namespace clank

@@ -4,6 +4,8 @@
 
 #include "battle/match/Fights.h"
 #include "core/events/FightEvents.h"
+#include "engine/ui/Label.h"
+#include "modes/results/EndScreens.h"
 
 namespace clank::test {
 namespace {
@@ -78,7 +80,14 @@ TEST_P(WholeFight, EndsOnceWithTheRightWinnerAndHandOff) {
   EXPECT_EQ(GameInstance::m_PlayerWinLastRound, playerWins && fight.type != kChampionship);
   EXPECT_NE(GameInstance::m_PlayerWinLastRound, GameInstance::m_PlayerLostLastRound);
 
-  RunSeconds(10);
+  // Where no end screen follows, a verdict shows until the menu comes back.
+  RunSeconds(1.5f);
+  if (fight.type == kTournament || (fight.type == kStoryBoss && !playerWins)) {
+    ASSERT_TRUE(Match().m_VerdictBanner);
+    EXPECT_TRUE(Match().m_VerdictBanner->Node().Find("screenGroup")->IsActiveInHierarchy());
+    EXPECT_EQ(Match().m_VerdictBanner->Node().Find<Label>("verdict")->Text(), playerWins ? "Victory" : "Defeat");
+  }
+  RunSeconds(8.5f);
   EXPECT_EQ(ends.size(), 1U);
   EXPECT_EQ(wins.size(), playerWins ? 1U : 0U);
   const std::optional<ELevelName> next = playerWins ? fight.afterWin : fight.afterLoss;

@@ -5,6 +5,7 @@
 #include "core/events/PartEvents.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/menu/MainMenuMasterUI.h"
 #include "frontend/story/StoryManager.h"
@@ -85,6 +86,21 @@ TEST(Story, ABossIsMetThenPassedOverOnceBeaten) {
   EXPECT_EQ(Line(), Localization::Translate("After_Boss0_D1"));
   EXPECT_FALSE(GameInstance::m_IsBossFight);
   EXPECT_FALSE(Shows("MainMenu/bossFight"));
+}
+
+// Each line names its speaker on the speaker's side and dims the one who listens.
+TEST(Story, NamesWhoSpeaks) {
+  OpenMenu("challenger");
+  EXPECT_TRUE(Shows("StoryScreen/leftSpeaker"));
+  EXPECT_FALSE(Shows("StoryScreen/rightSpeaker"));
+  EXPECT_EQ(TextOf("StoryScreen/leftSpeaker/name"), "Mechanic");
+  Tap("StoryScreen/next");
+  EXPECT_FALSE(Shows("StoryScreen/leftSpeaker"));
+  EXPECT_EQ(TextOf("StoryScreen/rightSpeaker/name"), "Old Sable");
+  EXPECT_NE(Scene::Level().Find<Image>("StoryScreen/leftImage")->Tint(), kWhite);
+  EXPECT_EQ(Scene::Level().Find<Image>("StoryScreen/rightImage")->Tint(), kWhite);
+  Tap("StoryScreen/closeStory");
+  EXPECT_FALSE(Shows("StoryScreen/rightSpeaker"));
 }
 
 /// Closes the first boss's story, after the boss has been beaten, by reading it or by skipping it, and returns the

@@ -171,6 +171,15 @@ TEST(TestRunTutorial, StaysAwayOnceTheShopIsBehindThePlayer) {
   EnterTestRun(11);
   EXPECT_TRUE(Shows("FightDisplay/tapCatcher"));
   EXPECT_FALSE(Shows("TestingGroundHints"));
+  EXPECT_TRUE(Shows("FightDisplay/normalStats/enemy/hp"));
+}
+
+// The first test run has no target in the arena, so it shows no bars for one either.
+TEST(TestRunTutorial, ShowsNoTargetBeforeTheFirstFights) {
+  EnterTestRun(7);
+  EXPECT_FALSE(Shows("FightDisplay/normalStats/enemy/hp"));
+  EXPECT_FALSE(Shows("FightDisplay/normalStats/enemy/booster"));
+  EXPECT_TRUE(Shows("FightDisplay/normalStats/player/hp"));
 }
 
 // Until then it has its own start, and its pages step on by boosting only where they ask for it.

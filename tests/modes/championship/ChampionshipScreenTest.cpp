@@ -113,6 +113,7 @@ TEST(ChampionshipScreen, ARoundThatEndedInTheTopThreePromotesAndPaysOnce) {
   EXPECT_EQ(TextOf("tierUpScreen/endInfo"), "You are promoted to Tier 13");
   EXPECT_EQ(TextOf("tierUpScreen/coinGet"), "43,000");
   EXPECT_EQ(TextOf("tierUpScreen/honorGet"), "34,000");
+  EXPECT_TRUE(Shows("tierUpScreen/honorGet"));
 
   // The map moves on, and the new weapons are shown before anything is paid.
   Tap("tierUpScreen/roundNext");
@@ -145,6 +146,31 @@ TEST(ChampionshipScreen, ARoundThatEndedInTheTopThreePromotesAndPaysOnce) {
   EXPECT_FALSE(Shows("tierUpScreen"));
   EXPECT_EQ(CPlayerData::m_PlayerRank, 13);
   EXPECT_EQ(PlayFabLogin::m_GlobalRankPlayerData->winCount, pointsBefore + 34000);
+}
+
+// Below the podium a place earns no global points, and the screen shows no row of them.
+TEST(ChampionshipScreen, APlaceBelowThePodiumShowsNoGlobalPoints) {
+  EndRoundWith(1);
+  Tap("MainMenu/championship");
+  ASSERT_TRUE(Shows("tierUpScreen"));
+  EXPECT_GT(std::stoi(TextOf("tierUpScreen/endRank")), 3);
+  EXPECT_EQ(TextOf("tierUpScreen/endInfo"), "You didn't get promoted this time");
+  EXPECT_TRUE(Shows("tierUpScreen/coinGet"));
+  EXPECT_FALSE(Shows("tierUpScreen/honorGet"));
+}
+
+// The tiers at the top unlock no weapon, and say instead what they lead to.
+TEST(TierMap, TheTopCardsSayWhatComesInsteadOfAWeapon) {
+  OpenMenu("champion");
+  Tap("MainMenu/championship");
+  Tap("ChampionshipScreen/tierMap");
+  EXPECT_TRUE(Shows("tier22/weapon22"));
+  EXPECT_FALSE(Shows("tier22/topNote"));
+  for (const char* card : {"tier23", "tier24"}) {
+    const GameObject& tier = *Scene::Level().Find(card);
+    EXPECT_TRUE(tier.Find("topNote")->IsActiveInHierarchy()) << card;
+    EXPECT_FALSE(tier.Find<Label>("topNote/note")->Text().empty()) << card;
+  }
 }
 
 TEST(ChampionshipScreen, ARoundWithoutAWinPaysNothingAndLoadsTheNextBracket) {

@@ -73,6 +73,8 @@ TEST(Tournament, BeatenOpponentsAreGreyedAndTheStripStaysWithinTheLadder) {
   Deliver(CEventPlayer_GameDataFinishLoaded{});
   ASSERT_EQ(Scene::Level().Find("TournamentScreen/cards")->ChildCount(), 30);
   for (int i = 0; i < 30; ++i) EXPECT_NE(Card(i).Find<Image>("picture")->Tint(), kWhite) << i;
+  // The fight goes round the ladder again, and the frame with it.
+  for (int i = 0; i < 30; ++i) EXPECT_EQ(Card(i).Find("nextMark")->IsActive(), i == 5) << i;
 
   Tap("MainMenu/tournament");
   const GameObject& strip = *Scene::Level().Find("TournamentScreen/strip");

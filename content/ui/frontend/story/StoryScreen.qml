@@ -3,6 +3,21 @@ import Clank
 
 // A story dialogue over the main menu: a portrait on each side and the line in a box below them.
 Item {
+    // The speaker's name, on a tab over the box's edge on the speaker's side.
+    component SpeakerTab: Plate {
+        width: Math.max(300, name.implicitWidth + 2 * Theme.margin)
+        height: 72
+        cut: 18
+        minorCut: 4
+        color: Theme.primary
+        shade: 0.25
+        glow: 16
+        glowColor: Theme.shadow
+        visible: false
+
+        Title { id: name; objectName: "name"; anchors.centerIn: parent; size: Theme.bodyText; color: Theme.darkText }
+    }
+
     property int screenLayer: Theme.popupLayer
 
     anchors.fill: parent
@@ -54,6 +69,8 @@ Item {
                 Button { objectName: "skip"; width: 340; term: "Skip"; visible: false }
             }
         }
+        SpeakerTab { objectName: "leftSpeaker"; x: box.x + 80; y: box.y - height / 2 }
+        SpeakerTab { objectName: "rightSpeaker"; x: box.x + box.width - width - 80; y: box.y - height / 2 }
     }
     Prompt {
         objectName: "bossWarning"

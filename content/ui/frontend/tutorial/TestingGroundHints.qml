@@ -16,7 +16,7 @@ Page {
         Item {
             objectName: "page0"
             anchors.fill: parent
-            Card { titleTerm: "The testing ground"; bodyTerm: "Here nothing can hurt your robot. The target only counts your hits."; Next {} }
+            Card { titleTerm: "The testing ground"; bodyTerm: "Here nothing can hurt your robot, so try out its moves before your first real fight."; Next {} }
         }
     }
     List {

@@ -222,16 +222,27 @@ Page {
         }
         Title { objectName: "instantPromote"; width: parent.width; height: 90; term: "Instant promotion!"; size: 64; color: Theme.primary; visible: false }
         Label { objectName: "endInfo"; y: 96; width: parent.width; height: 60; size: Theme.buttonText }
-        Picture { objectName: "superCrate"; x: 40; y: 170; width: 240; height: 240; source: "pictures/crates/Super.png" }
-        Picture { objectName: "normalCrate"; x: 40; y: 170; width: 240; height: 240; source: "pictures/crates/Normal.png" }
-        Column {
-            x: 340
-            y: 180
-            spacing: Theme.gap
+        // The place's crate beside what it pays, the two together in the middle.
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 170
+            spacing: 60
 
-            Stat { objectName: "coinGet"; icon: "coin"; iconColor: Theme.coin; size: Theme.titleText }
-            Stat { objectName: "gemGet"; icon: "gem"; iconColor: Theme.gem; size: Theme.titleText }
-            Stat { objectName: "honorGet"; icon: "globe"; iconColor: Theme.info; size: Theme.titleText }
+            Item {
+                width: 240
+                height: 240
+
+                Picture { objectName: "superCrate"; anchors.fill: parent; source: "pictures/crates/Super.png" }
+                Picture { objectName: "normalCrate"; anchors.fill: parent; source: "pictures/crates/Normal.png" }
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.gap
+
+                Stat { objectName: "coinGet"; icon: "coin"; iconColor: Theme.coin; size: Theme.titleText }
+                Stat { objectName: "gemGet"; icon: "gem"; iconColor: Theme.gem; size: Theme.titleText }
+                Stat { objectName: "honorGet"; icon: "globe"; iconColor: Theme.info; size: Theme.titleText }
+            }
         }
         Button {
             objectName: "roundNext"

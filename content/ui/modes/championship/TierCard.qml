@@ -14,7 +14,8 @@ Item {
         amount: 0.15
         playsWhenShown: false
 
-        Panel { anchors.fill: parent }
+        // The player's own tier stands out by its frame as well as by the arrow.
+        Panel { anchors.fill: parent; borderWidth: arrow.visible ? 4 : 2; borderColor: arrow.visible ? Theme.primary : Theme.edge }
         Title { y: 30; width: parent.width; height: 40; term: "Tier"; size: Theme.smallText; color: Theme.mutedText }
         Title { objectName: "rank"; y: 60; width: parent.width; height: 110; size: 96; color: Theme.primary }
         StarUI { objectName: "stars"; anchors.horizontalCenter: parent.horizontalCenter; y: 170; size: 40 }
@@ -39,8 +40,28 @@ Item {
                 color: weapon.unlocked ? "white" : "black"
             }
         }
+        // In place of a weapon, on the tiers at the top that unlock none.
+        Well {
+            objectName: "topNote"
+            anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+            height: 210
+            color: Qt.alpha(Theme.raised, 0.6)
+            visible: false
+
+            Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 16; name: "crown"; size: 80; color: Theme.legendary }
+            Label {
+                objectName: "note"
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
+                height: 90
+                size: Theme.smallText
+                color: Theme.mutedText
+                wraps: true
+            }
+        }
     }
     Clip {
+        id: arrow
+
         objectName: "arrow"
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.top; verticalCenterOffset: -12 }
         width: 84

@@ -13,9 +13,10 @@ Page {
         height: 150
 
         Well { anchors.fill: parent; color: Qt.alpha(Theme.raised, 0.6) }
-        Icon { anchors.centerIn: parent; anchors.verticalCenterOffset: -14; name: "robot"; size: 96; color: boss.beaten ? "white" : "black" }
-        Label { id: name; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 6 } height: 36; size: Theme.smallText }
-        Icon { objectName: "cross"; anchors.centerIn: parent; name: "close"; size: 130; color: Theme.danger }
+        Icon { anchors.centerIn: parent; anchors.verticalCenterOffset: -16; name: "robot"; size: 92; color: boss.beaten ? "white" : "black" }
+        // The cross covers the face only, so that the name stays legible under it.
+        Icon { objectName: "cross"; anchors.centerIn: parent; anchors.verticalCenterOffset: -16; name: "close"; size: 104; color: Theme.danger }
+        Label { id: name; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 4 } height: 36; size: Theme.smallText }
     }
 
     objectName: "screenGroup"

@@ -23,9 +23,10 @@ Page {
                 slant: 40
                 color: Qt.alpha(Theme.night, 0.85)
                 borderWidth: 4
-                borderColor: Theme.primary
+                // A defeat is framed in the colour of its word.
+                borderColor: lose.visible ? Theme.danger : Theme.primary
                 glow: 30
-                glowColor: Qt.alpha(Theme.primary, 0.5)
+                glowColor: Qt.alpha(lose.visible ? Theme.danger : Theme.primary, 0.5)
             }
             Title {
                 objectName: "winText"
@@ -35,6 +36,8 @@ Page {
                 color: Theme.primary
             }
             Title {
+                id: lose
+
                 objectName: "loseText"
                 anchors { fill: parent; leftMargin: 60; rightMargin: 60 }
                 term: "Defeat"

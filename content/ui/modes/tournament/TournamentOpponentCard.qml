@@ -1,7 +1,8 @@
 import QtQuick
 import Clank
 
-// One opponent of the tournament's ladder: its step, its head, its stars and its name. Beaten ones are greyed.
+// One opponent of the tournament's ladder: its step, its head, its stars and its name. Beaten ones are greyed, and
+// the next one is framed.
 Panel {
     width: 256
     height: 430
@@ -23,5 +24,13 @@ Panel {
         size: Theme.smallText
         bold: true
         wraps: true
+    }
+    Item {
+        objectName: "nextMark"
+        anchors.fill: parent
+        visible: false
+
+        Plate { anchors.fill: parent; cut: 26; minorCut: 5; color: "transparent"; borderWidth: 5; borderColor: Theme.primary; glow: 24; glowColor: Qt.alpha(Theme.primary, 0.45) }
+        Badge { anchors { right: parent.right; top: parent.top; margins: 18 } term: "Next"; color: Theme.primary; textColor: Theme.darkText }
     }
 }

@@ -12,7 +12,14 @@ Page {
         cut: 26
 
         Picture { id: crate; objectName: "picture"; x: 50; y: 12; width: 200; height: 150 }
-        Title { id: count; y: 162; width: parent.width; height: 52; size: Theme.bodyText; color: Theme.info }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 162
+            spacing: 10
+
+            Title { id: count; height: 52; size: Theme.bodyText; color: Theme.info }
+            Title { height: 52; term: "wins"; size: Theme.bodyText; color: Theme.mutedText }
+        }
         Button { objectName: "claim"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 } width: 260; term: "Claim"; kind: Button.Info }
     }
 
