@@ -20,6 +20,9 @@ namespace {
 using EType = InputEvent::EType;
 
 constexpr int kFramesInAMove = 12;
+// A finger that drags rests a moment where it lands and where it lifts, and takes a few frames on the way between.
+constexpr int kFramesInADrag = 20;
+constexpr int kFramesAtRest = 3;
 constexpr double kDefaultPatience = 30;
 constexpr double kLookInterval = 0.1;
 constexpr double kRealClickDelay = 0.5;
@@ -82,10 +85,13 @@ void Driver::Press(Arguments arguments) {
 }
 
 void Driver::Move(Arguments arguments) {
+  MoveIn(PlaceOf(arguments[0]), kFramesInAMove);
+}
+
+void Driver::MoveIn(Vec2 to, int frames) {
   const Vec2 from = Input::PointerPosition();
-  const Vec2 to = PlaceOf(arguments[0]);
-  for (int frame = 1; frame <= kFramesInAMove; ++frame) {
-    Send({.type = EType::PointerMove, .position = Lerp(from, to, static_cast<float>(frame) / kFramesInAMove)});
+  for (int frame = 1; frame <= frames; ++frame) {
+    Send({.type = EType::PointerMove, .position = Lerp(from, to, static_cast<float>(frame) / frames)});
   }
 }
 
@@ -96,7 +102,9 @@ void Driver::Release(Arguments) {
 
 void Driver::Drag(Arguments arguments) {
   Press(arguments);
-  Move(arguments.subspan(1));
+  for (int frame = 0; frame < kFramesAtRest; ++frame) RunFrame();
+  MoveIn(PlaceOf(arguments[1]), kFramesInADrag);
+  for (int frame = 0; frame < kFramesAtRest; ++frame) RunFrame();
   Release({});
 }
 

@@ -51,6 +51,8 @@ class Driver {
   /// Taps, drags and presses keys at random for that much game time, and fails where the player would be stuck.
   void Monkey(Arguments arguments);
 
+  /// Moves the pointer there in even steps, one a frame.
+  void MoveIn(Vec2 to, int frames);
   /// Posts the event and runs the frame that takes it.
   void Send(InputEvent event);
   void RunFrame();

@@ -9,7 +9,7 @@ Dimmer {
     Clip {
         anchors.centerIn: parent
         width: 1240
-        height: 340
+        height: 420
         motion: Clip.SlideUp
         amount: 0.4
         duration: 0.2
@@ -20,8 +20,16 @@ Dimmer {
             color: Theme.panel
             takesTouches: true
 
+            Label {
+                objectName: "purpose"
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; leftMargin: Theme.margin + 28 }
+                height: 50
+                align: Text.AlignLeft
+                size: Theme.bodyText
+                color: Theme.mutedText
+            }
             Well {
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin }
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.margin; topMargin: Theme.margin + 62 }
                 height: 124
                 borderWidth: 3
                 borderColor: Theme.info

@@ -102,8 +102,8 @@ void MailKeyboardField::OnDisable() {
   if (std::exchange(m_WaitingInput, false)) TouchKeyboardManager::CancelInput();
 }
 
-void MailKeyboardField::StartEditing(int maxLength, bool doSpecialCharacterCheck) {
-  m_WaitingInput = TouchKeyboardManager::StartInput(maxLength, false, doSpecialCharacterCheck);
+void MailKeyboardField::StartEditing(int maxLength, bool doSpecialCharacterCheck, const char* purpose) {
+  m_WaitingInput = TouchKeyboardManager::StartInput(maxLength, false, doSpecialCharacterCheck, purpose);
 }
 
 void MailKeyboardField::CPlayer_WaitForKeyboardInput(const CEventPlayer_WaitForKeyboardInput& event) {

@@ -56,7 +56,7 @@ class MailKeyboardField : public Behaviour {
  protected:
   void Awake() override;
   void OnDisable() override;
-  void StartEditing(int maxLength, bool doSpecialCharacterCheck);
+  void StartEditing(int maxLength, bool doSpecialCharacterCheck, const char* purpose);
   virtual void Store(const std::string& text) = 0;
   virtual void OnDataLoaded() = 0;
 
@@ -75,7 +75,7 @@ class MailNameKeyboardUpdate final : public MailKeyboardField {
   static constexpr int kMaxLength = 30;
   using MailKeyboardField::MailKeyboardField;
 
-  void OnEditNameButtonPress() { StartEditing(kMaxLength, true); }
+  void OnEditNameButtonPress() { StartEditing(kMaxLength, true, "Name"); }
 
  private:
   void Awake() override;
@@ -88,7 +88,7 @@ class EmailKeyboardUpdate final : public MailKeyboardField {
   static constexpr int kMaxLength = 50;
   using MailKeyboardField::MailKeyboardField;
 
-  void OnEditEmailButtonPress() { StartEditing(kMaxLength, false); }
+  void OnEditEmailButtonPress() { StartEditing(kMaxLength, false, "E-mail"); }
 
  private:
   void Awake() override;

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace clank {
 namespace {
@@ -26,6 +27,18 @@ std::string FormatThousands(long long value) {
   const int firstDigit = value < 0 ? 1 : 0;
   for (int at = static_cast<int>(text.size()) - 3; at > firstDigit; at -= 3) text.insert(at, 1, ',');
   return text;
+}
+
+std::string FormatPlace(int place) {
+  const int lastTwo = std::abs(place) % 100;
+  const int last = lastTwo % 10;
+  const char* suffix = "th";
+  if (lastTwo < 11 || lastTwo > 13) {
+    if (last == 1) suffix = "st";
+    if (last == 2) suffix = "nd";
+    if (last == 3) suffix = "rd";
+  }
+  return std::to_string(place) + suffix;
 }
 
 std::optional<int> ParseInt(std::string_view text) {

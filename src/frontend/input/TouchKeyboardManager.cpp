@@ -13,14 +13,16 @@ constexpr int kDefaultMaxLength = 1000;
 
 }  // namespace
 
-bool TouchKeyboardManager::StartInput(int maxLength, bool IsHidden, bool doSpecialCharacterCheck) {
+bool TouchKeyboardManager::StartInput(int maxLength, bool IsHidden, bool doSpecialCharacterCheck,
+                                      std::string_view purpose) {
   const Ref<TouchKeyboardManager> manager = Instance();
   if (!manager) return false;
   CancelInput();
   manager->m_IsHidden = IsHidden;
   manager->m_DoSpecialCharacterCheck = doSpecialCharacterCheck;
-  manager->m_Keyboard =
-      Keyboard::Open({.maxLength = maxLength == 0 ? kDefaultMaxLength : maxLength, .isHidden = IsHidden});
+  manager->m_Keyboard = Keyboard::Open({.purpose = std::string(purpose),
+                                        .maxLength = maxLength == 0 ? kDefaultMaxLength : maxLength,
+                                        .isHidden = IsHidden});
   return manager->m_Keyboard != nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "core/framework/CSingleton.h"
 #include "platform/keyboard/Keyboard.h"
@@ -13,7 +14,8 @@ class TouchKeyboardManager final : public CSingleton<TouchKeyboardManager> {
  public:
   /// Silently replaces any open request, and says whether a keyboard opened. A `maxLength` of 0 means 1000 characters.
   /// `doSpecialCharacterCheck` turns "_" and ",", which separate the fields of record strings, into blanks.
-  static bool StartInput(int maxLength, bool IsHidden, bool doSpecialCharacterCheck);
+  /// `purpose` names the field on the typing panel, such as "Pilot name".
+  static bool StartInput(int maxLength, bool IsHidden, bool doSpecialCharacterCheck, std::string_view purpose = {});
   /// Drops the open request without an answer.
   static void CancelInput();
 

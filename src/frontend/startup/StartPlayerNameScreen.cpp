@@ -104,7 +104,7 @@ void StartPlayerNameScreen::PressOldPlayer() {
 
 TimedStep StartPlayerNameScreen::AskForAccountCode() {
   m_ProblemText->SetText("");
-  const auto keyboard = Keyboard::Open({.text = "", .maxLength = kLongestAccountCode});
+  const auto keyboard = Keyboard::Open({.text = "", .purpose = "Account code", .maxLength = kLongestAccountCode});
   while (keyboard->Status() == EKeyboardStatus::Visible) co_await NextFrame();
   if (keyboard->Status() != EKeyboardStatus::Done) co_return;
 

@@ -17,7 +17,7 @@ void NameInput::OnDisable() {
 }
 
 void NameInput::OnEditNameButtonPress() {
-  m_WaitingInput = TouchKeyboardManager::StartInput(kMaxLength, false, true);
+  m_WaitingInput = TouchKeyboardManager::StartInput(kMaxLength, false, true, Purpose());
 }
 
 void NameInput::CPlayer_WaitForKeyboardInput(const CEventPlayer_WaitForKeyboardInput& event) {

@@ -15,6 +15,8 @@ class NameInput : public Behaviour {
   virtual void OnEditNameButtonPress();
   /// Empty if the player cancelled.
   virtual void OnNameTyped(const std::string& name) = 0;
+  /// What the typing panel calls the field.
+  virtual const char* Purpose() const = 0;
 
  private:
   void CPlayer_WaitForKeyboardInput(const CEventPlayer_WaitForKeyboardInput& event);

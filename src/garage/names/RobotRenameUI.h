@@ -18,6 +18,7 @@ class RobotRenameUI final : public NameInput {
  private:
   void Awake() override;
   void OnNameTyped(const std::string& name) override;
+  const char* Purpose() const override { return "Robot name"; }
   void CPlayer_OnSwitchGameMode(const CEventPlayer_OnSwitchGameMode& event);
 
   EGameMode m_GameMode;

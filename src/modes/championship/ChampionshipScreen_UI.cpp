@@ -295,7 +295,7 @@ void ChampionshipScreen_UI::OpenCollectPrizeScreen() {
   m_ScreenGroup->SetActive(false);
   if (m_MainMenu) m_MainMenu->CloseScreen();
   RaiseRobot(kRaisedRobot);
-  Find<Label>("tierUpScreen/endRank")->SetText(std::to_string(m_PlayerRanking));
+  Find<Label>("tierUpScreen/endRank")->SetText(FormatPlace(m_PlayerRanking));
   Find("tierUpScreen/roundPlace")->SetActive(!m_InstantWin);
   Find("tierUpScreen/instantPromote")->SetActive(m_InstantWin);
   Find<Label>("tierUpScreen/endInfo")

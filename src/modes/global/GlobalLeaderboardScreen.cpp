@@ -202,7 +202,7 @@ void GlobalLeaderboardScreen::OnOpenRewardScreen(const CFabEvent_OpenGlobalStarR
   }
   // The server confirms a podium place of its own accord; until then there is nothing to show.
   if (place >= 1 && place <= kPodiumPlaces && place != OwnRecord::m_GlobalRank) return;
-  Find<Label>("seasonReward/seasonPlace")->SetText(std::to_string(place));
+  Find<Label>("seasonReward/seasonPlace")->SetText(FormatPlace(place));
   Find(place <= kPodiumPlaces ? fmt::format("reward{}", place) : std::string("reward100"))->SetActive(true);
   m_RewardScreen->SetActive(true);
   SoundManager::PlayAudio("SFX_UIChime4");

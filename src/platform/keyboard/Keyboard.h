@@ -14,6 +14,8 @@ enum class EKeyboardStatus { Visible, Done, Canceled, LostFocus };
 struct KeyboardOptions {
   /// What the line holds at first.
   std::string text;
+  /// What the line is for, such as "Pilot name": a term, shown above it. Empty for none.
+  std::string purpose;
   /// In characters; 0 for no limit.
   int maxLength = 0;
   /// Shows a dot for each character.

@@ -63,6 +63,9 @@ void TextBox::Awake() {
   Find<Button>("confirm")->OnClick(this, &TextBox::Close, EKeyboardStatus::Done);
   Find<Button>("cancel")->OnClick(this, &TextBox::Close, EKeyboardStatus::Canceled);
   Find<TouchArea>("beside")->OnClick(this, &TextBox::Close, EKeyboardStatus::LostFocus);
+  const Ref<Label> purpose = Find<Label>("purpose");
+  purpose->SetTerm(m_Options.purpose);
+  purpose->Node().SetActive(!m_Options.purpose.empty());
   Insert(m_Options.text);
   Show();
 }

@@ -109,7 +109,7 @@ TEST(ChampionshipScreen, ARoundThatEndedInTheTopThreePromotesAndPaysOnce) {
   const int pointsBefore = PlayFabLogin::m_GlobalRankPlayerData->winCount;
   Tap("MainMenu/championship");
   ASSERT_TRUE(Shows("tierUpScreen"));
-  EXPECT_EQ(TextOf("tierUpScreen/endRank"), "1");
+  EXPECT_EQ(TextOf("tierUpScreen/endRank"), "1st");
   EXPECT_EQ(TextOf("tierUpScreen/endInfo"), "You are promoted to Tier 13");
   EXPECT_EQ(TextOf("tierUpScreen/coinGet"), "43,000");
   EXPECT_EQ(TextOf("tierUpScreen/honorGet"), "34,000");

@@ -34,6 +34,8 @@ Item {
         height: parent.height
         align: Text.AlignLeft
         size: Theme.buttonText
+        // A long pilot name is cut short rather than shrunk past reading size.
+        minimumPixelSize: Theme.smallText
         bold: row.isPlayer
     }
     Plate {
