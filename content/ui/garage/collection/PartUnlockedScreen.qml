@@ -4,16 +4,17 @@ import Clank
 Popup {
     objectName: "screenGroup"
     visible: false
-    // Over the crate that a story boss leaves along with its parts.
+    // Over the crate that a story boss or a new mastery level leaves along with its parts. The panel stays between that
+    // crate's name above and its hint below, so that neither is cut.
     screenLayer: Theme.popupLayer + 20
     closable: false
     titleTerm: "Part unlocked!"
-    panelHeight: 900
+    panelHeight: 760
 
-    Rays { anchors.centerIn: picture; width: 520 }
-    Picture { id: picture; objectName: "picture"; anchors.horizontalCenter: parent.horizontalCenter; y: 20; width: 400; height: 400 }
-    Title { objectName: "partName"; y: 450; width: parent.width; height: 70; outlined: true }
-    Label { y: 520; width: parent.width; height: 50; term: "You can now find it in crates."; color: Theme.mutedText }
+    Rays { anchors.centerIn: picture; width: 440 }
+    Picture { id: picture; objectName: "picture"; anchors.horizontalCenter: parent.horizontalCenter; y: 0; width: 320; height: 320 }
+    Title { objectName: "partName"; y: 330; width: parent.width; height: 70; outlined: true }
+    Label { y: 400; width: parent.width; height: 50; term: "You can now find it in crates."; color: Theme.mutedText }
     Button {
         objectName: "continue"
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
