@@ -30,7 +30,8 @@ Item {
     Label {
         objectName: "name"
         x: 120
-        width: row.width - 540
+        // Up to the mastery mark, or to the points where the row has none.
+        width: (mastery.visible ? mastery.x : points.x) - x - Theme.gap
         height: parent.height
         align: Text.AlignLeft
         size: Theme.buttonText
@@ -39,6 +40,8 @@ Item {
         bold: row.isPlayer
     }
     Plate {
+        id: mastery
+
         objectName: "mastery"
         x: row.width - 412
         anchors.verticalCenter: parent.verticalCenter
@@ -52,6 +55,8 @@ Item {
         Stat { objectName: "masteryLevel"; anchors.centerIn: parent; icon: "crown"; iconColor: Theme.legendary; size: Theme.smallText }
     }
     Stat {
+        id: points
+
         objectName: "points"
         anchors { right: fight.visible ? fight.left : parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
         icon: row.pointsIcon
