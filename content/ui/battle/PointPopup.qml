@@ -6,10 +6,10 @@ Page {
     // Under an opening crate, whose coins it would give away.
     screenLayer: Theme.popupLayer + 5
 
-    // Just below the purses in the corner, where the gain goes and where no screen puts anything to read.
+    // Below the purses in the corner, where the gain goes, and clear of the fighters' bars along the top of a fight.
     Clip {
         objectName: "displayGroup"
-        anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: 120 }
+        anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: 170 }
         width: 360
         height: 88
         motion: Clip.PopIn
