@@ -113,8 +113,10 @@ TEST(EmailAddress, AcceptsOnlyABareAddress) {
   for (const auto& c : cases) EXPECT_EQ(IsEmailAddress(c.text), c.isAddress) << c.text;
 }
 
+// The typing panel names the field it fills.
 void Fill(std::string_view field, const std::string& text) {
   Tap(std::string("MailingListScreen/") + std::string(field) + "/edit");
+  EXPECT_EQ(Scene::Persistent().Find<Label>("purpose")->Text(), field == "emailField" ? "E-mail" : "Name");
   Type(text);
   PressKey(EKey::Enter);
   RunFrames(2);
