@@ -1,10 +1,19 @@
 #include "frontend/tutorial/TutorialGroup.h"
 
 #include <algorithm>
+#include <string>
 
 #include "frontend/sound/SoundManager.h"
 
 namespace clank {
+
+TutorialGroup& TutorialGroup::AddTo(GameObject& list, std::string_view prefix, int count) {
+  auto& group = list.AddComponent<TutorialGroup>();
+  for (int page = 0; page < count; ++page) {
+    group.m_GroupList.push_back(list.Find(std::string(prefix) + std::to_string(page)));
+  }
+  return group;
+}
 
 void TutorialGroup::OnEnable() {
   for (const auto& page : m_GroupList) page->SetActive(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "core/framework/Behaviour.h"
@@ -9,6 +10,9 @@ namespace clank {
 /// A list of hint pages shown one at a time, as for the crate and tuning hints and the testing ground's.
 class TutorialGroup final : public Behaviour {
  public:
+  /// Gives `list` a page list of its children named `prefix`0, `prefix`1, ... up to `count`.
+  static TutorialGroup& AddTo(GameObject& list, std::string_view prefix, int count);
+
   void GoNext();
   /// Stays on the first page.
   void GoBack();

@@ -48,8 +48,7 @@ void AddTestRunTutorial(FightStage& stage) {
   tutorial.m_HiddenDuringTutorial = {display.Find("exit")};
   for (int step = 0; step < kTestRunPageLists; ++step) {
     GameObject& list = *tutorial.Find("list" + std::to_string(step));
-    auto& pages = list.AddComponent<TutorialGroup>();
-    pages.m_GroupList = {list.Find("page0")};
+    auto& pages = TutorialGroup::AddTo(list, "page", 1);
     // The pages that wait for a boost have no way on of their own.
     if (const Ref<GameObject> next = list.TryFind("next")) {
       next->GetComponent<Button>()->OnClick(&tutorial, &TestingGroundTutorial::NextTutorial);

@@ -19,12 +19,6 @@ namespace {
 
 constexpr int kGroupCount = 17;
 
-TutorialGroup& AddPages(GameObject& list, const std::string& prefix, int count) {
-  auto& group = list.AddComponent<TutorialGroup>();
-  for (int page = 0; page < count; ++page) group.m_GroupList.push_back(list.Find(prefix + std::to_string(page)));
-  return group;
-}
-
 void BindGarage(TutorialManager& tutorial, InventoryMainUI& garage, MainMenuMasterUI& menu) {
   tutorial.m_HeadButton = garage.Find<Button>("tabHead");
   tutorial.m_CoreButton = garage.Find<Button>("tabCore");
@@ -87,8 +81,8 @@ void AddTutorial(StartLevel& start) {
   tutorial.m_TapIndicatorArm = tutorial.Find("tapArm");
   tutorial.m_TapIndicatorLeg = tutorial.Find("tapLeg");
   tutorial.m_TapIndicatorChip = tutorial.Find("tapChip");
-  tutorial.m_CrateTutorialGroup = AddPages(*tutorial.Find("cratePages"), "cratePage", 3);
-  tutorial.m_TuningTutorialGroup = AddPages(*tutorial.Find("tuningPages"), "tuningPage", 4);
+  tutorial.m_CrateTutorialGroup = TutorialGroup::AddTo(*tutorial.Find("cratePages"), "cratePage", 3);
+  tutorial.m_TuningTutorialGroup = TutorialGroup::AddTo(*tutorial.Find("tuningPages"), "tuningPage", 4);
 
   tutorial.Find<Button>("openGarage")->OnClick(&tutorial, [&menu, &garage, &tutorial] {
     menu.CloseScreen();
