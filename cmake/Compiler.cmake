@@ -1,4 +1,5 @@
 option(CLANKFRAY_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(CLANKFRAY_THREAD_SANITIZE "Build with the thread sanitizer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -17,6 +18,11 @@ if(CLANKFRAY_SANITIZE)
   add_compile_options(${sanitizers} -fno-omit-frame-pointer -Wno-maybe-uninitialized)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(${sanitizers})
+endif()
+
+if(CLANKFRAY_THREAD_SANITIZE)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized -Wno-tsan)
+  add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE ccache)
