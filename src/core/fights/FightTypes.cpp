@@ -76,7 +76,7 @@ constexpr std::array kRows{
         .winRule = EWinRule::kTagTeams, .background = EFightBackground::kFightClub,
         .streak = EStreak::kWinsAndLosses, .underground = true, .title = 1,
         .payout = EPayout::kUnderground, .endScreen = EEndScreen::kWinCounter},
-    // No title is held in it yet.
+    // A title match of this kind books no title yet.
     FightTypeRow{
         .type = kUGGiant, .name = "underground giant", .level = ELevelName::RobotUG,
         .player = EPlayerSide::kUndergroundSquad, .fieldsOnlyTheChosen = true, .opponent = EOpponent::kUnderground,
@@ -84,8 +84,8 @@ constexpr std::array kRows{
         .winRule = EWinRule::kGiant, .closeUpOnWinner = true, .background = EFightBackground::kFightClub,
         .streak = EStreak::kWinsAndLosses, .underground = true, .canBeOnline = true,
         .payout = EPayout::kUnderground, .endScreen = EEndScreen::kWinCounter},
-    // Its level, its end screen and a loss's streak are still to come: the quick fight's screen hears of a win but
-    // stays shut, and a loss leaves the streak.
+    // The raid is still to come: its level is not built yet, the quick fight's end screen hears of a win but stays
+    // shut, and a lost raid goes straight back to the menu.
     FightTypeRow{
         .type = kBossRaid, .name = "boss raid", .level = ELevelName::RobotBossRaid,
         .player = EPlayerSide::kUndergroundSquad, .opponent = EOpponent::kRaidBoss, .playerReserves = true,
