@@ -169,7 +169,7 @@ struct FightTypeRow {
 
   EGlobalPoints globalPoints = EGlobalPoints::kNone;
   EStreak streak = EStreak::kNone;
-  /// Counts for the underground career: its streak, its end screens and its books.
+  /// Counts for the underground career, so a result goes to its win streak rather than the base career's.
   bool underground = false;
   /// The opponent may be another player online.
   bool canBeOnline = false;
