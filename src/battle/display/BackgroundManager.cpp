@@ -21,15 +21,15 @@ void BackgroundManager::Awake() {
 
 BackgroundManager::EBackground BackgroundManager::ChooseBackground() const {
   switch (FightTypes::Current().background) {
-    case EFightBackground::kLevelDefault:
+    case EFightBackground::LevelDefault:
       return m_BGIndex;
-    case EFightBackground::kNormal:
+    case EFightBackground::Normal:
       return kNormal;
-    case EFightBackground::kChampionship:
+    case EFightBackground::Championship:
       return kChampionship;
-    case EFightBackground::kLeague:
+    case EFightBackground::League:
       return kLeague;
-    case EFightBackground::kFightClub:
+    case EFightBackground::FightClub:
       return CPlayerData::m_CurrentGameMode == EGameMode::UG ? kFightClub : kNormal;
   }
   return m_BGIndex;

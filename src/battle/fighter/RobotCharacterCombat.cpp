@@ -242,7 +242,7 @@ void RobotCharacter::OnLose() {
   m_CharacterRing->SetActive(false);
   if (!m_IsPlayer) return;
   CEventManager::QueueEvent(CEventPlayer_PlayerLose{});
-  if (FightTypes::Current().payout == EPayout::kQuickFight) CPlayerData::SetWinStreak(0);
+  if (FightTypes::Current().payout == EPayout::QuickFight) CPlayerData::SetWinStreak(0);
 }
 
 void RobotCharacter::OnLanded() {

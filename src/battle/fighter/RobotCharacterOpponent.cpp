@@ -39,33 +39,33 @@ void Grow(int& stat, float amount) {
 void RobotCharacter::ChooseOpponentMachine() {
   const FightTypeRow& fight = FightTypes::Current();
   switch (fight.opponent) {
-    case EOpponent::kTournamentPreset:
+    case EOpponent::TournamentPreset:
       UsePreset(PresetRobots::m_CustomMachineData.Rows(), CPlayerData::m_TournamentWinAmount % kTournamentLength);
       return ShowNames(m_Machine.m_Name, m_Machine.m_Name);
-    case EOpponent::kQuickFight:
+    case EOpponent::QuickFight:
       return ChooseQuickFightOpponent();
-    case EOpponent::kTagTeam:
+    case EOpponent::TagTeam:
       return ChooseTagTeamRobot();
-    case EOpponent::kChampionship:
+    case EOpponent::Championship:
       return ChooseChampionshipOpponent();
-    case EOpponent::kStoryBoss:
+    case EOpponent::StoryBoss:
       UsePreset(CPlayerData::m_ReincarnationCount >= 1 ? PresetRobots::m_BossMasteryCustomMachineData.Rows()
                                                        : PresetRobots::m_BossCustomMachineData.Rows(),
                 GameInstance::m_CurrentBossIndex);
       ScaleForReincarnations();
       return ShowNames(m_Machine.m_Name, m_Machine.m_OwnerName);
-    case EOpponent::kRankedPlayer:
+    case EOpponent::RankedPlayer:
       ChallengeRealPlayer(PlayFabLogin::m_GlobalSingleFightPlayerData);
       UseRecord(PlayFabLogin::m_GlobalSingleFightMachineData);
       return ShowNames(m_Machine.m_Name, PlayFabLogin::m_GlobalSingleFightMachineData.m_OwnerName);
-    case EOpponent::kLeague:
+    case EOpponent::League:
       return UseListedRobot(PlayFabLogin::m_UGLeagueFightPlayerData);
-    case EOpponent::kUnderground:
+    case EOpponent::Underground:
       UseListedRobot(UndergroundOpponent(fight.canBeOnline));
-      if (fight.partners == EPartners::kOwnSquad && m_NameTextTopTag) m_NameTextTopTag->SetText(m_NameTextTop->Text());
+      if (fight.partners == EPartners::OwnSquad && m_NameTextTopTag) m_NameTextTopTag->SetText(m_NameTextTop->Text());
       return;
-    case EOpponent::kGenerated:
-    case EOpponent::kRaidBoss:
+    case EOpponent::Generated:
+    case EOpponent::RaidBoss:
       m_IsTrainingbot ? BecomePracticeTarget() : Generate(CPlayerData::m_WinStreak, CPlayerData::m_CurrentGameMode);
       return ScaleForReincarnations();
   }

@@ -45,14 +45,14 @@ void AddGlobalPoints(int amount) {
 
 void PayGlobalPoints(EGlobalPoints points) {
   switch (points) {
-    case EGlobalPoints::kNone:
+    case EGlobalPoints::None:
       return;
-    case EGlobalPoints::kPerRank:
+    case EGlobalPoints::PerRank:
       return AddGlobalPoints(CPlayerData::m_PlayerRank * kPointsPerRank);
-    case EGlobalPoints::kBossPerRank:
+    case EGlobalPoints::BossPerRank:
       AddGlobalPoints(CPlayerData::m_PlayerRank * kBossPointsPerRank);
       return PlayFabLogin::ServerGlobalPointStatisticsUpdate();
-    case EGlobalPoints::kChallengeStake:
+    case EGlobalPoints::ChallengeStake:
       return AddGlobalPoints(PlayFabLogin::m_GlobalPointWinAmount);
   }
 }
@@ -60,10 +60,10 @@ void PayGlobalPoints(EGlobalPoints points) {
 /// The win streak of the fight's career.
 void CountInStreak(const FightTypeRow& fight, bool isWin) {
   int& streak = fight.underground ? CPlayerData::m_InternalUGWinStreak : CPlayerData::m_InternalWinStreak;
-  if (fight.streak == EStreak::kNone) return;
+  if (fight.streak == EStreak::None) return;
   if (isWin) {
     ++streak;
-  } else if (fight.streak == EStreak::kWinsAndLosses) {
+  } else if (fight.streak == EStreak::WinsAndLosses) {
     streak = 0;
   }
 }
@@ -101,38 +101,38 @@ void CGameMode::ShowWinMatchScreen() {
   PayGlobalPoints(fight.globalPoints);
   CountInStreak(fight, true);
   // A practice is no win to the offers, and the series books its own result.
-  if (fight.payout != EPayout::kNothing && !fight.series) NoteResult(true);
+  if (fight.payout != EPayout::Nothing && !fight.series) NoteResult(true);
 
   switch (fight.payout) {
-    case EPayout::kNothing:
+    case EPayout::Nothing:
       return GoMainScreenLevelDelayed(kReturnDelay);
-    case EPayout::kTournament:
+    case EPayout::Tournament:
       CPlayerData::SetTournamentWinAmount(CPlayerData::TournamentWinAmount() + 1);
       CEventManager::QueueEvent(CEventPlayer_TournamentWin{});
       if (m_VerdictBanner) m_VerdictBanner->OnWin();
       return GoMainScreenLevelDelayed(kReturnDelay);
-    case EPayout::kQuickFight:
+    case EPayout::QuickFight:
       CPlayerData::WinQuickFight();
       CPlayerData::SetWinStreak(CPlayerData::WinStreak() + 1);
       return m_WinScreen->OnWin();
-    case EPayout::kTagTeam:
+    case EPayout::TagTeam:
       ++CPlayerData::m_TagTeamData.winCount;
       ++CPlayerData::m_TagTeamWinAmount;
       return GoMainScreenLevelDelayed(kReturnDelay);
-    case EPayout::kChampionship:
+    case EPayout::Championship:
       return WinChampionshipMatch();
-    case EPayout::kStoryBoss:
+    case EPayout::StoryBoss:
       CPlayerData::m_HasWinCurrentStoryBoss = true;
       GameInstance::SetDataDirty(DataDirty::m_HasWinCurrentStoryBoss);
       m_WinScreen->OnWin();
       return GoMainScreenLevelDelayed(kBossReturnDelay);
-    case EPayout::kChallenge:
+    case EPayout::Challenge:
       return GoMainScreenLevelDelayed(kReturnDelay);
-    case EPayout::kLeague:
+    case EPayout::League:
       return EndLeagueFight(true);
-    case EPayout::kUnderground:
+    case EPayout::Underground:
       return EndUndergroundFight(true);
-    case EPayout::kRaid:
+    case EPayout::Raid:
       return m_WinScreen->OnWin();
   }
 }
@@ -144,11 +144,11 @@ void CGameMode::ShowEndMatchScreen() {
 
   NoteResult(false);
   switch (fight.payout) {
-    case EPayout::kQuickFight:
+    case EPayout::QuickFight:
       return m_WinScreen->OnLose();
-    case EPayout::kLeague:
+    case EPayout::League:
       return EndLeagueFight(false);
-    case EPayout::kUnderground:
+    case EPayout::Underground:
       return EndUndergroundFight(false);
     default:
       break;
@@ -205,7 +205,7 @@ TimedStep CGameMode::DelayDisableWall() {
 }
 
 void CGameMode::WinBossRaid() {
-  if (FightTypes::Current().winRule != EWinRule::kRaid) return;
+  if (FightTypes::Current().winRule != EWinRule::Raid) return;
   m_IsMatchOver = true;
   GameInstance::m_HasWinBossRaid = true;
   Instance()->BackToMainMenu();

@@ -127,13 +127,13 @@ void CGameMode::InitFight() {
   }
 
   const FightTypeRow& fight = FightTypes::Current();
-  if (fight.player == EPlayerSide::kBaseSquad) InitPlayerSide(CPlayerData::m_CurrentSelectedMachineIndex);
-  if (fight.player == EPlayerSide::kUndergroundSquad) InitPlayerSide(CPlayerData::m_CurrentSelectedUGMachineIndex);
+  if (fight.player == EPlayerSide::BaseSquad) InitPlayerSide(CPlayerData::m_CurrentSelectedMachineIndex);
+  if (fight.player == EPlayerSide::UndergroundSquad) InitPlayerSide(CPlayerData::m_CurrentSelectedUGMachineIndex);
   if (fight.enemySquad) InitEnemySide();
 
-  if (fight.partners == EPartners::kLent) InitPartnerFight();
+  if (fight.partners == EPartners::Lent) InitPartnerFight();
   if (fight.series) InitChampionship();
-  if (fight.partners == EPartners::kOwnSquad) InitUGTagPartners();
+  if (fight.partners == EPartners::OwnSquad) InitUGTagPartners();
   if (!fight.sawBlades) {
     for (const auto& saw : SawBlades()) saw->SetEnabled(false);
   }

@@ -38,7 +38,7 @@ void Blank(HPBar& hpBar, HPBar& boosterBar) {
 }  // namespace
 
 bool CGameMode::IsTagTeamMode() {
-  return FightTypes::Current().partners == EPartners::kOwnSquad;
+  return FightTypes::Current().partners == EPartners::OwnSquad;
 }
 
 void CGameMode::OnPressBoostLeftButton() const {
@@ -179,7 +179,7 @@ void CGameMode::HideEnemyRobot() {
   if (IsTagTeamMode()) {
     m_ActiveRobotsEnemy =
         ShowTagTeam(m_EnemyRobotList, m_CurrentSelectedEnemyRobotIndex, m_CurrentSelectedTagEnemyRobotIndex);
-  } else if (FightTypes::Current().opponent != EOpponent::kRaidBoss) {
+  } else if (FightTypes::Current().opponent != EOpponent::RaidBoss) {
     SelectedEnemyRobot().Node().SetActive(true);
   }
 }

@@ -42,23 +42,23 @@ void CGameMode::AddToRobotDestroyedList(RobotCharacter& robot) {
 }
 
 std::optional<bool> CGameMode::ApplyRuleOfFightType(const RobotCharacter& dead) {
-  if (FightTypes::Current().winRule == EWinRule::kLastPairStanding) return DecidePartnerFight();
+  if (FightTypes::Current().winRule == EWinRule::LastPairStanding) return DecidePartnerFight();
   return dead.m_IsPlayer ? AfterPlayerRobotDied() : AfterEnemyRobotDied();
 }
 
 std::optional<bool> CGameMode::AfterPlayerRobotDied() {
   const bool hasMore = !m_ActiveRobotsPlayer.empty();
   switch (FightTypes::Current().winRule) {
-    case EWinRule::kBossWithReserves:
+    case EWinRule::BossWithReserves:
       MarkSlotDestroyed();
       OfferNextPlayerRobot(CPlayerData::m_IsEnableAutoFight);
       return {};
-    case EWinRule::kRaid:
+    case EWinRule::Raid:
       MarkSlotDestroyed();
       if (!hasMore) return false;
       OfferNextPlayerRobot(CPlayerData::m_IsEnableAutoFight);
       return {};
-    case EWinRule::kRelay:
+    case EWinRule::Relay:
       MarkSlotDestroyed();
       if (hasMore) {
         SendSawBladesHome(false);
@@ -66,19 +66,19 @@ std::optional<bool> CGameMode::AfterPlayerRobotDied() {
         return {};
       }
       [[fallthrough]];
-    case EWinRule::kDuel:
-    case EWinRule::kGiant:
+    case EWinRule::Duel:
+    case EWinRule::Giant:
       Celebrate(SelectedEnemyRobot());
       return false;
-    case EWinRule::kTagTeams:
+    case EWinRule::TagTeams:
       if (hasMore) {
         HandPartnerToPlayer();
         return {};
       }
       CelebratePair(SelectedEnemyRobot(), *m_EnemyRobotList.at(m_CurrentSelectedTagEnemyRobotIndex));
       return false;
-    case EWinRule::kLastStanding:
-    case EWinRule::kLastPairStanding:
+    case EWinRule::LastStanding:
+    case EWinRule::LastPairStanding:
       return {};
   }
   return {};
@@ -88,27 +88,27 @@ std::optional<bool> CGameMode::AfterEnemyRobotDied() {
   const bool hasMore = !m_ActiveRobotsEnemy.empty();
   const FightTypeRow& fight = FightTypes::Current();
   switch (fight.winRule) {
-    case EWinRule::kRelay:
-    case EWinRule::kGiant:
+    case EWinRule::Relay:
+    case EWinRule::Giant:
       if (hasMore) {
         SendInNextEnemyRobot();
         return {};
       }
       Celebrate(SelectedPlayerRobot(), fight.giant);
       return true;
-    case EWinRule::kBossWithReserves:
+    case EWinRule::BossWithReserves:
       if (m_ActiveRobots.size() == 1) return {};
       [[fallthrough]];
-    case EWinRule::kDuel:
+    case EWinRule::Duel:
       Celebrate(SelectedPlayerRobot());
       return true;
-    case EWinRule::kTagTeams:
+    case EWinRule::TagTeams:
       if (hasMore) return {};
       CelebratePair(SelectedPlayerRobot(), *m_PlayerRobotList.at(m_CurrentSelectedTagPlayerRobotIndex));
       return true;
-    case EWinRule::kLastStanding:
-    case EWinRule::kLastPairStanding:
-    case EWinRule::kRaid:
+    case EWinRule::LastStanding:
+    case EWinRule::LastPairStanding:
+    case EWinRule::Raid:
       return {};
   }
   return {};
@@ -121,7 +121,7 @@ std::optional<bool> CGameMode::DecidePartnerFight() const {
 }
 
 std::optional<bool> CGameMode::DecideByLastRobot() const {
-  if (m_ActiveRobots.size() != 1 || FightTypes::Current().winRule == EWinRule::kRaid) return {};
+  if (m_ActiveRobots.size() != 1 || FightTypes::Current().winRule == EWinRule::Raid) return {};
   RobotCharacter& survivor = *m_ActiveRobots[0];
   Celebrate(survivor, survivor.m_IsGigabot);
   return IsOnPlayersSide(survivor);
@@ -177,7 +177,7 @@ void CGameMode::CelebratePair(RobotCharacter& first, RobotCharacter& second) con
 void CGameMode::EndFight(bool isWin) {
   CEventManager::QueueEvent(CEventPlayer_PlayerGameEnded{});
   m_IsMatchOver = true;
-  if (FightTypes::Current().winRule == EWinRule::kRaid) return BackToMainMenu();
+  if (FightTypes::Current().winRule == EWinRule::Raid) return BackToMainMenu();
   for (const auto& robot : m_DestroyedRobots) robot->OnLose();
   HandOver(isWin);
   for (const auto& saw : SawBlades()) saw->SetEndMatch();

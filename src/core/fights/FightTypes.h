@@ -15,122 +15,122 @@ namespace clank {
 /// The player's robots in the fight.
 enum class EPlayerSide {
   /// The selected robot alone, which stands ready in the level.
-  kCurrentRobot,
+  CurrentRobot,
   /// The three robots of the base career, starting with the selected one.
-  kBaseSquad,
+  BaseSquad,
   /// The three robots of the underground.
-  kUndergroundSquad
+  UndergroundSquad
 };
 
 /// Where the opponent's robot comes from.
 enum class EOpponent {
   /// Generated from the quick fight's win streak, or a practice target in the testing ground.
-  kGenerated,
+  Generated,
   /// The tournament's fixed robots, one per win.
-  kTournamentPreset,
-  kQuickFight,
+  TournamentPreset,
+  QuickFight,
   /// The opponent in the base career's tag team.
-  kTagTeam,
-  kChampionship,
-  kStoryBoss,
+  TagTeam,
+  Championship,
+  StoryBoss,
   /// Another player's robot, from the global board.
-  kRankedPlayer,
-  kLeague,
+  RankedPlayer,
+  League,
   /// The underground's drawn opponent, a title holder, or in online play the other player.
-  kUnderground,
+  Underground,
   /// The raid's boss is an object of the level; the enemy's robot slot only holds a generated robot.
-  kRaidBoss
+  RaidBoss
 };
 
 /// Partners beside the main robots.
 enum class EPartners {
-  kNone,
+  None,
   /// A lent robot on each side, which the computer drives.
-  kLent,
+  Lent,
   /// Each side fields two of its own robots at once.
-  kOwnSquad
+  OwnSquad
 };
 
 /// How the fight is decided once a robot is destroyed.
 enum class EWinRule {
   /// The side of the last robot standing wins.
-  kLastStanding,
+  LastStanding,
   /// The team of the last two robots standing wins.
-  kLastPairStanding,
+  LastPairStanding,
   /// The player's robots face the boss one after the other.
-  kBossWithReserves,
+  BossWithReserves,
   /// As the boss, but the fight ends only when the boss or all the player's robots are gone.
-  kRaid,
+  Raid,
   /// Each side's robots fight one after the other, and the side that runs out loses.
-  kRelay,
+  Relay,
   /// One robot a side, and the first to fall loses.
-  kDuel,
+  Duel,
   /// The player's one giant robot against the opponent's robots one after the other.
-  kGiant,
+  Giant,
   /// Two robots a side; a side loses with its last.
-  kTagTeams
+  TagTeams
 };
 
 /// Which background the arena shows.
 enum class EFightBackground {
   /// Whatever the level set.
-  kLevelDefault,
-  kNormal,
-  kChampionship,
-  kLeague,
+  LevelDefault,
+  Normal,
+  Championship,
+  League,
   /// The fight club's while the underground career is the current one, else the normal one.
-  kFightClub
+  FightClub
 };
 
 /// The global points that a win pays.
 enum class EGlobalPoints {
-  kNone,
+  None,
   /// A share for each rank of the player.
-  kPerRank,
+  PerRank,
   /// A larger share for each rank, sent to the server at once.
-  kBossPerRank,
+  BossPerRank,
   /// What the challenged player's board entry is worth.
-  kChallengeStake
+  ChallengeStake
 };
 
 /// How a fight counts for the win streak of its career: the base one, or the underground's.
 enum class EStreak {
-  kNone,
+  None,
   /// A win adds one; a loss leaves the streak.
-  kWinsOnly,
+  WinsOnly,
   /// A win adds one and a loss starts it again.
-  kWinsAndLosses
+  WinsAndLosses
 };
 
 /// What a result pays and books besides the global points and the streak, and so which end screen opens.
 enum class EPayout {
   /// Nothing: the fight goes back to the menu by itself.
-  kNothing,
-  kTournament,
+  Nothing,
+  Tournament,
   /// The quick fight's wins, win streak and crates.
-  kQuickFight,
-  kTagTeam,
+  QuickFight,
+  TagTeam,
   /// The match is booked in the running series.
-  kChampionship,
-  kStoryBoss,
-  kChallenge,
+  Championship,
+  StoryBoss,
+  Challenge,
   /// A league point and a rating point.
-  kLeague,
+  League,
   /// A title match's result, or else the underground's quick-fight wins.
-  kUnderground,
-  kRaid
+  Underground,
+  Raid
 };
 
 /// The battle's own end screen, which opens some seconds after the result. The championship and the underground's
 /// league and title matches have screens of their own that their payout opens.
 enum class EEndScreen {
-  kNone,
+  None,
   /// A win or a loss in large letters, with a way back.
-  kVerdictBanner,
+  VerdictBanner,
   /// The win counter towards the next crate, with a way to fight again.
-  kWinCounter,
+  WinCounter,
   /// The defeated boss's name; the battle takes the player back to the story by itself.
-  kBossDefeated
+  BossDefeated
 };
 
 /// One kind of fight. The defaults are those of a fight type that no code treats specially.
@@ -141,13 +141,13 @@ struct FightTypeRow {
 
   // Who fights
 
-  EPlayerSide player = EPlayerSide::kCurrentRobot;
+  EPlayerSide player = EPlayerSide::CurrentRobot;
   /// Only the robot that the player has chosen by the start tap takes part; the others wait by their slots.
   bool fieldsOnlyTheChosen = false;
-  EOpponent opponent = EOpponent::kGenerated;
+  EOpponent opponent = EOpponent::Generated;
   /// The opponent fields three robots of its own.
   bool enemySquad = false;
-  EPartners partners = EPartners::kNone;
+  EPartners partners = EPartners::None;
   /// Once the robot in the fight is destroyed, the side may deploy another.
   bool playerReserves = false;
   bool enemyReserves = false;
@@ -160,23 +160,23 @@ struct FightTypeRow {
 
   // The winner, and the camera and arena
 
-  EWinRule winRule = EWinRule::kLastStanding;
+  EWinRule winRule = EWinRule::LastStanding;
   /// The camera closes in on a lone winner.
   bool closeUpOnWinner = false;
-  EFightBackground background = EFightBackground::kLevelDefault;
+  EFightBackground background = EFightBackground::LevelDefault;
 
   // What it pays and counts for
 
-  EGlobalPoints globalPoints = EGlobalPoints::kNone;
-  EStreak streak = EStreak::kNone;
+  EGlobalPoints globalPoints = EGlobalPoints::None;
+  EStreak streak = EStreak::None;
   /// Counts for the underground career, so a result goes to its win streak rather than the base career's.
   bool underground = false;
   /// The opponent may be another player online.
   bool canBeOnline = false;
   /// The underground title that a title match of this type is for, or kNoTitle.
   int title = kNoTitle;
-  EPayout payout = EPayout::kNothing;
-  EEndScreen endScreen = EEndScreen::kNone;
+  EPayout payout = EPayout::Nothing;
+  EEndScreen endScreen = EEndScreen::None;
 
   /// Where the fight leads when it is over and the player leaves it.
   ELevelName returnLevel = ELevelName::Start;

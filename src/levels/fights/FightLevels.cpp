@@ -63,11 +63,11 @@ void BuildBaseArena(GameObject& level) {
   const FightTypeRow& fight = FightTypes::Current();
   FightStage stage(level);
   stage.AddSawBlades();
-  fight.player == EPlayerSide::kCurrentRobot ? stage.AddCurrentRobot() : stage.AddPlayerSquad();
+  fight.player == EPlayerSide::CurrentRobot ? stage.AddCurrentRobot() : stage.AddPlayerSquad();
   stage.AddOpponent();
-  if (fight.partners == EPartners::kLent) AddPartners(stage);
+  if (fight.partners == EPartners::Lent) AddPartners(stage);
   if (fight.series) stage.AddChampionshipDisplay();
-  if (fight.endScreen == EEndScreen::kVerdictBanner) {
+  if (fight.endScreen == EEndScreen::VerdictBanner) {
     stage.Match().m_VerdictBanner = Layout::Load<VerdictBanner>(level, "battle/ResultBanner");
   }
   stage.Finish();

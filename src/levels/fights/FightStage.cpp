@@ -29,7 +29,7 @@ CGameMode& AddMatch(GameObject& level) {
 
 /// The part of the display that shows this fight's robots.
 std::string Stats() {
-  return FightTypes::Current().partners != EPartners::kNone ? "tagStats/" : "normalStats/";
+  return FightTypes::Current().partners != EPartners::None ? "tagStats/" : "normalStats/";
 }
 
 std::string StatusOf(int team) {

@@ -225,12 +225,12 @@ void WinScreenUI::OnLose() {
 
 TimedStep WinScreenUI::ShowAfterPause() {
   co_await Wait(kWinScreenDelay);
-  if (FightTypes::Current().endScreen == EEndScreen::kWinCounter) {
+  if (FightTypes::Current().endScreen == EEndScreen::WinCounter) {
     InterstitialAdListener::ForceShowAd();
     m_Text->Node().SetActive(false);
     OpenScreen();
     EvaluateCrateBoxWinCounterDisplay();
-  } else if (FightTypes::Of(m_CurrentScreenIndex).endScreen == EEndScreen::kBossDefeated) {
+  } else if (FightTypes::Of(m_CurrentScreenIndex).endScreen == EEndScreen::BossDefeated) {
     // The battle takes the player back to the story by itself, and has set the menu's fight type by now.
     m_Text->Node().SetActive(true);
     m_Text->SetText(GameInstance::m_EnemyRobotName + " " + Localization::Translate("Defeated"));

@@ -23,36 +23,32 @@ std::string Describe(const FightTypeRow& row) {
 // Written from what the battle, its results and the end screens did for each number before they read the table.
 TEST(FightTypes, EachRowKeepsWhatItsFightDid) {
   const std::pair<int, std::string_view> expected[] = {
-      {kTestingGround,
-       "RobotTestingGround kCurrentRobot kLastStanding | kNone base kNone | kNothing kNone title -1 | Start"},
-      {kMainMenu, "Start kCurrentRobot kLastStanding | kNone base kNone | kNothing kNone title -1 | Start"},
-      {kTournament,
-       "Robot kCurrentRobot kLastStanding | kNone base kPerRank | kTournament kVerdictBanner title -1 | Start"},
+      {kTestingGround, "RobotTestingGround CurrentRobot LastStanding | None base None | Nothing None title -1 | Start"},
+      {kMainMenu, "Start CurrentRobot LastStanding | None base None | Nothing None title -1 | Start"},
+      {kTournament, "Robot CurrentRobot LastStanding | None base PerRank | Tournament VerdictBanner title -1 | Start"},
       {kQuickFight,
-       "Robot kBaseSquad kLastStanding | kWinsAndLosses base kPerRank | kQuickFight kWinCounter title -1 | Start"},
-      {kTagTeam, "Robot kCurrentRobot kLastPairStanding | kNone base kPerRank | kTagTeam kNone title -1 | Start"},
-      {kChampionship,
-       "Robot kBaseSquad kLastStanding | kWinsAndLosses base kPerRank | kChampionship kNone title -1 | Start"},
+       "Robot BaseSquad LastStanding | WinsAndLosses base PerRank | QuickFight WinCounter title -1 | Start"},
+      {kTagTeam, "Robot CurrentRobot LastPairStanding | None base PerRank | TagTeam None title -1 | Start"},
+      {kChampionship, "Robot BaseSquad LastStanding | WinsAndLosses base PerRank | Championship None title -1 | Start"},
       {kStoryBoss,
-       "RobotBoss kBaseSquad kBossWithReserves | kWinsOnly base kBossPerRank | kStoryBoss kBossDefeated "
+       "RobotBoss BaseSquad BossWithReserves | WinsOnly base BossPerRank | StoryBoss BossDefeated "
        "title -1 | Start"},
       {kRankingChallenge,
-       "Robot kBaseSquad kLastStanding | kWinsOnly base kChallengeStake | kChallenge kNone title -1 | Start"},
-      {kUGLeague,
-       "RobotUG kUndergroundSquad kRelay | kWinsAndLosses underground kNone | kLeague kNone title -1 | Start"},
+       "Robot BaseSquad LastStanding | WinsOnly base ChallengeStake | Challenge None title -1 | Start"},
+      {kUGLeague, "RobotUG UndergroundSquad Relay | WinsAndLosses underground None | League None title -1 | Start"},
       {kUGThreeASide,
-       "RobotUG kUndergroundSquad kRelay | kWinsAndLosses underground kNone | kUnderground kWinCounter "
+       "RobotUG UndergroundSquad Relay | WinsAndLosses underground None | Underground WinCounter "
        "title 2 online | Start"},
       {kUGDuel,
-       "RobotUG kUndergroundSquad kDuel | kWinsAndLosses underground kNone | kUnderground kWinCounter "
+       "RobotUG UndergroundSquad Duel | WinsAndLosses underground None | Underground WinCounter "
        "title 0 online | Start"},
       {kUGTagTeam,
-       "RobotUG kUndergroundSquad kTagTeams | kWinsAndLosses underground kNone | kUnderground "
-       "kWinCounter title 1 | Start"},
+       "RobotUG UndergroundSquad TagTeams | WinsAndLosses underground None | Underground "
+       "WinCounter title 1 | Start"},
       {kUGGiant,
-       "RobotUG kUndergroundSquad kGiant | kWinsAndLosses underground kNone | kUnderground kWinCounter "
+       "RobotUG UndergroundSquad Giant | WinsAndLosses underground None | Underground WinCounter "
        "title -1 online | Start"},
-      {kBossRaid, "RobotBossRaid kUndergroundSquad kRaid | kWinsOnly underground kNone | kRaid kNone title -1 | Start"},
+      {kBossRaid, "RobotBossRaid UndergroundSquad Raid | WinsOnly underground None | Raid None title -1 | Start"},
   };
   ASSERT_EQ(FightTypes::All().size(), std::size(expected));
   for (const auto& [type, description] : expected) {
@@ -64,7 +60,7 @@ TEST(FightTypes, EachRowKeepsWhatItsFightDid) {
 TEST(FightTypes, ANumberBeyondTheTableIsAPlainFight) {
   for (const int number : {kTestingGround - 1, kBossRaid + 1}) {
     EXPECT_EQ(FightTypes::Of(number).name, "unlisted");
-    EXPECT_EQ(FightTypes::Of(number).payout, EPayout::kNothing);
+    EXPECT_EQ(FightTypes::Of(number).payout, EPayout::Nothing);
   }
 }
 
