@@ -2,15 +2,13 @@
 
 #include <cmath>
 
-#include "core/app/FightType.h"
 #include "core/events/FightEvents.h"
+#include "core/fights/FightTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Screen.h"
 
 namespace clank {
 namespace {
-
-using namespace FightType;
 
 constexpr float kLerpSpeed = 2.5f;
 constexpr float kRetargetInterval = 0.1f;
@@ -63,7 +61,7 @@ void CameraMovement::SetWinner(GameObject& winner, bool isTankLeg, bool isGigabo
   m_IsTankLeg = isTankLeg;
   m_IsGigabot = isGigabot;
   m_TagTeamMode = false;
-  m_EndsInCloseUp = IsOneOf({kTournament, kQuickFight, kStoryBoss, kUGLeague, kUGThreeASide, kUGDuel, kUGGiant});
+  m_EndsInCloseUp = FightTypes::Current().closeUpOnWinner;
 }
 
 void CameraMovement::SetTagWinner(GameObject& winner, GameObject& winnerTag, bool isTankLeg) {

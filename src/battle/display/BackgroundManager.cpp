@@ -1,13 +1,11 @@
 #include "battle/display/BackgroundManager.h"
 
-#include "core/app/FightType.h"
 #include "core/events/AppEvents.h"
+#include "core/fights/FightTypes.h"
 #include "core/profile/CPlayerData.h"
 
 namespace clank {
 namespace {
-
-using namespace FightType;
 
 void Show(const BackgroundManager::Looks& looks, bool isShown) {
   for (int light = 0; light < std::ssize(looks); ++light) {
@@ -22,11 +20,17 @@ void BackgroundManager::Awake() {
 }
 
 BackgroundManager::EBackground BackgroundManager::ChooseBackground() const {
-  if (IsOneOf({kTournament, kQuickFight, kTagTeam})) return kNormal;
-  if (IsOneOf({FightType::kChampionship, kStoryBoss, kRankingChallenge})) return kChampionship;
-  if (IsOneOf({kUGLeague})) return kLeague;
-  if (IsOneOf({kUGThreeASide, kUGDuel, kUGTagTeam, kUGGiant, kBossRaid})) {
-    return CPlayerData::m_CurrentGameMode == EGameMode::UG ? kFightClub : kNormal;
+  switch (FightTypes::Current().background) {
+    case EFightBackground::LevelDefault:
+      return m_BGIndex;
+    case EFightBackground::Normal:
+      return kNormal;
+    case EFightBackground::Championship:
+      return kChampionship;
+    case EFightBackground::League:
+      return kLeague;
+    case EFightBackground::FightClub:
+      return CPlayerData::m_CurrentGameMode == EGameMode::UG ? kFightClub : kNormal;
   }
   return m_BGIndex;
 }

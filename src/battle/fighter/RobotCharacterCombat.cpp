@@ -8,9 +8,9 @@
 #include "battle/rig/RobotTankLegLogic.h"
 #include "battle/weapons/HurtBox.h"
 #include "battle/weapons/Weapon.h"
-#include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
 #include "core/events/FightEvents.h"
+#include "core/fights/FightTypes.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/animation/Animator.h"
@@ -242,7 +242,7 @@ void RobotCharacter::OnLose() {
   m_CharacterRing->SetActive(false);
   if (!m_IsPlayer) return;
   CEventManager::QueueEvent(CEventPlayer_PlayerLose{});
-  if (GameInstance::m_CurrentSceneIndex == FightType::kQuickFight) CPlayerData::SetWinStreak(0);
+  if (FightTypes::Current().payout == EPayout::QuickFight) CPlayerData::SetWinStreak(0);
 }
 
 void RobotCharacter::OnLanded() {

@@ -2,8 +2,8 @@
 #include "battle/fighter/CharacterMovement.h"
 #include "battle/fighter/RobotCharacter.h"
 #include "battle/match/CGameMode.h"
-#include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
+#include "core/fights/FightTypes.h"
 #include "core/generation/CPartGenerator.h"
 #include "core/generation/PresetRobots.h"
 #include "core/profile/CPlayerData.h"
@@ -37,37 +37,35 @@ void Grow(int& stat, float amount) {
 }  // namespace
 
 void RobotCharacter::ChooseOpponentMachine() {
-  switch (GameInstance::m_CurrentSceneIndex) {
-    case FightType::kTournament:
+  const FightTypeRow& fight = FightTypes::Current();
+  switch (fight.opponent) {
+    case EOpponent::TournamentPreset:
       UsePreset(PresetRobots::m_CustomMachineData.Rows(), CPlayerData::m_TournamentWinAmount % kTournamentLength);
       return ShowNames(m_Machine.m_Name, m_Machine.m_Name);
-    case FightType::kQuickFight:
+    case EOpponent::QuickFight:
       return ChooseQuickFightOpponent();
-    case FightType::kTagTeam:
+    case EOpponent::TagTeam:
       return ChooseTagTeamRobot();
-    case FightType::kChampionship:
+    case EOpponent::Championship:
       return ChooseChampionshipOpponent();
-    case FightType::kStoryBoss:
+    case EOpponent::StoryBoss:
       UsePreset(CPlayerData::m_ReincarnationCount >= 1 ? PresetRobots::m_BossMasteryCustomMachineData.Rows()
                                                        : PresetRobots::m_BossCustomMachineData.Rows(),
                 GameInstance::m_CurrentBossIndex);
       ScaleForReincarnations();
       return ShowNames(m_Machine.m_Name, m_Machine.m_OwnerName);
-    case FightType::kRankingChallenge:
+    case EOpponent::RankedPlayer:
       ChallengeRealPlayer(PlayFabLogin::m_GlobalSingleFightPlayerData);
       UseRecord(PlayFabLogin::m_GlobalSingleFightMachineData);
       return ShowNames(m_Machine.m_Name, PlayFabLogin::m_GlobalSingleFightMachineData.m_OwnerName);
-    case FightType::kUGLeague:
+    case EOpponent::League:
       return UseListedRobot(PlayFabLogin::m_UGLeagueFightPlayerData);
-    case FightType::kUGThreeASide:
-    case FightType::kUGDuel:
-    case FightType::kUGGiant:
-      return UseListedRobot(UndergroundOpponent(true));
-    case FightType::kUGTagTeam:
-      UseListedRobot(UndergroundOpponent(false));
-      if (m_NameTextTopTag) m_NameTextTopTag->SetText(m_NameTextTop->Text());
+    case EOpponent::Underground:
+      UseListedRobot(UndergroundOpponent(fight.canBeOnline));
+      if (fight.partners == EPartners::OwnSquad && m_NameTextTopTag) m_NameTextTopTag->SetText(m_NameTextTop->Text());
       return;
-    default:
+    case EOpponent::Generated:
+    case EOpponent::RaidBoss:
       m_IsTrainingbot ? BecomePracticeTarget() : Generate(CPlayerData::m_WinStreak, CPlayerData::m_CurrentGameMode);
       return ScaleForReincarnations();
   }

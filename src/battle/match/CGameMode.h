@@ -30,7 +30,8 @@ struct CEventPlayer_SawbladeActivated;
 
 using RobotList = std::vector<Ref<RobotCharacter>>;
 
-/// The controller of the main menu and of every fight; each level has its own. What it does follows the FightType.
+/// The controller of the main menu and of every fight; each level has its own. What it does follows the row of the
+/// fight type (core/fights/FightTypes.h).
 /// Each group of operations below has a source file of its own.
 class CGameMode final : public CSingleton<CGameMode> {
  public:
@@ -263,6 +264,8 @@ class CGameMode final : public CSingleton<CGameMode> {
   void HandOver(bool isWin);
   void ShowResult();
   void WinAchievementCheck() const;
+  void EndLeagueFight(bool isWin) const;
+  /// A title match's, or else an underground quick fight's.
   void EndUndergroundFight(bool isWin) const;
   void OnEndMatch();
   TimedStep DelayDisableWall();

@@ -4,6 +4,7 @@
 #include "battle/match/CGameMode.h"
 #include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
+#include "core/fights/FightTypes.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -112,7 +113,7 @@ void CGameMode::ChampionshipMatchEnd(bool skipChampionship) {
 
   PlayFabLogin::SetChampionshipFightOpponent(GameInstance::m_ChampionshipMatchCount);
   skipChampionship ? BackToMainMenu()
-                   : StartStep(ChangeLevelDelayed(ELevelName::Robot, kChampionship, kNextMatchDelay));
+                   : StartStep(ChangeLevelDelayed(FightTypes::Of(kChampionship).level, kChampionship, kNextMatchDelay));
 }
 
 void CGameMode::EndChampionshipSeries() {
@@ -142,13 +143,13 @@ int CGameMode::GetChampionshipWinStreakBonus() {
 }
 
 void CGameMode::OnPressChampionshipEndButton() {
-  if (IsOneOf({kChampionship})) GameInstance::m_ChampionshipMatchCount = kLargestBracket;
+  if (FightTypes::Current().series) GameInstance::m_ChampionshipMatchCount = kLargestBracket;
   OnPressChampionshipSkipButton();
 }
 
 void CGameMode::OnPressChampionshipSkipButton() {
   SoundManager::PlayAudio("SFX_UIChime3");
-  if (IsOneOf({kChampionship})) ChampionshipMatchEnd(true);
+  if (FightTypes::Current().series) ChampionshipMatchEnd(true);
 }
 
 void CGameMode::OnPressChampionshipEndWinStreakScreenCloseButton() {

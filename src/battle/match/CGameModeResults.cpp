@@ -5,6 +5,7 @@
 #include "core/events/AppEvents.h"
 #include "core/events/FightEvents.h"
 #include "core/events/ProfileEvents.h"
+#include "core/fights/FightTypes.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
 #include "economy/ads/AppodelAdManager.h"
@@ -42,13 +43,34 @@ void AddGlobalPoints(int amount) {
   PlayFabLogin::AddGlobalPointStatistics(amount, false);
 }
 
+void PayGlobalPoints(EGlobalPoints points) {
+  switch (points) {
+    case EGlobalPoints::None:
+      return;
+    case EGlobalPoints::PerRank:
+      return AddGlobalPoints(CPlayerData::m_PlayerRank * kPointsPerRank);
+    case EGlobalPoints::BossPerRank:
+      AddGlobalPoints(CPlayerData::m_PlayerRank * kBossPointsPerRank);
+      return PlayFabLogin::ServerGlobalPointStatisticsUpdate();
+    case EGlobalPoints::ChallengeStake:
+      return AddGlobalPoints(PlayFabLogin::m_GlobalPointWinAmount);
+  }
+}
+
+/// The win streak of the fight's career.
+void CountInStreak(const FightTypeRow& fight, bool isWin) {
+  int& streak = fight.underground ? CPlayerData::m_InternalUGWinStreak : CPlayerData::m_InternalWinStreak;
+  if (fight.streak == EStreak::None) return;
+  if (isWin) {
+    ++streak;
+  } else if (fight.streak == EStreak::WinsAndLosses) {
+    streak = 0;
+  }
+}
+
 void AddUGPoint(bool isWin) {
   PlayFabLogin::LocalAddUGLeaguePoint(isWin);
   PlayFabLogin::AddUGLeagueElo(isWin ? 1 : -1);
-}
-
-int TitleOfFightType() {
-  return IsOneOf({kUGDuel}) ? 0 : IsOneOf({kUGTagTeam}) ? 1 : 2;
 }
 
 void ChangeLevel(ELevelName level) {
@@ -73,74 +95,79 @@ void CGameMode::ShowResult() {
 }
 
 void CGameMode::ShowWinMatchScreen() {
+  const FightTypeRow& fight = FightTypes::Current();
   WinAchievementCheck();
   CEventManager::QueueEvent(CEventPlayer_PlayerWin{});
-  if (IsOneOf({kTournament, kQuickFight, kTagTeam, kChampionship})) {
-    AddGlobalPoints(CPlayerData::m_PlayerRank * kPointsPerRank);
-  }
-  if (IsOneOf({kQuickFight, kChampionship, kStoryBoss, kRankingChallenge})) ++CPlayerData::m_InternalWinStreak;
-  if (!IsOneOf({kMainMenu, kTestingGround, kChampionship})) NoteResult(true);
+  PayGlobalPoints(fight.globalPoints);
+  CountInStreak(fight, true);
+  // A practice is no win to the offers, and the series books its own result.
+  if (fight.payout != EPayout::Nothing && !fight.series) NoteResult(true);
 
-  switch (GameInstance::m_CurrentSceneIndex) {
-    case kTournament:
+  switch (fight.payout) {
+    case EPayout::Nothing:
+      return GoMainScreenLevelDelayed(kReturnDelay);
+    case EPayout::Tournament:
       CPlayerData::SetTournamentWinAmount(CPlayerData::TournamentWinAmount() + 1);
       CEventManager::QueueEvent(CEventPlayer_TournamentWin{});
       if (m_VerdictBanner) m_VerdictBanner->OnWin();
       return GoMainScreenLevelDelayed(kReturnDelay);
-    case kQuickFight:
+    case EPayout::QuickFight:
       CPlayerData::WinQuickFight();
       CPlayerData::SetWinStreak(CPlayerData::WinStreak() + 1);
       return m_WinScreen->OnWin();
-    case kTagTeam:
+    case EPayout::TagTeam:
       ++CPlayerData::m_TagTeamData.winCount;
       ++CPlayerData::m_TagTeamWinAmount;
       return GoMainScreenLevelDelayed(kReturnDelay);
-    case kChampionship:
+    case EPayout::Championship:
       return WinChampionshipMatch();
-    case kStoryBoss:
-      AddGlobalPoints(CPlayerData::m_PlayerRank * kBossPointsPerRank);
-      PlayFabLogin::ServerGlobalPointStatisticsUpdate();
+    case EPayout::StoryBoss:
       CPlayerData::m_HasWinCurrentStoryBoss = true;
       GameInstance::SetDataDirty(DataDirty::m_HasWinCurrentStoryBoss);
       m_WinScreen->OnWin();
       return GoMainScreenLevelDelayed(kBossReturnDelay);
-    case kRankingChallenge:
-      AddGlobalPoints(PlayFabLogin::m_GlobalPointWinAmount);
+    case EPayout::Challenge:
       return GoMainScreenLevelDelayed(kReturnDelay);
-    case kUGLeague:
-    case kUGThreeASide:
-    case kUGDuel:
-    case kUGTagTeam:
-    case kUGGiant:
+    case EPayout::League:
+      return EndLeagueFight(true);
+    case EPayout::Underground:
       return EndUndergroundFight(true);
-    case kBossRaid:
-      ++CPlayerData::m_InternalUGWinStreak;
+    case EPayout::Raid:
       return m_WinScreen->OnWin();
-    default:
-      return GoMainScreenLevelDelayed(kReturnDelay);
   }
 }
 
 void CGameMode::ShowEndMatchScreen() {
-  if (IsOneOf({kQuickFight, kChampionship})) CPlayerData::m_InternalWinStreak = 0;
-  if (IsOneOf({kChampionship})) return ChampionshipMatchEnd(false);
+  const FightTypeRow& fight = FightTypes::Current();
+  CountInStreak(fight, false);
+  if (fight.series) return ChampionshipMatchEnd(false);
 
   NoteResult(false);
-  if (IsOneOf({kQuickFight})) return m_WinScreen->OnLose();
-  if (IsOneOf({kUGLeague, kUGThreeASide, kUGDuel, kUGTagTeam, kUGGiant})) return EndUndergroundFight(false);
+  switch (fight.payout) {
+    case EPayout::QuickFight:
+      return m_WinScreen->OnLose();
+    case EPayout::League:
+      return EndLeagueFight(false);
+    case EPayout::Underground:
+      return EndUndergroundFight(false);
+    default:
+      break;
+  }
   CEventManager::QueueEvent(CEventPlayer_PlayerLose{});
   if (m_VerdictBanner) m_VerdictBanner->OnLose();
   GoMainScreenLevelDelayed(kReturnDelay);
 }
 
+void CGameMode::EndLeagueFight(bool isWin) const {
+  isWin ? m_UGEndScreen->OnWin() : m_UGEndScreen->OnLose();
+  AddUGPoint(isWin);
+}
+
 void CGameMode::EndUndergroundFight(bool isWin) const {
-  CPlayerData::m_InternalUGWinStreak = isWin ? CPlayerData::m_InternalUGWinStreak + 1 : 0;
-  if (IsOneOf({kUGLeague})) {
-    isWin ? m_UGEndScreen->OnWin() : m_UGEndScreen->OnLose();
-    AddUGPoint(isWin);
-  } else if (std::exchange(GameInstance::m_IsTitleMatchFight, false) && !IsOneOf({kUGGiant})) {
-    PlayFabLogin::UpdateTitleMatchReadyOnlyData(isWin, TitleOfFightType());
-    isWin ? m_UGEndScreen->OnTitleMatchWin(TitleOfFightType()) : m_UGEndScreen->OnTitleMatchLose(TitleOfFightType());
+  const int title = FightTypes::Current().title;
+  if (std::exchange(GameInstance::m_IsTitleMatchFight, false) && title != FightTypeRow::kNoTitle) {
+    PlayFabLogin::UpdateTitleMatchReadyOnlyData(isWin, title);
+    isWin ? m_UGEndScreen->OnTitleMatchWin(title) : m_UGEndScreen->OnTitleMatchLose(title);
   } else if (isWin) {
     CPlayerData::WinUGQuickFight();
     m_WinScreen->OnWin();
@@ -178,7 +205,7 @@ TimedStep CGameMode::DelayDisableWall() {
 }
 
 void CGameMode::WinBossRaid() {
-  if (!IsOneOf({kBossRaid})) return;
+  if (FightTypes::Current().winRule != EWinRule::Raid) return;
   m_IsMatchOver = true;
   GameInstance::m_HasWinBossRaid = true;
   Instance()->BackToMainMenu();
@@ -221,14 +248,15 @@ TimedStep CGameMode::ChangeLevelDelayed(ELevelName level, int fightType, float d
 }
 
 void CGameMode::GoMainScreenLevelDelayed(float delayTime) {
-  StartStep(ChangeLevelDelayed(ELevelName::Start, kMainMenu, delayTime));
+  StartStep(ChangeLevelDelayed(FightTypes::Current().returnLevel, kMainMenu, delayTime));
 }
 
 // This one also overtakes a delayed way out.
 void CGameMode::BackToMainMenu() {
   if (!BeginLeaving()) StopSteps();
+  const ELevelName level = FightTypes::Current().returnLevel;
   GameInstance::m_CurrentSceneIndex = kMainMenu;
-  ChangeLevel(ELevelName::Start);
+  ChangeLevel(level);
 }
 
 void CGameMode::ResetLevel() {
@@ -242,7 +270,7 @@ void CGameMode::RestartQuickFightLevel() {
   PlayFabLogin::RandomizeQuickFightOpponent();
   SoundManager::PlayAudio("SFX_UIChime");
   GameInstance::m_CurrentSceneIndex = kQuickFight;
-  ChangeLevel(ELevelName::Robot);
+  ChangeLevel(FightTypes::Current().level);
 }
 
 void CGameMode::RestartUGFightClubLevel() {

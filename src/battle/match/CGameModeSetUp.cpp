@@ -10,6 +10,7 @@
 #include "core/app/GameInstance.h"
 #include "core/events/AppEvents.h"
 #include "core/events/FightEvents.h"
+#include "core/fights/FightTypes.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
 #include "frontend/sound/SoundManager.h"
@@ -17,19 +18,12 @@
 namespace clank {
 namespace {
 
-using namespace FightType;
-
 // A tag team's main robots must be deployed before their partners.
 constexpr float kDeployDelay = 0.2f;
 constexpr float kPartnerDeployDelay = 0.21f;
 constexpr float kUndergroundSawDelay = 30;
 constexpr float kSunkenWallY = -10;
 constexpr float kWallSinkRate = 2;
-
-/// In these only the robots that the player has chosen by the start tap take part.
-bool FieldsOnlyTheChosen() {
-  return IsOneOf({kQuickFight, kChampionship, kRankingChallenge, kUGDuel, kUGTagTeam, kUGGiant});
-}
 
 void Prepare(RobotCharacter& robot) {
   robot.Node().SetActive(true);
@@ -119,7 +113,8 @@ void CGameMode::CPlayer_OnSawbladeActivated(const CEventPlayer_SawbladeActivated
 
 void CGameMode::Init() {
   m_FinishLoading = true;
-  SoundManager::BlendToMusic(IsOneOf({kMainMenu}) ? "BGM_MainMenu" : "BGM_FightLoop", 1);
+  const bool isMenu = GameInstance::m_CurrentSceneIndex == FightType::kMainMenu;
+  SoundManager::BlendToMusic(isMenu ? "BGM_MainMenu" : "BGM_FightLoop", 1);
   m_IsMainMenuScreen ? InitMainMenu() : InitFight();
 }
 
@@ -131,18 +126,15 @@ void CGameMode::InitFight() {
     for (const auto& robot : m_PlayerRobotList) robot->m_IsRewardBot = true;
   }
 
-  if (IsOneOf({kQuickFight, kChampionship, kStoryBoss, kRankingChallenge})) {
-    InitPlayerSide(CPlayerData::m_CurrentSelectedMachineIndex);
-  }
-  if (IsOneOf({kUGLeague, kUGThreeASide, kUGDuel, kUGTagTeam, kUGGiant, kBossRaid})) {
-    InitPlayerSide(CPlayerData::m_CurrentSelectedUGMachineIndex);
-    if (!IsOneOf({kBossRaid})) InitEnemySide();
-  }
+  const FightTypeRow& fight = FightTypes::Current();
+  if (fight.player == EPlayerSide::BaseSquad) InitPlayerSide(CPlayerData::m_CurrentSelectedMachineIndex);
+  if (fight.player == EPlayerSide::UndergroundSquad) InitPlayerSide(CPlayerData::m_CurrentSelectedUGMachineIndex);
+  if (fight.enemySquad) InitEnemySide();
 
-  if (IsOneOf({kTagTeam})) InitPartnerFight();
-  if (IsOneOf({kChampionship})) InitChampionship();
-  if (IsOneOf({kUGTagTeam})) InitUGTagPartners();
-  if (IsOneOf({kStoryBoss})) {
+  if (fight.partners == EPartners::Lent) InitPartnerFight();
+  if (fight.series) InitChampionship();
+  if (fight.partners == EPartners::OwnSquad) InitUGTagPartners();
+  if (!fight.sawBlades) {
     for (const auto& saw : SawBlades()) saw->SetEnabled(false);
   }
 }
@@ -151,7 +143,7 @@ void CGameMode::InitPlayerSide(int slot) {
   CheckEmptyRobotSwitchButton();
   for (const auto& robot : m_PlayerRobotList) {
     Prepare(*robot);
-    if (FieldsOnlyTheChosen()) std::erase(m_ActiveRobots, robot);
+    if (FightTypes::Current().fieldsOnlyTheChosen) std::erase(m_ActiveRobots, robot);
   }
   // Online, each device works out the other's first robot by the same rule.
   m_CurrentSelectedPlayerRobotIndex = GameInstance::m_IsOnlinePlay ? FirstWithCore(m_PlayerRobotList, 0, 0) : slot;
@@ -212,8 +204,9 @@ void CGameMode::TapScreenStartGame() {
   if (m_HasQuitChampionship || !m_CanStartMatch || !m_FinishLoading || m_MatchStarted) return;
   Show(m_TapRaycastWholeScreen, false);
   Show(m_TapToStartScreen, false);
-  FieldsOnlyTheChosen() ? FieldChosenRobots() : CheckEmptyRobotSwitchButton();
-  if (IsOneOf({kChampionship})) StartChampionshipMatch();
+  const FightTypeRow& fight = FightTypes::Current();
+  fight.fieldsOnlyTheChosen ? FieldChosenRobots() : CheckEmptyRobotSwitchButton();
+  if (fight.series) StartChampionshipMatch();
 
   CEventManager::QueueEvent(CEventPlayer_PlayerGameStarted{});
   m_MatchStarted = true;

@@ -4,12 +4,10 @@
 #include "battle/fighter/RobotCharacter.h"
 #include "battle/match/CGameMode.h"
 #include "battle/saws/TimeUpSawBlade.h"
-#include "core/app/FightType.h"
+#include "core/fights/FightTypes.h"
 
 namespace clank {
 namespace {
-
-using namespace FightType;
 
 constexpr float kGiantScale = 1.5f;
 constexpr float kAutoSwitchDelay = 2;
@@ -40,7 +38,7 @@ void Blank(HPBar& hpBar, HPBar& boosterBar) {
 }  // namespace
 
 bool CGameMode::IsTagTeamMode() {
-  return IsOneOf({kUGTagTeam});
+  return FightTypes::Current().partners == EPartners::OwnSquad;
 }
 
 void CGameMode::OnPressBoostLeftButton() const {
@@ -91,7 +89,7 @@ int CGameMode::GetAvailableEnemyRobotIndex() {
 
 void CGameMode::OnPressSwitchPlayerRobotButton(int index) {
   if (index == m_CurrentSelectedPlayerRobotIndex || !CanFight(m_PlayerRobotList, index)) return;
-  if (m_MatchStarted && IsOneOf({kStoryBoss, kUGLeague, kUGThreeASide, kUGDuel, kUGGiant, kBossRaid})) {
+  if (m_MatchStarted && FightTypes::Current().playerReserves) {
     if (!SelectedPlayerRobot().m_IsDead) return;
     SwitchPlayerRobot(index, kDropIn);
     for (const auto& saw : SawBlades()) {
@@ -105,7 +103,7 @@ void CGameMode::OnPressSwitchPlayerRobotButton(int index) {
 
 void CGameMode::OnPressSwitchEnemyRobotButton(int index) {
   if (index == m_CurrentSelectedEnemyRobotIndex || !CanFight(m_EnemyRobotList, index)) return;
-  if (m_MatchStarted && IsOneOf({kUGLeague, kUGThreeASide, kUGDuel, kUGGiant})) {
+  if (m_MatchStarted && FightTypes::Current().enemyReserves) {
     if (!SelectedEnemyRobot().m_IsDead) return;
     SwitchEnemyRobot(index, kDropIn);
     for (const auto& saw : SawBlades()) {
@@ -169,7 +167,7 @@ void CGameMode::HidePlayerRobot() {
     return;
   }
   RobotCharacter& robot = SelectedPlayerRobot();
-  if (IsOneOf({kUGGiant})) {
+  if (FightTypes::Current().giant) {
     robot.Node().SetLocalScale(Vec3{kGiantScale});
     robot.m_IsGigabot = true;
   }
@@ -181,7 +179,7 @@ void CGameMode::HideEnemyRobot() {
   if (IsTagTeamMode()) {
     m_ActiveRobotsEnemy =
         ShowTagTeam(m_EnemyRobotList, m_CurrentSelectedEnemyRobotIndex, m_CurrentSelectedTagEnemyRobotIndex);
-  } else if (!IsOneOf({kBossRaid})) {
+  } else if (FightTypes::Current().opponent != EOpponent::RaidBoss) {
     SelectedEnemyRobot().Node().SetActive(true);
   }
 }

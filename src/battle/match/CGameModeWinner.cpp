@@ -5,16 +5,14 @@
 #include "battle/match/CGameMode.h"
 #include "battle/rig/RobotRigSetup.h"
 #include "battle/saws/TimeUpSawBlade.h"
-#include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
 #include "core/events/FightEvents.h"
+#include "core/fights/FightTypes.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
 
 namespace clank {
 namespace {
-
-using namespace FightType;
 
 constexpr float kNextEnemyDelay = 1.5f;
 
@@ -44,24 +42,23 @@ void CGameMode::AddToRobotDestroyedList(RobotCharacter& robot) {
 }
 
 std::optional<bool> CGameMode::ApplyRuleOfFightType(const RobotCharacter& dead) {
-  if (IsOneOf({kTagTeam})) return DecidePartnerFight();
+  if (FightTypes::Current().winRule == EWinRule::LastPairStanding) return DecidePartnerFight();
   return dead.m_IsPlayer ? AfterPlayerRobotDied() : AfterEnemyRobotDied();
 }
 
 std::optional<bool> CGameMode::AfterPlayerRobotDied() {
   const bool hasMore = !m_ActiveRobotsPlayer.empty();
-  switch (GameInstance::m_CurrentSceneIndex) {
-    case kStoryBoss:
+  switch (FightTypes::Current().winRule) {
+    case EWinRule::BossWithReserves:
       MarkSlotDestroyed();
       OfferNextPlayerRobot(CPlayerData::m_IsEnableAutoFight);
       return {};
-    case kBossRaid:
+    case EWinRule::Raid:
       MarkSlotDestroyed();
       if (!hasMore) return false;
       OfferNextPlayerRobot(CPlayerData::m_IsEnableAutoFight);
       return {};
-    case kUGLeague:
-    case kUGThreeASide:
+    case EWinRule::Relay:
       MarkSlotDestroyed();
       if (hasMore) {
         SendSawBladesHome(false);
@@ -69,47 +66,52 @@ std::optional<bool> CGameMode::AfterPlayerRobotDied() {
         return {};
       }
       [[fallthrough]];
-    case kUGDuel:
-    case kUGGiant:
+    case EWinRule::Duel:
+    case EWinRule::Giant:
       Celebrate(SelectedEnemyRobot());
       return false;
-    case kUGTagTeam:
+    case EWinRule::TagTeams:
       if (hasMore) {
         HandPartnerToPlayer();
         return {};
       }
       CelebratePair(SelectedEnemyRobot(), *m_EnemyRobotList.at(m_CurrentSelectedTagEnemyRobotIndex));
       return false;
-    default:
+    case EWinRule::LastStanding:
+    case EWinRule::LastPairStanding:
       return {};
   }
+  return {};
 }
 
 std::optional<bool> CGameMode::AfterEnemyRobotDied() {
   const bool hasMore = !m_ActiveRobotsEnemy.empty();
-  switch (GameInstance::m_CurrentSceneIndex) {
-    case kUGLeague:
-    case kUGThreeASide:
-    case kUGGiant:
+  const FightTypeRow& fight = FightTypes::Current();
+  switch (fight.winRule) {
+    case EWinRule::Relay:
+    case EWinRule::Giant:
       if (hasMore) {
         SendInNextEnemyRobot();
         return {};
       }
-      Celebrate(SelectedPlayerRobot(), IsOneOf({kUGGiant}));
+      Celebrate(SelectedPlayerRobot(), fight.giant);
       return true;
-    case kStoryBoss:
+    case EWinRule::BossWithReserves:
       if (m_ActiveRobots.size() == 1) return {};
       [[fallthrough]];
-    case kUGDuel:
+    case EWinRule::Duel:
       Celebrate(SelectedPlayerRobot());
       return true;
-    case kUGTagTeam:
+    case EWinRule::TagTeams:
       if (hasMore) return {};
       CelebratePair(SelectedPlayerRobot(), *m_PlayerRobotList.at(m_CurrentSelectedTagPlayerRobotIndex));
       return true;
-    default:
+    case EWinRule::LastStanding:
+    case EWinRule::LastPairStanding:
+    case EWinRule::Raid:
       return {};
   }
+  return {};
 }
 
 std::optional<bool> CGameMode::DecidePartnerFight() const {
@@ -119,7 +121,7 @@ std::optional<bool> CGameMode::DecidePartnerFight() const {
 }
 
 std::optional<bool> CGameMode::DecideByLastRobot() const {
-  if (m_ActiveRobots.size() != 1 || IsOneOf({kBossRaid})) return {};
+  if (m_ActiveRobots.size() != 1 || FightTypes::Current().winRule == EWinRule::Raid) return {};
   RobotCharacter& survivor = *m_ActiveRobots[0];
   Celebrate(survivor, survivor.m_IsGigabot);
   return IsOnPlayersSide(survivor);
@@ -175,7 +177,7 @@ void CGameMode::CelebratePair(RobotCharacter& first, RobotCharacter& second) con
 void CGameMode::EndFight(bool isWin) {
   CEventManager::QueueEvent(CEventPlayer_PlayerGameEnded{});
   m_IsMatchOver = true;
-  if (IsOneOf({kBossRaid})) return BackToMainMenu();
+  if (FightTypes::Current().winRule == EWinRule::Raid) return BackToMainMenu();
   for (const auto& robot : m_DestroyedRobots) robot->OnLose();
   HandOver(isWin);
   for (const auto& saw : SawBlades()) saw->SetEndMatch();

@@ -1,11 +1,6 @@
 #pragma once
 
-#include <algorithm>
-#include <initializer_list>
-
-#include "core/app/GameInstance.h"
-
-/// The values of GameInstance::m_CurrentSceneIndex.
+/// The values of GameInstance::m_CurrentSceneIndex. What each one means is its row in core/fights/FightTypes.h.
 namespace clank::FightType {
 
 inline constexpr int kTestingGround = -1;
@@ -26,10 +21,5 @@ inline constexpr int kUGTagTeam = 10;
 /// The player's robot fights at one and a half times its size.
 inline constexpr int kUGGiant = 11;
 inline constexpr int kBossRaid = 12;
-
-/// Whether the current fight type is among these.
-inline bool IsOneOf(std::initializer_list<int> types) {
-  return std::ranges::find(types, GameInstance::m_CurrentSceneIndex) != types.end();
-}
 
 }  // namespace clank::FightType

@@ -6,7 +6,7 @@
 #include "battle/display/HPBar.h"
 #include "battle/fighter/CharacterMovement.h"
 #include "battle/saws/TimeUpSawBlade.h"
-#include "core/app/FightType.h"
+#include "core/fights/FightTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -17,8 +17,6 @@
 
 namespace clank {
 namespace {
-
-using namespace FightType;
 
 /// The test run's tutorial has a list of pages for each of its steps but the last.
 constexpr int kTestRunPageLists = 6;
@@ -62,13 +60,16 @@ void AddTestRunTutorial(FightStage& stage) {
 }  // namespace
 
 void BuildBaseArena(GameObject& level) {
+  const FightTypeRow& fight = FightTypes::Current();
   FightStage stage(level);
   stage.AddSawBlades();
-  IsOneOf({kQuickFight, kChampionship, kRankingChallenge}) ? stage.AddPlayerSquad() : stage.AddCurrentRobot();
+  fight.player == EPlayerSide::CurrentRobot ? stage.AddCurrentRobot() : stage.AddPlayerSquad();
   stage.AddOpponent();
-  if (IsOneOf({kTagTeam})) AddPartners(stage);
-  if (IsOneOf({kChampionship})) stage.AddChampionshipDisplay();
-  if (IsOneOf({kTournament})) stage.Match().m_VerdictBanner = Layout::Load<VerdictBanner>(level, "battle/ResultBanner");
+  if (fight.partners == EPartners::Lent) AddPartners(stage);
+  if (fight.series) stage.AddChampionshipDisplay();
+  if (fight.endScreen == EEndScreen::VerdictBanner) {
+    stage.Match().m_VerdictBanner = Layout::Load<VerdictBanner>(level, "battle/ResultBanner");
+  }
   stage.Finish();
 }
 

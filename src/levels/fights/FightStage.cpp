@@ -9,7 +9,7 @@
 #include "battle/display/PointPopupDisplay.h"
 #include "battle/display/SwitchRobotGroup.h"
 #include "battle/saws/TimeUpSawBlade.h"
-#include "core/app/FightType.h"
+#include "core/fights/FightTypes.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -29,7 +29,7 @@ CGameMode& AddMatch(GameObject& level) {
 
 /// The part of the display that shows this fight's robots.
 std::string Stats() {
-  return FightType::IsOneOf({FightType::kTagTeam, FightType::kUGTagTeam}) ? "tagStats/" : "normalStats/";
+  return FightTypes::Current().partners != EPartners::None ? "tagStats/" : "normalStats/";
 }
 
 std::string StatusOf(int team) {

@@ -3,7 +3,7 @@
 #include "battle/match/CGameMode.h"
 #include "battle/menu/RotateAutoLerpBack.h"
 #include "battle/rig/RobotRigSetup.h"
-#include "core/app/FightType.h"
+#include "core/fights/FightTypes.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/ui/Button.h"
@@ -55,7 +55,8 @@ void AddGarage(GameObject& level, StartLevel::Mode& mode, CGameMode::MenuSet& me
   garage.m_RobotDisplayRotate = mode.robot.root->GetComponent<RotateAutoLerpBack>();
   AddEquipEffects(garage, *mode.robot.root);
   menuSet.inventoryGroup = garage.Find("screenGroup");
-  garage.Find("testRun")->AddComponent<OpenLevel>(ELevelName::RobotTestingGround, FightType::kTestingGround);
+  const int testRun = FightType::kTestingGround;
+  garage.Find("testRun")->AddComponent<OpenLevel>(FightTypes::Of(testRun).level, testRun);
 
   garage.m_OnLeft.Add(mode.menu, &MainMenuMasterUI::OpenScreen);
   mode.menu->Offer("garage").OnClick(&garage, EnterGarage, mode);

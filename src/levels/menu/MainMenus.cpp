@@ -5,7 +5,7 @@
 #include "battle/menu/MainScreenCamera.h"
 #include "battle/menu/RotateAutoLerpBack.h"
 #include "battle/rig/RobotRigSetup.h"
-#include "core/app/FightType.h"
+#include "core/fights/FightTypes.h"
 #include "economy/currency/LerpCoinGemText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -24,8 +24,8 @@ constexpr std::pair<const char*, ETextType> kMenuLabels[] = {{"pilotName", EText
                                                              {"health", ETextType::HP},
                                                              {"attack", ETextType::AtkPower}};
 
-void OfferFight(MainMenuMasterUI& menu, std::string_view entry, ELevelName level, int fightType) {
-  menu.Offer(entry).Node().AddComponent<OpenLevel>(level, fightType);
+void OfferFight(MainMenuMasterUI& menu, std::string_view entry, int fightType) {
+  menu.Offer(entry).Node().AddComponent<OpenLevel>(FightTypes::Of(fightType).level, fightType);
 }
 
 StartLevel::Mode AddMode(GameObject& level, EGameMode mode) {
@@ -34,7 +34,7 @@ StartLevel::Mode AddMode(GameObject& level, EGameMode mode) {
   if (isUnderground) menu.Node().SetName("UGMainMenu");
   menu.m_GameMode = mode;
   for (const auto& [label, type] : kMenuLabels) menu.Find(label)->AddComponent<TextUpdate>(type);
-  OfferFight(menu, "testingGround", ELevelName::RobotTestingGround, FightType::kTestingGround);
+  OfferFight(menu, "testingGround", FightType::kTestingGround);
 
   const RobotModel robot = BuildPlayerDisplayRobot(level, mode);
   robot.root->SetLocalRotation(Euler(0, Hangars::kRobotYaw, 0));

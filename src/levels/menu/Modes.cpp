@@ -1,6 +1,6 @@
 // The base menu's fights: the quick fight and the tournament.
 
-#include "core/app/FightType.h"
+#include "core/fights/FightTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "levels/menu/StartLevel.h"
@@ -17,13 +17,13 @@ constexpr float kTournamentStripEnd = -7000;
 
 void AddModes(StartLevel& start) {
   auto& quickFight = Layout::Load<QuickFightUI>(start.root, "modes/quickfight/NoCrateSlotScreen");
-  quickFight.m_LevelName = ELevelName::Robot;
   quickFight.m_CurrentScreenIndex = FightType::kQuickFight;
+  quickFight.m_LevelName = FightTypes::Of(quickFight.m_CurrentScreenIndex).level;
   start.base.menu->Offer("fight").OnClick(&quickFight, &QuickFightUI::OnPressQuickFightButton);
 
   auto& tournament = Layout::Load<Tournament_UI>(start.root, "modes/tournament/TournamentScreen");
-  tournament.m_LevelName = ELevelName::Robot;
   tournament.m_CurrentScreenIndex = FightType::kTournament;
+  tournament.m_LevelName = FightTypes::Of(tournament.m_CurrentScreenIndex).level;
   tournament.m_MinPosX = kTournamentStripEnd;
   tournament.m_MaxPosX = 0;
   start.base.menu->Offer("tournament").OnClick(&tournament, &Tournament_UI::OpenScreen);

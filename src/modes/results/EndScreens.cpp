@@ -6,6 +6,7 @@
 #include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
 #include "core/events/ProfileEvents.h"
+#include "core/fights/FightTypes.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
 #include "economy/ads/InterstitialAdListener.h"
@@ -40,7 +41,7 @@ void ChampionshipWinScreenUI::OnWin() {
 
 TimedStep ChampionshipWinScreenUI::ShowAfterWin() {
   co_await Wait(1);
-  if (!FightType::IsOneOf({FightType::kChampionship})) co_return;
+  if (!FightTypes::Current().series) co_return;
   Show(true, false);
   InterstitialAdListener::ForceShowAd();
 }
@@ -152,8 +153,9 @@ TimedStep ChampionshipWinStreakScreenUI::BackToMainMenuAfter(float delay) {
 }
 
 void ChampionshipWinStreakScreenUI::BackToMainMenu() {
+  const ELevelName level = FightTypes::Current().returnLevel;
   GameInstance::m_CurrentSceneIndex = FightType::kMainMenu;
-  CEventManager::QueueEvent(CEventPlayer_ChangeScene{ELevelName::Start});
+  CEventManager::QueueEvent(CEventPlayer_ChangeScene{level});
 }
 
 namespace {
@@ -223,14 +225,13 @@ void WinScreenUI::OnLose() {
 
 TimedStep WinScreenUI::ShowAfterPause() {
   co_await Wait(kWinScreenDelay);
-  if (FightType::IsOneOf({FightType::kQuickFight, FightType::kUGThreeASide, FightType::kUGDuel, FightType::kUGTagTeam,
-                          FightType::kUGGiant})) {
+  if (FightTypes::Current().endScreen == EEndScreen::WinCounter) {
     InterstitialAdListener::ForceShowAd();
     m_Text->Node().SetActive(false);
     OpenScreen();
     EvaluateCrateBoxWinCounterDisplay();
-  } else if (m_CurrentScreenIndex == FightType::kStoryBoss) {
-    // The battle takes the player back to the story by itself.
+  } else if (FightTypes::Of(m_CurrentScreenIndex).endScreen == EEndScreen::BossDefeated) {
+    // The battle takes the player back to the story by itself, and has set the menu's fight type by now.
     m_Text->Node().SetActive(true);
     m_Text->SetText(GameInstance::m_EnemyRobotName + " " + Localization::Translate("Defeated"));
     m_WinCounter->SetActive(false);

@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -10,6 +9,7 @@
 #include "core/events/PartEvents.h"
 #include "core/inventory/InventoryBase.h"
 #include "core/profile/CPlayerData.h"
+#include "engine/storage/DataDirectory.h"
 #include "engine/ui/Button.h"
 #include "frontend/tutorial/TutorialGroup.h"
 #include "frontend/tutorial/TutorialManager.h"
@@ -23,11 +23,12 @@ TutorialManager& Tutorial() {
   return *Scene::Level().Find<TutorialManager>("Tutorial");
 }
 
-/// The apprentice, with the tutorial saved at `step`.
+/// The apprentice, with the tutorial saved at `step`. The copy goes in the test's own directory, as tests that run at
+/// the same time may want the same step.
 std::string ApprenticeAt(int step) {
   std::ifstream in(FixturePath("profiles/apprentice.json"));
   const std::string text{std::istreambuf_iterator<char>(in), {}};
-  const std::string path = (std::filesystem::temp_directory_path() / ("apprentice-" + std::to_string(step) + ".json"));
+  const std::string path = DataDirectory::PathOf("apprentice-" + std::to_string(step) + ".json");
   std::ofstream(path) << std::regex_replace(text, std::regex(R"("m_TutorialIndex": 7)"),
                                             R"("m_TutorialIndex": )" + std::to_string(step));
   return path;
