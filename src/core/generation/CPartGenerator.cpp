@@ -5,11 +5,11 @@
 
 #include "backend/gateway/PlayFabLogin.h"
 #include "core/generation/PresetRobots.h"
+#include "core/parts/CrateGradeStar.h"
 #include "core/parts/Saturating.h"
+#include "core/parts/UnlockPools.h"
 #include "core/profile/CPlayerData.h"
 #include "economy/analytics/NimbusAnalytic.h"
-#include "economy/crates/CrateGradeStar.h"
-#include "economy/crates/UnlockPools.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Random.h"
 

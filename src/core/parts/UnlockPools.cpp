@@ -1,4 +1,4 @@
-#include "economy/crates/UnlockPools.h"
+#include "core/parts/UnlockPools.h"
 
 #include <algorithm>
 
