@@ -1,11 +1,11 @@
 #include "backend/cloud/CloudKeys.h"
 
 #include "backend/gateway/PlayFabLogin.h"
-#include "backend/records/ProfileRecords.h"
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
 #include "core/inventory/InventoryBase.h"
 #include "core/profile/CPlayerData.h"
+#include "core/records/ProfileRecords.h"
 #include "core/save/CInventorySaveData.h"
 #include "engine/base/Format.h"
 

@@ -11,6 +11,7 @@
 #include "core/profile/CPlayerData.h"
 #include "core/save/CInventorySaveData.h"
 #include "core/save/SaveGuard.h"
+#include "core/services/CloudSave.h"
 #include "engine/scene/Application.h"
 #include "protocol/api/PlayerData.h"
 
@@ -139,4 +140,16 @@ void PlayFabSaveData::ClearAllCloudData() {
   SendRequest(UpdateUserData{.KeysToRemove = AllCloudKeyNames()});
 }
 
+namespace {
+
+struct CoreCloudSave final : CloudSave {
+  void Init() override { PlayFabSaveData::Init(); }
+  void SaveCloudData() override { PlayFabSaveData::SaveCloudData(); }
+  void SyncInventoryNextSave() override { PlayFabSaveData::m_CanSyncInventoryToCloud = true; }
+  void ClearAllCloudData() override { PlayFabSaveData::ClearAllCloudData(); }
+};
+
+Service<CloudSave>::Provider<CoreCloudSave> providedCloudSave;
+
+}  // namespace
 }  // namespace clank

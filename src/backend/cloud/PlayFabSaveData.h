@@ -1,7 +1,7 @@
 #pragma once
 
-#include "backend/records/ProfileRecords.h"
 #include "core/framework/CSingleton.h"
+#include "core/records/ProfileRecords.h"
 
 namespace clank {
 

@@ -34,10 +34,6 @@ struct CFabEvent_ReconnectLogin {
 struct CFabEvent_ReconnectSuccess {};
 /// Everything that the main menu needs has arrived. It comes again with every level.
 struct CFabEvent_FinishPlayfabDataLoading {};
-/// The seconds since the last save, by the server's clock.
-struct CFabEvent_EvaluateTimePassed {
-  int m_TimePassed = 0;
-};
 
 // The account
 

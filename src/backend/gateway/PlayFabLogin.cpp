@@ -6,7 +6,10 @@
 #include "core/app/GameInstance.h"
 #include "core/events/FightEvents.h"
 #include "core/framework/CEventManager.h"
+#include "core/parts/Saturating.h"
 #include "core/profile/CPlayerData.h"
+#include "core/services/OnlineStanding.h"
+#include "core/services/ServerAccount.h"
 #include "economy/analytics/NimbusAnalytic.h"
 #include "platform/web/WebApi.h"
 #include "social/friends/PlayFabFriendGroup.h"
@@ -116,5 +119,69 @@ void PlayFabLogin::TestConnectionValid() {
                 : CEventManager::QueueEvent(CFabEvent_ReconnectLogin{true});
   });
 }
+
+// What core asks of the server, from the start of the run.
+
+namespace {
+
+struct CoreAccount final : ServerAccount {
+  void UpdateIAPData(const std::string& data) override { PlayFabLogin::UpdateIAPData(data); }
+  void UpdateOnlineDebugText(const std::string& debugText) override { PlayFabLogin::UpdateOnlineDebugText(debugText); }
+  void SetCustomCall(const std::string& customString) override { PlayFabLogin::SetCustomCall(customString); }
+  void SetGameStartTimestamp() override { PlayFabLogin::SetGameStartTimestamp(); }
+  void GetGameStartTimestamp() override { PlayFabLogin::GetGameStartTimestamp(); }
+  void ResetAllPlayerData() override {
+    PlayFabLogin::ResetAllPlayerData();
+    PlayFabLogin::ResetAllUGPlayerData();
+    PlayFabLogin::SetServerTimestamp();
+  }
+  void UpdatePlayerRobotData(bool isMasteryUpdate) override { PlayFabLogin::UpdatePlayerRobotData(isMasteryUpdate); }
+  void LeaveTagTeam() override { PlayFabLogin::m_TagTeamMembership = ETagTeamMembership::None; }
+};
+
+struct CoreStanding final : OnlineStanding {
+  int ChampionshipTier() override { return PlayFabLogin::m_ChampionshipTier; }
+  void ResetChampionshipTier() override {
+    PlayFabLogin::m_ChampionshipTier = 1;
+    PlayFabLogin::SetChampionshipEloStatistics(true);
+  }
+  void ForgetChampionshipOpponents() override { PlayFabLogin::m_ChampMachineLoadedNoSelfDataList.clear(); }
+  void ChampionshipRankUp() override {
+    PlayFabLogin::AddUserReadOnlyChampionshipTier();
+    PlayFabLogin::ServerChampionshipEloStatisticsUpdate();
+    PlayFabLogin::ServerCreateDefaultChampionshipCache();
+    PlayFabLogin::SetChampionshipWinCountCache(0);
+  }
+  bool ClearChampionshipWins() override {
+    PlayFabLogin::m_ChampionshipInstantWin = false;
+    for (const auto& row : PlayFabLogin::m_ChampionshipPlayerDataList) {
+      if (row->playfabID != PlayFabLogin::m_PlayerPlayFabID) continue;
+      row->winCount = 0;
+      PlayFabLogin::SetChampionshipWinCountCache(0);
+      return true;
+    }
+    return false;
+  }
+  void SendChampionshipElo() override { PlayFabLogin::ServerChampionshipEloStatisticsUpdate(); }
+  void AddGlobalPoints(int amount, bool ignoreManualModeBonus) override {
+    PlayFabLogin::AddGlobalPointStatistics(amount, ignoreManualModeBonus);
+  }
+  void SendGlobalPoints() override { PlayFabLogin::ServerGlobalPointStatisticsUpdate(); }
+  int UGLeagueRank() override { return PlayFabLogin::m_UGLeagueRank; }
+  int TitleDefences() override {
+    int defences = 0;
+    for (const int count : PlayFabLogin::m_UGTitleMatchLocalDefAmountList) defences = SaturatingSum(defences, count);
+    return defences;
+  }
+  void ClearTitleTallies() override {
+    PlayFabLogin::m_UGTitleMatchLocalWinAmountList.assign(PlayFabLogin::kTitleCount, 0);
+    PlayFabLogin::m_UGTitleMatchLocalDefAmountList.assign(PlayFabLogin::kTitleCount, 0);
+  }
+};
+
+Service<ServerAccount>::Provider<CoreAccount> providedAccount;
+Service<OnlineStanding>::Provider<CoreStanding> providedStanding;
+
+}  // namespace
 
 }  // namespace clank

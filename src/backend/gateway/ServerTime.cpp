@@ -5,6 +5,7 @@
 #include "backend/gateway/PlayFabLogin.h"
 #include "backend/gateway/Requests.h"
 #include "core/app/GameInstance.h"
+#include "core/events/AppEvents.h"
 #include "core/framework/CEventManager.h"
 #include "engine/base/Format.h"
 

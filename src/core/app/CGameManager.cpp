@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backend/cloud/PlayFabSaveData.h"
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
 #include "core/save/CSaveLoad.h"
 #include "core/save/ResetGame.h"
-#include "economy/analytics/NimbusAnalytic.h"
-#include "economy/notifications/PushNotificationManager.h"
+#include "core/services/AnalyticsReports.h"
+#include "core/services/CloudSave.h"
+#include "core/services/OnlineStanding.h"
+#include "core/services/Reminders.h"
+#include "core/services/ServerAccount.h"
 #include "engine/storage/Preferences.h"
 #include "platform/settings/Device.h"
 
@@ -83,19 +84,21 @@ bool ReportLostProfile() {
   const bool hasNoParts = !CPlayerData::Core && !CPlayerData::Head && InventoryBase::m_CoreData.Count() == 0;
   if (!hasNoMoney && !hasNoParts) return false;
 
-  NimbusAnalytic::AddCustomEvent("Save skip");
+  Service<AnalyticsReports>::Get().AddCustomEvent("Save skip");
   Log::Warning("{}", hasNoMoney ? "Save skip" : "Save skip2");
   return true;
 }
 
 void SendPendingStatistics() {
-  PlayFabLogin::ServerChampionshipEloStatisticsUpdate();
-  PlayFabLogin::ServerGlobalPointStatisticsUpdate();
+  OnlineStanding& standing = Service<OnlineStanding>::Get();
+  standing.SendChampionshipElo();
+  standing.SendGlobalPoints();
 }
 
 void StartPushNotification() {
-  PushNotificationManager::PushNotiChampionshipReset(GetChampionshipTimeLeft());
-  if (CPlayerData::m_ReincarnationCount <= 1) PushNotificationManager::PushLongTimeOffline(kLongAbsence);
+  Reminders& reminders = Service<Reminders>::Get();
+  reminders.RemindOfChampionshipReset(GetChampionshipTimeLeft());
+  if (CPlayerData::m_ReincarnationCount <= 1) reminders.RemindOfLongAbsence(kLongAbsence);
 }
 
 void UpdateIAPData() {
@@ -164,7 +167,7 @@ void CGameManager::SaveGameData() {
 
   SendPendingStatistics();
   if (CPlayerData::m_SubscribedEmail && !CPlayerData::m_ClaimedNewsletterGemReward) {
-    PlayFabLogin::SetCustomCall("NewsletterReward");
+    Service<ServerAccount>::Get().SetCustomCall("NewsletterReward");
   }
   if (ReportLostProfile()) {
     CEventManager::QueueEvent(CEventPlayer_OpenCloudSyncResetScreen{});
@@ -172,8 +175,8 @@ void CGameManager::SaveGameData() {
   }
   CGameData::instance->SaveGameData(false);
   Preferences::SetDouble(kTotalTimeKey, m_TotalTimePassed);
-  PlayFabLogin::SetGameStartTimestamp();
-  PlayFabSaveData::SaveCloudData();
+  Service<ServerAccount>::Get().SetGameStartTimestamp();
+  Service<CloudSave>::Get().SaveCloudData();
 }
 
 void CGameManager::SaveBackupData() {
@@ -236,7 +239,7 @@ void CGameManager::CPlayer_OnEvaluateTimePassed(const CFabEvent_EvaluateTimePass
     m_TotalTimePassed = 0;
   }
   AdvanceProfileTimers(m_LastTimePassed);
-  PlayFabSaveData::Init();
+  Service<CloudSave>::Get().Init();
 }
 
 void CGameManager::OnApplicationPause(bool paused) {
@@ -251,17 +254,16 @@ void CGameManager::OnApplicationPause(bool paused) {
     // its own lock held it back too.
     if (isMainSaveHeld) {
       Preferences::SetDouble(kTotalTimeKey, m_TotalTimePassed);
-      PlayFabLogin::SetGameStartTimestamp();
+      Service<ServerAccount>::Get().SetGameStartTimestamp();
     }
   } else {
-    PushNotificationManager::CancelChampionshipResetPush();
-    PushNotificationManager::CancelLongTimeOfflinePush();
-    PlayFabLogin::GetGameStartTimestamp();
+    Service<Reminders>::Get().CancelReminders();
+    Service<ServerAccount>::Get().GetGameStartTimestamp();
   }
 }
 
 void CGameManager::OnApplicationQuit() {
-  CPlayerData::m_EnablePushNotification ? StartPushNotification() : PushNotificationManager::CancelAllPush();
+  CPlayerData::m_EnablePushNotification ? StartPushNotification() : Service<Reminders>::Get().CancelAllReminders();
   SendPendingStatistics();
   UpdateIAPData();
   GameInstance::m_CurrentSceneIndex = 0;

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "backend/events/BackendEvents.h"
 #include "core/events/AppEvents.h"
 #include "core/framework/CSingleton.h"
 

@@ -3,10 +3,9 @@
 #include <initializer_list>
 #include <span>
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/app/GameInstance.h"
-#include "core/parts/Saturating.h"
 #include "core/profile/CPlayerData.h"
+#include "core/services/OnlineStanding.h"
 
 namespace clank {
 namespace {
@@ -85,10 +84,7 @@ void QueuePurchasedRobot(EHead family, DataDirty purchase, std::initializer_list
 void GameInstance::EvaluatePartsToBeUnlocked() {
   if (!CPlayerData::m_HasFinishedTutorial || !CPlayerData::m_HasUnlockedUGMode) return;
 
-  int titleDefences = 0;
-  for (const int count : PlayFabLogin::m_UGTitleMatchLocalDefAmountList)
-    titleDefences = SaturatingSum(titleDefences, count);
-
+  const int titleDefences = Service<OnlineStanding>::Get().TitleDefences();
   QueueEarnedBodies(titleDefences);
   QueueSpectrePieces();
   EvaluateWeaponToBeUnlocked(titleDefences);

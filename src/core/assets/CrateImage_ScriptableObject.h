@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/crates/ECrateType.h"
+#include "core/parts/ECrateType.h"
 
 namespace clank {
 

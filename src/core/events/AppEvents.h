@@ -27,6 +27,10 @@ struct CEventPlayer_StartFakeLoadingScreen {
   float m_LoadTime = 0;
 };
 struct CEventPlayer_FinishHideLoadingScreen {};
+/// The seconds since the last save, by the server's clock.
+struct CFabEvent_EvaluateTimePassed {
+  int m_TimePassed = 0;
+};
 
 /// The profile looks lost, or out of step with the cloud save.
 struct CEventPlayer_OpenCloudSyncResetScreen {};

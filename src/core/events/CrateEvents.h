@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/parts/BasePartDataStruct.h"
-#include "economy/crates/ECrateType.h"
+#include "core/parts/ECrateType.h"
 
 namespace clank {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/generation/PresetRobots.h"
+#include "core/parts/CrateGradeStar.h"
 #include "core/parts/Saturating.h"
+#include "core/parts/UnlockPools.h"
 #include "core/profile/CPlayerData.h"
-#include "economy/analytics/NimbusAnalytic.h"
-#include "economy/crates/CrateGradeStar.h"
-#include "economy/crates/UnlockPools.h"
+#include "core/services/AnalyticsReports.h"
+#include "core/services/OnlineStanding.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Random.h"
 
@@ -36,7 +36,7 @@ template <class Model>
 PartPtr MakeKnownPart(EPartSlot kind, Model model) {
   PartPtr part = MakePart(kind, static_cast<int>(model));
   if (part->ModelIndex() != static_cast<int>(model))
-    NimbusAnalytic::DebugPrint("Index out of range, please update game version");
+    Service<AnalyticsReports>::Get().DebugPrint("Index out of range, please update game version");
   return part;
 }
 
@@ -197,7 +197,7 @@ PartPtr CPartGenerator::CreateWeaponPart(int winAmount, int playerRank, EGameMod
 }
 
 int CPartGenerator::GetStarReductionMinAmount(int winAmount, EGameMode gameMode) {
-  if (gameMode == EGameMode::UG) return CountAbove(kTougherLeagueRanks, PlayFabLogin::m_UGLeagueRank);
+  if (gameMode == EGameMode::UG) return CountAbove(kTougherLeagueRanks, Service<OnlineStanding>::Get().UGLeagueRank());
   if (winAmount < 0) return 3;
   if (winAmount == 0) return Random::Int(1, 2);
   return winAmount == 1 ? 1 : 0;

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include "core/parts/CrateGradeStar.h"
 #include "core/parts/PartTables.h"
-#include "economy/crates/CrateGradeStar.h"
 #include "engine/storage/Content.h"
 
 namespace clank {

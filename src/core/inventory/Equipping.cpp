@@ -8,7 +8,7 @@
 #include "core/inventory/InventoryBase.h"
 #include "core/parts/Saturating.h"
 #include "core/profile/CPlayerData.h"
-#include "frontend/sound/SoundManager.h"
+#include "core/services/EffectSounds.h"
 
 namespace clank {
 namespace {
@@ -155,7 +155,7 @@ void InventoryBase::Equip_Chip3(EGameMode gameMode, PartPtr part, bool ignoreAdd
 void InventoryBase::SendEventEquipPart(EGameMode gameMode, const PartPtr& part, bool ignoreAddToInventory) {
   part->m_IsNew = false;
   if (!ignoreAddToInventory && !m_IsIgnoreRobotStatCalculation && !m_SkipPlaySFX) {
-    SoundManager::PlayAudio(part->IsEmptyPart() ? "SFX_UnequipPart" : "SFX_EquipPart2");
+    Service<EffectSounds>::Get().PlayAudio(part->IsEmptyPart() ? "SFX_UnequipPart" : "SFX_EquipPart2");
   }
   CEventManager::QueueEvent(CEventPlayer_OnEquipPart{gameMode, part});
 }

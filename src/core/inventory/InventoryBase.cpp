@@ -4,8 +4,8 @@
 
 #include "core/app/GameInstance.h"
 #include "core/profile/CPlayerData.h"
-#include "economy/achievements/AchievementManager.h"
-#include "frontend/sound/SoundManager.h"
+#include "core/services/AchievementReports.h"
+#include "core/services/EffectSounds.h"
 
 namespace clank {
 namespace {
@@ -95,16 +95,16 @@ void InventoryBase::RemovePart(EGameMode gameMode, PartPtr part) {
 }
 
 void InventoryBase::SalvagePart(EGameMode gameMode, PartPtr destroyedPart, bool playSound) {
-  if (playSound) SoundManager::PlayAudio(kWorkshopSound);
+  if (playSound) Service<EffectSounds>::Get().PlayAudio(kWorkshopSound);
   RemovePart(gameMode, std::move(destroyedPart));
 }
 
 void InventoryBase::UpgradePart(EGameMode gameMode, PartPtr upgradePart, PartPtr destroyedPart) {
   const int fuses = ++CPlayerData::m_PartFusedAmount;
   for (const FuseGoal& goal : kFuseGoals) {
-    if (fuses >= goal.fuses) AchievementManager::UpdateAchievement(goal.achievement, fuses);
+    if (fuses >= goal.fuses) Service<AchievementReports>::Get().UpdateAchievement(goal.achievement, fuses);
   }
-  SoundManager::PlayAudio(kWorkshopSound);
+  Service<EffectSounds>::Get().PlayAudio(kWorkshopSound);
   upgradePart->AddEXP(0, destroyedPart->m_PartGrade, destroyedPart->m_Level, destroyedPart->m_GameMode,
                       destroyedPart->m_Exp);
   RemovePart(gameMode, std::move(destroyedPart));

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/framework/CEventManager.h"
 #include "core/parts/Saturating.h"
 #include "core/profile/CPlayerData.h"
-#include "economy/analytics/NimbusAnalytic.h"
+#include "core/services/AnalyticsReports.h"
+#include "core/services/ServerAccount.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Format.h"
 
@@ -14,26 +14,6 @@ namespace clank {
 namespace {
 
 constexpr const char* kInitialTally = "0_0_0_0_0_0_0_0_0_0_0_0_0_0_0_";
-
-void LogCoinSpending(int change) {
-  using enum EAnalyticLogSpendingEvent;
-  struct Band {
-    int mostSpent;
-    EAnalyticLogSpendingEvent event;
-  };
-  static constexpr Band kBands[] = {
-      {20'000, GoldSpend10To20K},     {40'000, GoldSpend20To40K},    {60'000, GoldSpend40To60K},
-      {80'000, GoldSpend60To80K},     {100'000, GoldSpend80To100K},  {200'000, GoldSpend100To200K},
-      {400'000, GoldSpend200To400K},  {600'000, GoldSpend400T0600K}, {1'000'000, GoldSpend600To1Mil},
-      {2'000'000, GoldSpend1To2Mil},  {4'000'000, GoldSpend2To4Mil}, {6'000'000, GoldSpend4To6Mil},
-      {10'000'000, GoldSpend6To10Mil}};
-  constexpr int kLeastReported = 10'000;
-
-  if (change > -kLeastReported) return;
-  const auto* band = std::find_if(std::begin(kBands), std::end(kBands),
-                                  [change](const Band& candidate) { return change >= -candidate.mostSpent; });
-  NimbusAnalytic::LogSpendingEvent(band == std::end(kBands) ? GoldSpendMore10Mil : band->event);
-}
 
 /// Enters a gain in its lifetime tally, and gives what the pilot's skill adds to it. Spending earns nothing.
 int TallyGain(int change, float skillShare, EIAPDataType lifetimeTally) {
@@ -51,7 +31,7 @@ void AnnounceExtra(bool isGem, int extra) {
 
 void CPlayerData::CPlayer_OnAddCoin(const CEventPlayer_AddCoin& event) {
   const int extra = TallyGain(event.m_CoinValue, GetSkillMultiplier_Coin(), EIAPDataType::PermaGoldCount);
-  LogCoinSpending(event.m_CoinValue);
+  Service<AnalyticsReports>::Get().CoinsChanged(event.m_CoinValue);
   CPlayer_OnSetCoin({SaturatingSum(m_CoinAmount, event.m_CoinValue, extra)});
   AnnounceExtra(false, extra);
 }
@@ -75,7 +55,7 @@ void CPlayerData::CPlayer_OnSetGem(const CEventPlayer_SetGem& event) {
 void CPlayerData::UpdateIAPData(EIAPDataType dataEnum, int amountAdd, bool /*isSet*/, bool sendToPF) {
   if (m_CurrentGoldGemIAP.empty()) {
     m_CurrentGoldGemIAP = kInitialTally;
-    PlayFabLogin::UpdateIAPData(m_CurrentGoldGemIAP);
+    Service<ServerAccount>::Get().UpdateIAPData(m_CurrentGoldGemIAP);
   }
 
   const std::vector<std::string_view> pieces = Split(m_CurrentGoldGemIAP, '_');
@@ -90,7 +70,7 @@ void CPlayerData::UpdateIAPData(EIAPDataType dataEnum, int amountAdd, bool /*isS
   }
   m_CurrentGoldGemIAP = std::move(tally);
 
-  if (sendToPF) PlayFabLogin::UpdateIAPData(m_CurrentGoldGemIAP);
+  if (sendToPF) Service<ServerAccount>::Get().UpdateIAPData(m_CurrentGoldGemIAP);
 }
 
 }  // namespace clank

@@ -1,15 +1,16 @@
 // A new profile, the repair of a loaded one, and the player's reset.
 
-#include "backend/cloud/PlayFabSaveData.h"
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/app/GameInstance.h"
 #include "core/events/AppEvents.h"
 #include "core/framework/CEventManager.h"
 #include "core/inventory/InventoryBase.h"
 #include "core/profile/CPlayerData.h"
 #include "core/profile/MasteryTags.h"
+#include "core/services/CloudSave.h"
+#include "core/services/OnlineStanding.h"
+#include "core/services/PlayerTags.h"
+#include "core/services/ServerAccount.h"
 #include "engine/storage/Preferences.h"
-#include "social/friends/PlayFabFriendGroup.h"
 
 namespace clank {
 namespace {
@@ -53,8 +54,8 @@ void CPlayerData::CreateDefaultData() {
         m_UnlockedPartListWeapon, m_UnlockedPartListChip);
 
   // The career
-  PlayFabFriendGroup::RemovePlayerTagServerCall(PlayFabLogin::m_PlayerPlayFabID, MasteryLevelTag(m_ReincarnationCount));
-  PlayFabFriendGroup::RemovePlayerTagServerCall(PlayFabLogin::m_PlayerPlayFabID, kCanReincarnateTag);
+  Service<PlayerTags>::Get().RemovePlayerTag(MasteryLevelTag(m_ReincarnationCount));
+  Service<PlayerTags>::Get().RemovePlayerTag(kCanReincarnateTag);
   SetWinStreak(0);
   SetTournamentWinAmount(0);
   m_PlayerRank = 1;
@@ -84,8 +85,7 @@ void CPlayerData::CreateDefaultData() {
   Clear(m_TitleMatchDefStreak_Single, m_TitleMatchDefendedNameList_Single, m_TitleMatchLostName_Single);
   Clear(m_TitleMatchDefStreak_TagTeam, m_TitleMatchDefendedNameList_TagTeam, m_TitleMatchLostName_TagTeam);
   Clear(m_TitleMatchDefStreak_3v3, m_TitleMatchDefendedNameList_3v3, m_TitleMatchLostName_3v3);
-  PlayFabLogin::m_UGTitleMatchLocalWinAmountList.assign(PlayFabLogin::kTitleCount, 0);
-  PlayFabLogin::m_UGTitleMatchLocalDefAmountList.assign(PlayFabLogin::kTitleCount, 0);
+  Service<OnlineStanding>::Get().ClearTitleTallies();
 
   Clear(m_PartCollectedAmount, m_PartFusedAmount, m_WinMatchTotalAmount, m_InstantWinTotalAmount,
         m_BuzzsawWinTotalAmount, m_BoostTotalAmount, m_SuperCrateOpenAmount, m_GiantSuperCrateOpenAmount,
@@ -110,12 +110,9 @@ void CPlayerData::ResetData() {
   GameInstance::m_IsRestartingGameDeleteAll = true;
   CreateDefaultData();
 
-  PlayFabLogin::ResetAllPlayerData();
-  PlayFabLogin::ResetAllUGPlayerData();
-  PlayFabLogin::SetServerTimestamp();
-  PlayFabLogin::m_ChampionshipTier = 1;
-  PlayFabLogin::SetChampionshipEloStatistics(true);
-  PlayFabSaveData::ClearAllCloudData();
+  Service<ServerAccount>::Get().ResetAllPlayerData();
+  Service<OnlineStanding>::Get().ResetChampionshipTier();
+  Service<CloudSave>::Get().ClearAllCloudData();
 
   ArmRatePrompts(true);
   Preferences::SetInt("m_ShownFreeInstantCratePromo", 0);

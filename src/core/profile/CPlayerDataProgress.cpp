@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
-#include "backend/cloud/PlayFabSaveData.h"
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
 #include "core/parts/Saturating.h"
 #include "core/profile/CPlayerData.h"
 #include "core/profile/MasteryTags.h"
 #include "core/save/CGameData.h"
-#include "economy/achievements/AchievementManager.h"
-#include "social/friends/PlayFabFriendGroup.h"
+#include "core/services/AchievementReports.h"
+#include "core/services/CloudSave.h"
+#include "core/services/OnlineStanding.h"
+#include "core/services/PlayerTags.h"
+#include "core/services/ServerAccount.h"
 
 namespace clank {
 namespace {
@@ -21,45 +22,42 @@ constexpr int kReincarnationGlobalPoints = 100'000;
 constexpr int kReincarnationGems = 30;
 constexpr int kGrandmasterLevel = 3;
 
+void UpdateAchievement(EAchievementID achievement, int count) {
+  Service<AchievementReports>::Get().UpdateAchievement(achievement, count);
+}
+
 void CountInstantWin() {
   static constexpr std::pair<int, EAchievementID> kGoals[] = {{3, EAchievementID::achievementDomination1},
                                                               {10, EAchievementID::achievementDomination2},
                                                               {20, EAchievementID::achievementDomination3}};
   const int count = ++CPlayerData::m_InstantWinTotalAmount;
   for (const auto& [goal, achievement] : kGoals) {
-    if (count >= goal) AchievementManager::UpdateAchievement(achievement, count);
+    if (count >= goal) UpdateAchievement(achievement, count);
   }
 }
 
 void OfferReincarnation() {
-  PlayFabLogin::m_ChampionshipInstantWin = false;
   Log::Info("Can reincarnate already, reset player champ point");
-  for (const auto& row : PlayFabLogin::m_ChampionshipPlayerDataList) {
-    if (row->playfabID != PlayFabLogin::m_PlayerPlayFabID) continue;
-    row->winCount = 0;
-    PlayFabLogin::SetChampionshipWinCountCache(0);
-    PlayFabFriendGroup::AddPlayerTagServerCall(PlayFabLogin::m_PlayerPlayFabID, kCanReincarnateTag);
-    GameInstance::m_CanReincarnate = true;
-    return;
-  }
+  if (!Service<OnlineStanding>::Get().ClearChampionshipWins()) return;
+  Service<PlayerTags>::Get().AddPlayerTag(kCanReincarnateTag);
+  GameInstance::m_CanReincarnate = true;
 }
 
 void PublishMasteryLevel(int level) {
-  AchievementManager::UpdateAchievement(EAchievementID::achievementMastery, level);
-  if (level >= kGrandmasterLevel) AchievementManager::UpdateAchievement(EAchievementID::achievementGrandmaster, level);
+  UpdateAchievement(EAchievementID::achievementMastery, level);
+  if (level >= kGrandmasterLevel) UpdateAchievement(EAchievementID::achievementGrandmaster, level);
 
-  const std::string& player = PlayFabLogin::m_PlayerPlayFabID;
-  PlayFabFriendGroup::AddPlayerTagServerCall(player, MasteryLevelTag(level));
-  PlayFabFriendGroup::RemovePlayerTagServerCall(player, MasteryLevelTag(level - 1LL));
-  PlayFabFriendGroup::RemovePlayerTagServerCall(player, kCanReincarnateTag);
+  PlayerTags& tags = Service<PlayerTags>::Get();
+  tags.AddPlayerTag(MasteryLevelTag(level));
+  tags.RemovePlayerTag(MasteryLevelTag(level - 1LL));
+  tags.RemovePlayerTag(kCanReincarnateTag);
 }
 
 void RestartChampionship() {
-  PlayFabLogin::m_ChampionshipTier = 1;
-  PlayFabLogin::SetChampionshipEloStatistics(true);
+  Service<OnlineStanding>::Get().ResetChampionshipTier();
   CPlayerData::m_ChampionshipPlayersListLocalCache.clear();
   CPlayerData::m_ChampPlayfabDataListCache.clear();
-  PlayFabLogin::m_ChampMachineLoadedNoSelfDataList.clear();
+  Service<OnlineStanding>::Get().ForgetChampionshipOpponents();
 }
 
 /// Gives what `use(list, dirtyMark)` does for the unlocked models of a kind, or false when the kind has none.
@@ -89,17 +87,14 @@ int CPlayerData::AddPlayerRank(bool isInstantWin) {
   const int newRank = SaturatingSum(m_PlayerRank, 1);
   m_PlayerRank = std::min(newRank, kTopRank);
   CEventManager::QueueEvent(CEventPlayer_PlayerRankUpTier{isInstantWin});
-  if (newRank % kRanksBetweenInventoryUploads == 0) PlayFabSaveData::m_CanSyncInventoryToCloud = true;
+  if (newRank % kRanksBetweenInventoryUploads == 0) Service<CloudSave>::Get().SyncInventoryNextSave();
   if (isInstantWin) CountInstantWin();
 
   if (newRank > kTopRank) {
     OfferReincarnation();
   } else {
-    PlayFabLogin::AddUserReadOnlyChampionshipTier();
-    PlayFabLogin::ServerChampionshipEloStatisticsUpdate();
-    PlayFabLogin::ServerCreateDefaultChampionshipCache();
-    PlayFabLogin::SetChampionshipWinCountCache(0);
-    AchievementManager::UpdateAchievement(EAchievementID::achievementKickstartCareer, m_PlayerRank);
+    Service<OnlineStanding>::Get().ChampionshipRankUp();
+    UpdateAchievement(EAchievementID::achievementKickstartCareer, m_PlayerRank);
   }
   return m_PlayerRank;
 }
@@ -110,10 +105,11 @@ void CPlayerData::ResetDataMastery() {
   GameInstance::m_CanReincarnate = false;
   GameInstance::m_MasteryLevelLocal = m_ReincarnationCount;
 
-  PlayFabSaveData::m_CanSyncInventoryToCloud = true;
-  PlayFabLogin::UpdatePlayerRobotData(true);
-  PlayFabLogin::AddGlobalPointStatistics(kReincarnationGlobalPoints, true);
-  PlayFabLogin::ServerGlobalPointStatisticsUpdate();
+  Service<CloudSave>::Get().SyncInventoryNextSave();
+  Service<ServerAccount>::Get().UpdatePlayerRobotData(true);
+  OnlineStanding& standing = Service<OnlineStanding>::Get();
+  standing.AddGlobalPoints(kReincarnationGlobalPoints, true);
+  standing.SendGlobalPoints();
   CEventManager::QueueEvent(CEventPlayer_AddGem{kReincarnationGems});
 
   SetWinStreak(0);
@@ -124,7 +120,7 @@ void CPlayerData::ResetDataMastery() {
   m_HasWinCurrentStoryBoss = false;
   GameInstance::SetDataDirty(DataDirty::m_HasWinCurrentStoryBoss);
   m_InstantCrateFreeActivated = false;
-  PlayFabLogin::m_TagTeamMembership = ETagTeamMembership::None;
+  Service<ServerAccount>::Get().LeaveTagTeam();
 
   PublishMasteryLevel(m_ReincarnationCount);
   RestartChampionship();

@@ -1,10 +1,10 @@
 #include "core/save/CGameData.h"
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
 #include "core/save/CSaveLoad.h"
 #include "core/save/SaveGuard.h"
+#include "core/services/ServerAccount.h"
 #include "engine/scene/Application.h"
 
 namespace clank {
@@ -90,7 +90,7 @@ void CGameData::PropagateLoadData() {
     GameInstance::m_HasLoadingError = false;
   } catch (const std::exception& failure) {
     Log::Error("Loading error: {}", failure.what());
-    PlayFabLogin::UpdateOnlineDebugText(
+    Service<ServerAccount>::Get().UpdateOnlineDebugText(
         fmt::format("Version : {}Error: Loading game data error", Application::Version()));
   }
   CheckProgressIsPlausible("load");

@@ -1,8 +1,8 @@
 #include "core/save/CInventorySaveData.h"
 
-#include "backend/records/ProfileRecords.h"
 #include "core/inventory/InventoryBase.h"
 #include "core/profile/CPlayerData.h"
+#include "core/records/ProfileRecords.h"
 #include "core/save/CSaveLoad.h"
 #include "core/save/SaveGuard.h"
 

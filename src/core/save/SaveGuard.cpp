@@ -1,7 +1,7 @@
 #include "core/save/SaveGuard.h"
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/profile/CPlayerData.h"
+#include "core/services/ServerAccount.h"
 #include "engine/scene/Application.h"
 
 namespace clank {
@@ -18,7 +18,7 @@ bool CheckProgressIsPlausible(std::string_view operation) {
   const std::string report = fmt::format(
       "Error: Local {} failed - CPlayerData.PlayerRank > 1 && !CPlayerData.m_HasFinishedTutorial", operation);
   Log::Warning("{}", report);
-  PlayFabLogin::UpdateOnlineDebugText(fmt::format("Version : {} {}", Application::Version(), report));
+  Service<ServerAccount>::Get().UpdateOnlineDebugText(fmt::format("Version : {} {}", Application::Version(), report));
   return false;
 }
 

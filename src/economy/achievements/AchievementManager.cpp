@@ -5,6 +5,7 @@
 #include "backend/cloud/CCloudSaving.h"
 #include "core/app/GameInstance.h"
 #include "core/events/AppEvents.h"
+#include "core/services/AchievementReports.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
 #include "frontend/sound/SoundManager.h"
@@ -60,4 +61,15 @@ void AchievementManager::ShowAchievementsUI() {
   CCloudSaving::ConnectGameService();
 }
 
+namespace {
+
+struct CoreAchievements final : AchievementReports {
+  void UpdateAchievement(EAchievementID achievementID, int currentAmount) override {
+    AchievementManager::UpdateAchievement(achievementID, currentAmount);
+  }
+};
+
+Service<AchievementReports>::Provider<CoreAchievements> providedAchievements;
+
+}  // namespace
 }  // namespace clank

@@ -4,27 +4,12 @@
 #include <vector>
 
 #include "core/framework/CSingleton.h"
+#include "core/profile/EAchievementID.h"
 #include "platform/achievements/Achievements.h"
 
 namespace clank {
 
 struct CEventPlayer_OnGameServiceLoginSuccess;
-
-/// A member's name is the achievement's id on the game service.
-// clang-format off
-enum class EAchievementID {
-  achievementArmedAndReady, achievementKickstartCareer, achievementDefeatRonin, achievementDefeatBumblebee,
-  achievementDefeatOrca, achievementDefeatGaruda, achievementDefeatViper, achievementDefeatTheChampion,
-  achievementMastery, achievementGrandmaster, achievementStarterCollector, achievementVeteranCollector,
-  achievementMasterCollector, achievementFusionApprentice, achievementFusionPro, achievementFusionMaster,
-  achievementWinStreak1, achievementWinStreak2, achievementWinStreak3, achievementWinner1, achievementWinner2,
-  achievementWinner3, achievementDomination1, achievementDomination2, achievementDomination3, achievementBuzzsaw1,
-  achievementBuzzsaw2, achievementBuzzsaw3, achievementBooster1, achievementBooster2, achievementBooster3,
-  achievementSuperCrate, achievementGiantSuperCrate, achievementGiantLegendaryCrate, achievementHoverbot,
-  achievementNoThought, achievementPacifist, achievementSuperHeavyweight, achievementSuperLightweight,
-  achievementUltimateRobot
-};
-// clang-format on
 
 /// The player's achievements on the game service. They are loaded after each game-service sign-in, and nothing is
 /// reported before they are: the callers only say when a condition holds, and the service keeps what was completed.

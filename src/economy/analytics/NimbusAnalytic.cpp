@@ -1,10 +1,13 @@
 #include "economy/analytics/NimbusAnalytic.h"
 
+#include <algorithm>
+
 #include "backend/gateway/PlayFabLogin.h"
 #include "core/app/CGameManager.h"
 #include "core/app/GameInstance.h"
 #include "core/parts/Saturating.h"
 #include "core/profile/CPlayerData.h"
+#include "core/services/AnalyticsReports.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Failures.h"
 #include "platform/analytics/Analytics.h"
@@ -33,6 +36,35 @@ void SendTrialEvent(std::string_view name) {
 void OnFailure(std::string_view what, std::string_view place) {
   NimbusAnalytic::HandleLog(what, place, LogType::Exception);
 }
+
+void LogCoinSpending(int change) {
+  using enum EAnalyticLogSpendingEvent;
+  struct Band {
+    int mostSpent;
+    EAnalyticLogSpendingEvent event;
+  };
+  static constexpr Band kBands[] = {
+      {20'000, GoldSpend10To20K},     {40'000, GoldSpend20To40K},    {60'000, GoldSpend40To60K},
+      {80'000, GoldSpend60To80K},     {100'000, GoldSpend80To100K},  {200'000, GoldSpend100To200K},
+      {400'000, GoldSpend200To400K},  {600'000, GoldSpend400T0600K}, {1'000'000, GoldSpend600To1Mil},
+      {2'000'000, GoldSpend1To2Mil},  {4'000'000, GoldSpend2To4Mil}, {6'000'000, GoldSpend4To6Mil},
+      {10'000'000, GoldSpend6To10Mil}};
+  constexpr int kLeastReported = 10'000;
+
+  if (change > -kLeastReported) return;
+  const auto* band = std::find_if(std::begin(kBands), std::end(kBands),
+                                  [change](const Band& candidate) { return change >= -candidate.mostSpent; });
+  NimbusAnalytic::LogSpendingEvent(band == std::end(kBands) ? GoldSpendMore10Mil : band->event);
+}
+
+/// What core reports, from the start of the run.
+struct CoreReports final : AnalyticsReports {
+  void CoinsChanged(int change) override { LogCoinSpending(change); }
+  void DebugPrint(std::string_view log) override { NimbusAnalytic::DebugPrint(log); }
+  void AddCustomEvent(std::string_view eventName) override { NimbusAnalytic::AddCustomEvent(eventName); }
+};
+
+Service<AnalyticsReports>::Provider<CoreReports> providedReports;
 
 }  // namespace
 

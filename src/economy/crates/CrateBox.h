@@ -9,8 +9,8 @@
 #include "core/events/PartEvents.h"
 #include "core/framework/Behaviour.h"
 #include "core/parts/BasePartDataStruct.h"
-#include "economy/crates/ECrateType.h"
-#include "economy/crates/UnlockPools.h"
+#include "core/parts/ECrateType.h"
+#include "core/parts/UnlockPools.h"
 
 namespace clank {
 

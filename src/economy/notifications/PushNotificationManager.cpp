@@ -6,6 +6,7 @@
 #include "core/app/LevelName.h"
 #include "core/events/AppEvents.h"
 #include "core/profile/CPlayerData.h"
+#include "core/services/Reminders.h"
 #include "economy/analytics/NimbusAnalytic.h"
 #include "economy/crates/CrateBox.h"
 #include "engine/base/Enum.h"
@@ -146,4 +147,21 @@ void PushNotificationManager::CancelAllPush() {
   NimbusAnalytic::DebugLog("CancelAllPush");
 }
 
+namespace {
+
+struct CoreReminders final : Reminders {
+  void RemindOfChampionshipReset(float secondsLeft) override {
+    PushNotificationManager::PushNotiChampionshipReset(secondsLeft);
+  }
+  void RemindOfLongAbsence(std::int64_t seconds) override { PushNotificationManager::PushLongTimeOffline(seconds); }
+  void CancelReminders() override {
+    PushNotificationManager::CancelChampionshipResetPush();
+    PushNotificationManager::CancelLongTimeOfflinePush();
+  }
+  void CancelAllReminders() override { PushNotificationManager::CancelAllPush(); }
+};
+
+Service<Reminders>::Provider<CoreReminders> providedReminders;
+
+}  // namespace
 }  // namespace clank

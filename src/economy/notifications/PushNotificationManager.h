@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/framework/CSingleton.h"
-#include "economy/crates/ECrateType.h"
+#include "core/parts/ECrateType.h"
 
 namespace clank {
 

@@ -8,8 +8,8 @@
 #include "core/events/CrateEvents.h"
 #include "core/events/ShopEvents.h"
 #include "core/framework/Behaviour.h"
+#include "core/parts/ECrateType.h"
 #include "core/parts/GameMode.h"
-#include "economy/crates/ECrateType.h"
 #include "frontend/input/DragStrip.h"
 
 namespace clank {

@@ -3,6 +3,7 @@
 #include "core/events/AppEvents.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
+#include "core/services/EffectSounds.h"
 #include "engine/storage/DataDirectory.h"
 
 namespace clank {
@@ -197,4 +198,14 @@ bool SoundManager::HasValidRecording() {
   return Instance()->m_VoiceRecordClip1 != nullptr;
 }
 
+namespace {
+
+/// Core's sounds. The first one makes the manager, as any other sound would.
+struct CoreSounds final : EffectSounds {
+  void PlayAudio(std::string_view audioName) override { SoundManager::PlayAudio(audioName); }
+};
+
+Service<EffectSounds>::Provider<CoreSounds> providedSounds;
+
+}  // namespace
 }  // namespace clank

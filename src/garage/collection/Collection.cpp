@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/parts/PartTables.h"
-#include "economy/crates/UnlockPools.h"
+#include "core/parts/UnlockPools.h"
 #include "engine/base/Enum.h"
 #include "engine/base/Format.h"
 #include "engine/text/Localization.h"

@@ -8,7 +8,7 @@
 #include "core/events/CrateEvents.h"
 #include "core/events/LeagueEvents.h"
 #include "core/framework/Behaviour.h"
-#include "economy/crates/ECrateType.h"
+#include "core/parts/ECrateType.h"
 #include "engine/scene/TimedStep.h"
 #include "frontend/input/DragStrip.h"
 #include "modes/championship/ChampionshipRules.h"

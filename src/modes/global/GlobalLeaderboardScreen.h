@@ -5,7 +5,7 @@
 #include "backend/events/BackendEvents.h"
 #include "core/events/LeagueEvents.h"
 #include "core/framework/Behaviour.h"
-#include "economy/crates/ECrateType.h"
+#include "core/parts/ECrateType.h"
 #include "engine/scene/TimedStep.h"
 
 namespace clank {

@@ -2,7 +2,9 @@
 
 #include "backend/events/BackendEvents.h"
 #include "backend/gateway/Requests.h"
+#include "backend/gateway/Session.h"
 #include "core/framework/CEventManager.h"
+#include "core/services/PlayerTags.h"
 
 namespace clank {
 namespace {
@@ -32,4 +34,18 @@ void PlayFabFriendGroup::GetPlayerTags(const std::string& playfabID) {
   SendRequest(protocol::GetPlayerTags{playfabID}, onSuccess, DisplayError);
 }
 
+namespace {
+
+struct CoreTags final : PlayerTags {
+  void AddPlayerTag(const std::string& tagName) override {
+    PlayFabFriendGroup::AddPlayerTagServerCall(Session::m_PlayerPlayFabID, tagName);
+  }
+  void RemovePlayerTag(const std::string& tagName) override {
+    PlayFabFriendGroup::RemovePlayerTagServerCall(Session::m_PlayerPlayFabID, tagName);
+  }
+};
+
+Service<PlayerTags>::Provider<CoreTags> providedTags;
+
+}  // namespace
 }  // namespace clank

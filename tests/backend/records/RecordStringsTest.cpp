@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "backend/records/ProfileRecords.h"
 #include "backend/records/RobotExchange.h"
 #include "core/generation/CPartGenerator.h"
 #include "core/parts/PartFixture.h"
 #include "core/profile/CPlayerData.h"
+#include "core/records/ProfileRecords.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Random.h"
 

@@ -3,9 +3,9 @@
 #include "backend/gateway/PlayFabLogin.h"
 #include "core/app/GameInstance.h"
 #include "core/inventory/InventoryBase.h"
+#include "core/parts/CrateGradeStar.h"
 #include "core/profile/CPlayerData.h"
 #include "economy/crates/CrateBox.h"
-#include "economy/crates/CrateGradeStar.h"
 #include "support/ScriptedRandom.h"
 
 namespace clank::test {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "backend/events/BackendEvents.h"
 #include "core/events/AppEvents.h"
 #include "core/events/CrateEvents.h"
 #include "core/events/ShopEvents.h"

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "backend/records/ProfileRecords.h"
 #include "core/app/GameInstance.h"
 #include "core/events/ShopEvents.h"
 #include "core/inventory/InventoryBase.h"
 #include "core/profile/CPlayerData.h"
+#include "core/records/ProfileRecords.h"
 #include "core/save/CSaveLoad.h"
 #include "economy/store/Purchaser.h"
 #include "engine/scene/Application.h"

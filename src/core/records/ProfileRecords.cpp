@@ -1,4 +1,4 @@
-#include "backend/records/ProfileRecords.h"
+#include "core/records/ProfileRecords.h"
 
 #include <fmt/core.h>
 

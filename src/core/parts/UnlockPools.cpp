@@ -1,9 +1,9 @@
-#include "economy/crates/UnlockPools.h"
+#include "core/parts/UnlockPools.h"
 
 #include <algorithm>
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/profile/CPlayerData.h"
+#include "core/services/OnlineStanding.h"
 
 namespace clank {
 namespace {
@@ -50,7 +50,7 @@ constexpr Unlock<Model> kBodyParts[] = {
 
 /// The tier is unknown until the player has signed in.
 int Tier() {
-  return std::max(PlayFabLogin::m_ChampionshipTier, 1);
+  return std::max(Service<OnlineStanding>::Get().ChampionshipTier(), 1);
 }
 
 int Story() {

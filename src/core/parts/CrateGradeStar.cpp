@@ -1,4 +1,4 @@
-#include "economy/crates/CrateGradeStar.h"
+#include "core/parts/CrateGradeStar.h"
 
 #include <algorithm>
 #include <array>
