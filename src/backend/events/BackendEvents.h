@@ -97,7 +97,7 @@ struct CFabEvent_FinishUpdateTagRobotData {};
 
 // Friends and tag teams
 
-/// A request about friends, tags or teams has failed.
+/// A request about friends, tags or teams has failed. NimbusAnalytic writes it to the log.
 struct CFabEvent_DisplayError {
   protocol::Error m_Error;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/events/FightEvents.h"
 #include "engine/base/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -30,7 +29,6 @@ void ShowNumber(const Ref<Label>& label, std::string_view preText, int number) {
 
 void HPBar::Awake() {
   FindItems();
-  ListenWhileEnabled(&HPBar::CPlayer_OnUpdatePlayerHP);
 }
 
 void HPBar::FindItems() {
@@ -53,16 +51,6 @@ void HPBar::UpdateAtkPowerText(int atkPower, std::string_view preText) {
   FindItems();
   ShowNumber(m_AtkText, preText, atkPower);
   if (m_ConnectedBar) m_ConnectedBar->UpdateAtkPowerText(atkPower);
-}
-
-void HPBar::InitPlayerHP(const CEventPlayer_UpdatePlayerHP& evt) {
-  m_HPHealMax = evt.m_HPHealMax;
-  ShowShares(Share(evt.m_HP, evt.m_HPMax), Share(m_HPHealMax, evt.m_HPMax));
-}
-
-void HPBar::CPlayer_OnUpdatePlayerHP(const CEventPlayer_UpdatePlayerHP& evt) {
-  InitPlayerHP(evt);
-  if (m_ConnectedBar) m_ConnectedBar->InitPlayerHP(evt);
 }
 
 void HPBar::ShowShares(float share, float healShare) {

@@ -8,7 +8,6 @@ namespace clank {
 
 class Image;
 class Label;
-struct CEventPlayer_UpdatePlayerHP;
 
 /// An HP or booster bar, with a trail that shows what was just lost. Its layout has the images "top", "delay" and
 /// "healMax", and may have the labels "hpText" and "atkText".
@@ -17,7 +16,6 @@ class HPBar final : public Behaviour {
   /// The bar shows the square of the share, so half the HP fills a quarter of it.
   void UpdateHP(float hp, float hpMax, std::string_view preText = "");
   void UpdateAtkPowerText(int atkPower, std::string_view preText = "");
-  void InitPlayerHP(const CEventPlayer_UpdatePlayerHP& evt);
 
   /// A second bar that mirrors this one, or empty.
   Ref<HPBar> m_ConnectedBar;
@@ -25,7 +23,6 @@ class HPBar final : public Behaviour {
  private:
   void Awake() override;
   void FixedUpdate() override;
-  void CPlayer_OnUpdatePlayerHP(const CEventPlayer_UpdatePlayerHP& evt);
 
   /// A bar is updated while it is hidden too, perhaps before it has ever been shown.
   void FindItems();

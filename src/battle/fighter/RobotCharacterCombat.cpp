@@ -241,7 +241,6 @@ void RobotCharacter::OnLose() {
   m_GameEnded = true;
   m_CharacterRing->SetActive(false);
   if (!m_IsPlayer) return;
-  CEventManager::QueueEvent(CEventPlayer_PlayerLose{});
   if (FightTypes::Current().payout == EPayout::QuickFight) CPlayerData::SetWinStreak(0);
 }
 

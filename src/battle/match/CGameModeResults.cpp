@@ -108,7 +108,6 @@ void CGameMode::ShowWinMatchScreen() {
       return GoMainScreenLevelDelayed(kReturnDelay);
     case EPayout::Tournament:
       CPlayerData::SetTournamentWinAmount(CPlayerData::TournamentWinAmount() + 1);
-      CEventManager::QueueEvent(CEventPlayer_TournamentWin{});
       if (m_VerdictBanner) m_VerdictBanner->OnWin();
       return GoMainScreenLevelDelayed(kReturnDelay);
     case EPayout::QuickFight:
@@ -153,7 +152,6 @@ void CGameMode::ShowEndMatchScreen() {
     default:
       break;
   }
-  CEventManager::QueueEvent(CEventPlayer_PlayerLose{});
   if (m_VerdictBanner) m_VerdictBanner->OnLose();
   GoMainScreenLevelDelayed(kReturnDelay);
 }

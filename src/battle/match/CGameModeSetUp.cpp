@@ -208,7 +208,6 @@ void CGameMode::TapScreenStartGame() {
   fight.fieldsOnlyTheChosen ? FieldChosenRobots() : CheckEmptyRobotSwitchButton();
   if (fight.series) StartChampionshipMatch();
 
-  CEventManager::QueueEvent(CEventPlayer_PlayerGameStarted{});
   m_MatchStarted = true;
   for (const auto& robot : m_ActiveRobots) robot->StartMatch();
   for (const auto& saw : SawBlades()) {

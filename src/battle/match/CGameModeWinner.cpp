@@ -35,7 +35,6 @@ void CGameMode::AddToRobotDestroyedList(RobotCharacter& robot) {
   MoveToDestroyed(robot);
   if (GameInstance::m_IsOnlinePlay) return mode.OnlineRobotDestroyed(robot);
 
-  CEventManager::QueueEvent(CEventPlayer_RobotDestroyed{robot.Node()});
   std::optional<bool> isWin = mode.ApplyRuleOfFightType(robot);
   if (!isWin) isWin = mode.DecideByLastRobot();
   if (isWin) mode.EndFight(*isWin);
@@ -175,7 +174,6 @@ void CGameMode::CelebratePair(RobotCharacter& first, RobotCharacter& second) con
 }
 
 void CGameMode::EndFight(bool isWin) {
-  CEventManager::QueueEvent(CEventPlayer_PlayerGameEnded{});
   m_IsMatchOver = true;
   if (FightTypes::Current().winRule == EWinRule::Raid) return BackToMainMenu();
   for (const auto& robot : m_DestroyedRobots) robot->OnLose();

@@ -36,7 +36,6 @@ struct CFabEvent_EvaluateTimePassed {
 struct CEventPlayer_OpenCloudSyncResetScreen {};
 /// The player pressed the back key.
 struct CEventPlayer_PlayerQuiting {};
-struct CEventPlayer_VolumeChanged {};
 struct CEventPlayer_AudioFinishRecorded {};
 struct CEventPlayer_OpenCrashReportScreen {
   std::string m_Text;
@@ -47,9 +46,6 @@ struct CEventUI_GameVersionNotLatest {
   float m_LatestVersion = 0;
 };
 struct CEventPlayer_OnGameServiceLoginSuccess {};
-struct CEventPlayer_CheckBetaTester {
-  bool m_IsBetaTester = false;
-};
 
 /// The state of the first-run tutorial is known, or has changed.
 struct CEventPlayer_TutorialFinished {

@@ -26,8 +26,6 @@ struct CEventPlayer_OpenCrateBox {
 struct CEventPlayer_UseUnlockCrateScreenFeature {
   EScreenFeature m_ScreenFeature = EScreenFeature::None;
 };
-struct CEventPlayer_OnBuyCrateBoxWithCoins {};
-struct CEventPlayer_OnOpenCrateBoxCoinShopScreen {};
 
 /// Shows what a crate held. The screen pays out the coins and gems.
 struct CEventUI_OpenWeaponGainedUI {

@@ -9,7 +9,6 @@ namespace clank {
 struct CEventPlayer_ChampionshipTimeReachedNextRound {};
 /// An instant promotion is due.
 struct CEventPlayer_ChampionshipInstantWin {};
-struct CEventPlayer_RefreshChampionshipUI {};
 struct CEventPlayer_ResetChampiopnshipData {};
 
 /// A fight against a player from the ladder, and the global points that a win pays.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "core/parts/BasePartDataStruct.h"
 
 // Parts and robots.
@@ -12,13 +10,6 @@ namespace clank {
 struct CEventPlayer_OnEquipPart {
   EGameMode m_GameMode = EGameMode::BASE;
   PartPtr m_PartData;
-};
-struct CEventPlayer_AddInventoryWeaponUI {
-  EGameMode m_GameMode = EGameMode::BASE;
-  PartPtr m_InventoryPartData;
-};
-struct CEventPlayer_OnFuseParts {
-  bool m_IsRecurringUser = false;
 };
 
 struct CEventPlayer_ShowUnlockedPartScreen {
@@ -32,8 +23,5 @@ struct CEventPlayer_OnSwitchGameMode {
 };
 /// A fight cannot start, because the current robot has no core.
 struct CEventPlayer_NoCoreEquipped {};
-struct CEventUI_RenameRobot {
-  std::string m_Name;
-};
 
 }  // namespace clank

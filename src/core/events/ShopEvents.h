@@ -6,12 +6,6 @@
 
 namespace clank {
 
-struct CEventPlayer_OpenShopScreen {};
-/// This tab of the shop was chosen.
-struct CEventPlayer_OpenShopButtonUI {
-  int m_Index = 0;
-};
-
 struct CEventPlayer_PurchasedIAPSuccess {
   std::string m_Name;
 };

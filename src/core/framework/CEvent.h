@@ -5,6 +5,7 @@
 #include <functional>
 #include <typeindex>
 
+#include "core/framework/EventCensus.h"
 #include "engine/scene/Ref.h"
 
 namespace clank {
@@ -30,6 +31,7 @@ class EventDelegate {
           (target->*method)(static_cast<const QueuedEvent<T>&>(event).payload);
         }) {
     static_assert(sizeof method == sizeof m_Method);
+    EventCensus::NoteHeard<T>();
     std::memcpy(m_Method.data(), &method, sizeof method);
   }
 

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "core/framework/CSingleton.h"
+#include "core/framework/EventCensus.h"
 
 namespace clank {
 
@@ -27,6 +28,7 @@ class CEventManager final : public CSingleton<CEventManager> {
   /// in the same frame.
   template <class T>
   static void QueueEvent(T event) {
+    EventCensus::NoteSent<T>();
     QueueEvent(typeid(T), std::make_unique<QueuedEvent<T>>(std::move(event)));
   }
 

@@ -5,9 +5,11 @@
 #include "backend/gateway/PlayFabLogin.h"
 #include "core/app/CGameManager.h"
 #include "core/app/GameInstance.h"
+#include "core/framework/CEventManager.h"
 #include "core/parts/Saturating.h"
 #include "core/profile/CPlayerData.h"
 #include "core/services/AnalyticsReports.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Failures.h"
 #include "platform/analytics/Analytics.h"
@@ -78,6 +80,7 @@ void NimbusAnalytic::Awake() {
   WhileEnabled([] { Failures::SetHook(OnFailure); }, [] { Failures::SetHook({}); });
   ListenWhileEnabled(&NimbusAnalytic::CPlayer_OnTutorialFinished);
   ListenWhileEnabled(&NimbusAnalytic::CPlayer_OnPlayerRankUpTier);
+  ListenWhileEnabled(&NimbusAnalytic::OnDisplayError);
   ListenWhileEnabled(&NimbusAnalytic::OnRetryPoint<CEventPlayer_GameDataFinishLoaded>);
   ListenWhileEnabled(&NimbusAnalytic::OnRetryPoint<CEventPlayer_FinishHideLoadingScreen>);
   ListenWhileEnabled(&NimbusAnalytic::OnRetryPoint<CFabEvent_FinishPlayfabDataLoading>);
@@ -138,14 +141,21 @@ void NimbusAnalytic::CPlayer_OnPlayerRankUpTier(const CEventPlayer_PlayerRankUpT
                          {{"Rank", CPlayerData::m_PlayerRank}, {"InstantWin", event.m_IsInstantWin ? 1 : 0}});
 }
 
+// The request's own failure is logged as it comes back; this says what it was for.
+void NimbusAnalytic::OnDisplayError(const CFabEvent_DisplayError& event) {
+  Log::Warning("A request about friends or tags has failed: {}", event.m_Error.ErrorMessage);
+}
+
 void NimbusAnalytic::HandleLog(std::string_view logString, std::string_view stackTrace, LogType type) {
   if (type != LogType::Exception) return;
   if (m_CrashString.empty()) {
     m_CrashString = fmt::format("Version : {} LogString : {}-------- StackTrace : {}", Application::Version(),
                                 logString, stackTrace);
   }
+  const bool isNew = !m_HasCrashLog;
   SendCrashLogToServer(true);
   m_HasCrashLog = !m_CrashString.empty();
+  if (isNew && m_HasCrashLog) CEventManager::QueueEvent(CEventPlayer_OpenCrashReportScreen{m_CrashString});
 }
 
 void NimbusAnalytic::SendCrashLogToServer(bool isSentOnThatFrame) {

@@ -30,7 +30,8 @@ enum class EAnalyticLogSpendingEvent {
 
 enum class LogType { Log, Warning, Error, Exception };
 
-/// The game's one way to the analytics service, and the keeper of the crash report. An age is the account's, in days.
+/// The game's one way to the analytics service, and the keeper of the crash report. A failed request about friends or
+/// tags is logged here. An age is the account's, in days.
 class NimbusAnalytic final : public CSingleton<NimbusAnalytic> {
  public:
   // Events
@@ -70,7 +71,8 @@ class NimbusAnalytic final : public CSingleton<NimbusAnalytic> {
   /// Reports sent in this run.
   static inline int m_CrashCount = 0;
 
-  /// Keeps an exception for the report, and passes over any other message.
+  /// Keeps an exception for the report, and passes over any other message. A report newly kept is also offered to the
+  /// player to mail.
   static void HandleLog(std::string_view logString, std::string_view stackTrace, LogType type);
   /// Sends at most two reports a run, and only for a signed-in player on a phone.
   static void SendCrashLogToServer(bool isSentOnThatFrame);
@@ -79,6 +81,7 @@ class NimbusAnalytic final : public CSingleton<NimbusAnalytic> {
   void Awake() override;
   void CPlayer_OnTutorialFinished(const CEventPlayer_TutorialFinished& event);
   void CPlayer_OnPlayerRankUpTier(const CEventPlayer_PlayerRankUpTier& event);
+  void OnDisplayError(const CFabEvent_DisplayError& event);
   template <class Event>
   void OnRetryPoint(const Event& event);
 };

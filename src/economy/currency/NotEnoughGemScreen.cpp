@@ -28,7 +28,6 @@ void NotEnoughGemScreen::Awake() {
   m_ShopButton = Find("gemShop");
   Find<Button>("screenGroup/cancel")->OnClick(this, &NotEnoughGemScreen::CloseScreen);
   Find<Button>("watchAd")->OnClick(this, &NotEnoughGemScreen::WatchAd);
-  Find<Button>("gemShop")->OnClick(this, &NotEnoughGemScreen::GoToShop);
   Find<Button>("takeGems")->OnClick(this, &NotEnoughGemScreen::CloseGetGemScreen);
   m_ScreenGroup->SetActive(false);
   ListenWhileEnabled(&NotEnoughGemScreen::CPlayer_OnOpenNotEnoughGemScreen);
@@ -38,8 +37,8 @@ void NotEnoughGemScreen::Awake() {
 
 void NotEnoughGemScreen::OpenScreen() {
   GameInstance::m_MainMenuIsActive = false;
-  // Only where there is a shop to go to.
-  m_ShopButton->SetActive(CEventManager::IsHeard<CEventPlayer_OpenShopScreen>());
+  // The shop's gem packs are not reachable from here.
+  m_ShopButton->SetActive(false);
   m_ScreenGroup->SetActive(true);
 }
 
@@ -69,12 +68,6 @@ void NotEnoughGemScreen::CloseGetGemScreen() {
 void NotEnoughGemScreen::WatchAd() {
   SoundManager::PlayAudio("SFX_UIChime3");
   AppodelAdManager::ShowAd(kAdIndex);
-}
-
-void NotEnoughGemScreen::GoToShop() {
-  CloseScreen();
-  CEventManager::QueueEvent(CEventPlayer_OpenShopScreen{});
-  CEventManager::QueueEvent(CEventPlayer_OpenShopButtonUI{kShopGemStrip});
 }
 
 void NotEnoughGemScreen::CPlayer_OnOpenNotEnoughGemScreen(const CEventPlayer_OpenNotEnoughGemScreen& /*event*/) {

@@ -11,23 +11,19 @@ struct CEventPlayer_OpenGetGemScreen;
 struct CEventPlayer_FinishedNimbusWatchAd;
 struct CEventPlayer_NotEnoughCoin;
 
-/// Two panels: "screenGroup" says the gems are too few and offers 10 for a rewarded ad (ad index 1), or the shop's
-/// gem packs; "getGemScreen" shows the gems just received. While the second is up every counter holds still, so it
-/// must close through CloseGetGemScreen.
+/// Two panels: "screenGroup" says the gems are too few and offers 10 for a rewarded ad (ad index 1); "getGemScreen"
+/// shows the gems just received. While the second is up every counter holds still, so it must close through
+/// CloseGetGemScreen.
 class NotEnoughGemScreen final : public Behaviour {
  public:
   static constexpr int kAdIndex = 1;
   static constexpr int kAdReward = 10;
-  /// The shop's tab of gem packs.
-  static constexpr int kShopGemStrip = 1;
 
   void OpenScreen();
   void OpenGetGemScreen(int amount, bool isNewsletterReward);
   void CloseScreen();
   void CloseGetGemScreen();
   void WatchAd();
-  /// Closes the panel and opens the shop on its gem packs.
-  void GoToShop();
 
  private:
   void Awake() override;

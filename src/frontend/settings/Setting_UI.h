@@ -75,7 +75,6 @@ class Setting_UI final : public Behaviour {
   void Start() override;
   void CPlayer_OnStartGame(const CEventPlayer_GameDataFinishLoaded& event);
   void CPlayer_OnGameServiceLoginSuccess(const CEventPlayer_OnGameServiceLoginSuccess& event);
-  void CPlayer_OnCheckBetaTester(const CEventPlayer_CheckBetaTester& event);
   void OnGetPlayerTagsSuccess(const CFabEvent_GetPlayerTagsSuccess& event);
   void OnDeleteAccountCallback(const CFabEvent_Server_DeleteAccountCallback& event);
 

@@ -80,7 +80,6 @@ void Setting_UI::BindAccount() {
   ListenWhileEnabled(&Setting_UI::CPlayer_OnGameServiceLoginSuccess);
   ListenWhileEnabled(&Setting_UI::OnDeleteAccountCallback);
   ListenWhileEnabled(&Setting_UI::OnGetPlayerTagsSuccess);
-  ListenWhileEnabled(&Setting_UI::CPlayer_OnCheckBetaTester);
 }
 
 void Setting_UI::OnPressSaveGame() {
@@ -188,12 +187,6 @@ void Setting_UI::OnGetPlayerTagsSuccess(const CFabEvent_GetPlayerTagsSuccess& ev
     m_HasClaimedBetaTestReward = true;
     GameInstance::m_IsBetaTester = true;
   }
-  CheckBetaTester();
-}
-
-void Setting_UI::CPlayer_OnCheckBetaTester(const CEventPlayer_CheckBetaTester& event) {
-  m_IsBetaTester = event.m_IsBetaTester;
-  NimbusAnalytic::DebugLog(m_IsBetaTester ? "isBetaTester" : "isNotBetaTester");
   CheckBetaTester();
 }
 

@@ -1,6 +1,5 @@
 #include "frontend/widgets/Motions.h"
 
-#include "core/events/FightEvents.h"
 #include "engine/ui/UiClip.h"
 #include "frontend/sound/SoundManager.h"
 
@@ -8,15 +7,10 @@ namespace clank {
 
 void LerpToPosition::Awake() {
   m_RestPosition = Node().Position();
-  ListenWhileEnabled(&LerpToPosition::CPlayer_OnSetMainMenuCameraPosOffset);
 }
 
 void LerpToPosition::Update() {
-  Node().SetLocalPosition(Lerp(Node().LocalPosition(), m_RestPosition + m_PosOffset, Time::kDeltaTime * m_LerpSpeed));
-}
-
-void LerpToPosition::CPlayer_OnSetMainMenuCameraPosOffset(const CEventPlayer_SetMainMenuCameraPosOffset& event) {
-  m_PosOffset = event.m_PosOffset;
+  Node().SetLocalPosition(Lerp(Node().LocalPosition(), m_RestPosition, Time::kDeltaTime * m_LerpSpeed));
 }
 
 void UI_Lerp::Update() {

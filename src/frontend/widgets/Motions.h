@@ -6,10 +6,9 @@
 
 namespace clank {
 
-struct CEventPlayer_SetMainMenuCameraPosOffset;
 class UiClip;
 
-/// Eases the menu's camera to the offset from its place that CEventPlayer_SetMainMenuCameraPosOffset last gave.
+/// Eases the menu's camera back to where it was when it woke.
 class LerpToPosition final : public Behaviour {
  public:
   float m_LerpSpeed = 5;
@@ -17,10 +16,8 @@ class LerpToPosition final : public Behaviour {
  private:
   void Awake() override;
   void Update() override;
-  void CPlayer_OnSetMainMenuCameraPosOffset(const CEventPlayer_SetMainMenuCameraPosOffset& event);
 
   Vec3 m_RestPosition{0};
-  Vec3 m_PosOffset{0};
 };
 
 /// Shows a drag, over and over: an object waits at one anchor, speeds to another, and waits there.

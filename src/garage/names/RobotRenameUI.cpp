@@ -22,7 +22,6 @@ void RobotRenameUI::Awake() {
 void RobotRenameUI::OnNameTyped(const std::string& name) {
   if (name.empty()) return;
   ShowName(Node(), name);
-  CEventManager::QueueEvent(CEventUI_RenameRobot{name});
   CPlayerData::GetPlayerCurrentMachineRef(m_GameMode).m_Name = name;
   CPlayerData::SetRobotName(name);
   GameInstance::m_IsRobotDirtyList.at(CPlayerData::CurrentMachinePosition(m_GameMode)) = true;

@@ -36,7 +36,6 @@ void InventoryMainUI::UpgradePart(PartPtr upgradePart, PartPtr destroyedPart, bo
   InventoryBase::UpgradePart(m_InventoryGameMode, upgradePart, destroyedPart);
   FinishFuse(upgradePart);
 
-  CEventManager::QueueEvent(CEventPlayer_OnFuseParts{CPlayerData::m_HasFusedPart});
   if (!std::exchange(CPlayerData::m_HasFusedPart, true)) GameInstance::SetDataDirty(DataDirty::m_HasFusedPart);
 }
 

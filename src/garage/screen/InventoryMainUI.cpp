@@ -58,7 +58,6 @@ void InventoryMainUI::Awake() {
 
   ListenWhileEnabled(&InventoryMainUI::Init);
   ListenWhileEnabled(&InventoryMainUI::CPlayer_OnSwitchMachine);
-  ListenWhileEnabled(&InventoryMainUI::CPlayer_OnAddInventoryWeaponUI);
   ListenWhileEnabled(&InventoryMainUI::CPlayer_OnUpdateText);
 }
 

@@ -22,7 +22,6 @@ class RobotRigSetup;
 class RotateAutoLerpBack;
 class SortUI_Group;
 class UIEquipPartListener;
-struct CEventPlayer_AddInventoryWeaponUI;
 struct CEventPlayer_GameDataFinishLoaded;
 struct CEventPlayer_OnSwitchMachine;
 struct CEventPlayer_UpdateText;
@@ -174,7 +173,6 @@ class InventoryMainUI final : public InventoryScreen {
   void InitWeaponItemUI();
   /// Builds the rows anew if the lists were replaced behind the garage's back, as by a cloud save that came late.
   void FollowReplacedInventory();
-  void CPlayer_OnAddInventoryWeaponUI(const CEventPlayer_AddInventoryWeaponUI& event);
   PartList& Parts(EPartSlot partType) const;
   /// The number of cards in the open group.
   int CurrentCardCount() const;

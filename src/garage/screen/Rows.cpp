@@ -69,10 +69,6 @@ void InventoryMainUI::AddToPartInventoryUI(const PartPtr& partData) {
   m_PartInfoSideUI->IsDraggingReleasePartUI();
 }
 
-void InventoryMainUI::CPlayer_OnAddInventoryWeaponUI(const CEventPlayer_AddInventoryWeaponUI& event) {
-  if (event.m_GameMode == m_InventoryGameMode) AddToPartInventoryUI(event.m_InventoryPartData);
-}
-
 void InventoryMainUI::RemoveFromWeaponInventory(const PartPtr& partData) {
   std::vector<Ref<PartUI>>& cards = m_Rows.at(partData->m_PartType).cards;
   auto card = std::ranges::find(cards, partData, PartOf);

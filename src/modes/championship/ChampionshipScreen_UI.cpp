@@ -102,7 +102,6 @@ void ChampionshipScreen_UI::Awake() {
   ListenWhileEnabled(&ChampionshipScreen_UI::OnTimeReachedNextRound);
   ListenWhileEnabled(&ChampionshipScreen_UI::OnInstantWin);
   ListenWhileEnabled(&ChampionshipScreen_UI::OnTutorialFinished);
-  ListenWhileEnabled(&ChampionshipScreen_UI::OnRefresh);
   ListenWhileEnabled(&ChampionshipScreen_UI::OnReconnectLogin);
   ListenWhileEnabled(&ChampionshipScreen_UI::OnGetPlayerTags);
   ListenWhileEnabled(&ChampionshipScreen_UI::OnFinishedGetCrateItem);
@@ -408,10 +407,6 @@ void ChampionshipScreen_UI::ChampionshipInstantPromo() {
   m_InstantWin = true;
   if (!m_HasEvaluateTimerReach && m_FinishLoading) m_HasReachedTime = GameInstance::m_IsChampionshipTimerReached = true;
   OpenScreen(true);
-}
-
-void ChampionshipScreen_UI::OnRefresh(const CEventPlayer_RefreshChampionshipUI& /*event*/) {
-  DisplayChampionshipDataUI();
 }
 
 void ChampionshipScreen_UI::OnReconnectLogin(const CFabEvent_ReconnectLogin& /*event*/) {

@@ -64,7 +64,6 @@ class ChampionshipScreen_UI final : public Behaviour {
   void OnTimeReachedNextRound(const CEventPlayer_ChampionshipTimeReachedNextRound& event);
   void OnInstantWin(const CEventPlayer_ChampionshipInstantWin& event);
   void OnTutorialFinished(const CEventPlayer_TutorialFinished& event);
-  void OnRefresh(const CEventPlayer_RefreshChampionshipUI& event);
   void OnReconnectLogin(const CFabEvent_ReconnectLogin& event);
   void OnGetPlayerTags(const CFabEvent_GetPlayerTagsSuccess& event);
   void OnFinishedGetCrateItem(const CEventPlayer_FinishedGetCrateItem& event);

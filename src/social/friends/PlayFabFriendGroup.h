@@ -4,7 +4,8 @@
 
 namespace clank {
 
-/// The social side of the gateway: so far, the tags on the player's account. A failure is a CFabEvent_DisplayError.
+/// The social side of the gateway: so far, the tags on the player's account. A failure is a CFabEvent_DisplayError,
+/// which reaches the log.
 class PlayFabFriendGroup {
  public:
   /// Both act on the player who is signed in, whatever the id.

@@ -117,7 +117,7 @@ TEST(Match, ATagTeamOfOneASideStillEnds) {
 
 TEST(Match, OfTwoDeathsInOneFrameTheFirstDecides) {
   LaunchVeteran();
-  const auto& ends = Heard<CEventPlayer_PlayerGameEnded>();
+  const auto& wins = Heard<CEventPlayer_PlayerWin>();
   StartFight(kQuickFight);
   Wreck(*CGameMode::m_CurrentEnemyRobot);
   Wreck(PlayerRobot(0));
@@ -125,7 +125,7 @@ TEST(Match, OfTwoDeathsInOneFrameTheFirstDecides) {
 
   EXPECT_TRUE(Match().m_IsWinMatch);
   EXPECT_EQ(CPlayerData::WinStreak(), 1);
-  EXPECT_EQ(ends.size(), 1U);
+  EXPECT_EQ(wins.size(), 1U);
 }
 
 TEST(Match, TheFinalBossTakesThePlaceOfTheUsualOne) {

@@ -59,7 +59,6 @@ TEST_P(WholeFight, EndsOnceWithTheRightWinnerAndHandOff) {
   CPlayerData::m_IsEnableAutoFight = true;
   const int winsBefore = *fight.winCount;
   const int totalBefore = CPlayerData::m_WinMatchTotalAmount;
-  const auto& ends = Heard<CEventPlayer_PlayerGameEnded>();
   const auto& wins = Heard<CEventPlayer_PlayerWin>();
   const auto& changes = Heard<CEventPlayer_ChangeScene>();
 
@@ -88,7 +87,6 @@ TEST_P(WholeFight, EndsOnceWithTheRightWinnerAndHandOff) {
     EXPECT_EQ(Match().m_VerdictBanner->Node().Find<Label>("verdict")->Text(), playerWins ? "Victory" : "Defeat");
   }
   RunSeconds(8.5f);
-  EXPECT_EQ(ends.size(), 1U);
   EXPECT_EQ(wins.size(), playerWins ? 1U : 0U);
   const std::optional<ELevelName> next = playerWins ? fight.afterWin : fight.afterLoss;
   ASSERT_EQ(changes.size(), next ? 1U : 0U);

@@ -3,7 +3,9 @@
 #include "backend/events/BackendEvents.h"
 #include "backend/gateway/PlayFabLogin.h"
 #include "core/app/GameInstance.h"
+#include "economy/analytics/NimbusAnalytic.h"
 #include "platform/settings/Settings.h"
+#include "support/ExpectedErrors.h"
 #include "support/Menu.h"
 
 namespace clank::test {
@@ -82,6 +84,23 @@ TEST(BuildUpdate, AReportCannotAddHeadersToItsMail) {
   Tap("report/confirm");
   EXPECT_THAT(urls, ElementsAre("mailto:help@example.org?subject=Warhulk%20Error%20Report"
                                 "&body=My%20Body%0D%0Aa%26cc%3Db%20%23%C3%A9"));
+}
+
+TEST(BuildUpdate, AnExceptionIsOfferedByMail) {
+  Settings::Set("supportMail", "help@example.org");
+  OpenMenu();
+  const auto& urls = OpenedUrls();
+  {
+    const ExpectedErrors log;
+    NimbusAnalytic::Instance()->StartStep([]() -> TimedStep {
+      co_await NextFrame();
+      throw std::runtime_error("cog slipped");
+    }());
+    RunFrames(2);
+  }
+  Tap("report/confirm");
+  ASSERT_EQ(urls.size(), 1U);
+  EXPECT_THAT(urls[0], testing::HasSubstr("cog%20slipped"));
 }
 
 }  // namespace

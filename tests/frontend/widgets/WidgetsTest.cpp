@@ -1,4 +1,3 @@
-#include "core/events/FightEvents.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiClip.h"
@@ -45,15 +44,15 @@ TEST(Widgets, APointerWaitsSagsArrivesAndStartsAgain) {
   EXPECT_EQ(hand.Position(), Vec3(0));
 }
 
-TEST(Widgets, OffsetsDoNotAddUp) {
+TEST(Widgets, TheMenuCameraEasesBackToWhereItWoke) {
   GameObject& camera = Scene::Level().CreateChild("Camera");
   camera.SetPosition({0, 2, 0});
   camera.AddComponent<LerpToPosition>();
-  for (const float x : {3.0f, 1.0f}) {
-    Deliver(CEventPlayer_SetMainMenuCameraPosOffset{{x, 0, 0}});
-    RunSeconds(3);
-    EXPECT_NEAR(glm::distance(camera.Position(), Vec3(x, 2, 0)), 0, 0.001f);
-  }
+  camera.SetPosition({3, 2, 0});
+  RunFrames(1);
+  EXPECT_GT(camera.Position().x, 2);
+  RunSeconds(3);
+  EXPECT_NEAR(glm::distance(camera.Position(), Vec3(0, 2, 0)), 0, 0.001f);
 }
 
 TEST(Widgets, ADelayedClipHoldsItsFirstFrameAndALinkedObjectFollows) {
