@@ -1,8 +1,11 @@
 // What comes out of each kind of crate. Every part's rarity is drawn against the three pity modifiers of the profile,
 // which the rarity that came out then moves: common parts make the next crates better, rare ones make them worse.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -18,6 +21,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Content.h"
 
 namespace clank {
 namespace {
@@ -42,64 +46,73 @@ EGameMode BaseOrMastery() {
   return CPlayerData::m_ReincarnationCount > 0 ? EGameMode::MASTERY : EGameMode::BASE;
 }
 
-// ---- Rarity rules: each makes its draws first, then tests them in order.
+// ---- Rarity rules, from content/tables/CrateRarities.json: each makes its draws first, then tests them in order.
 
-using RarityRule = EPartRarity (*)();
+/// The name of a rule in the table.
+using RarityRule = std::string_view;
 
-EPartRarity RuleS() {
-  const int a = Draw100(), b = Draw100(), c = Draw100();
-  if (c < Legendary_() - 500) return Legendary;
-  if (b < Rare_() - 50) return Rare;
-  return a < Uncommon_() + 25 ? Uncommon : Common;
+constexpr RarityRule kSuperRule = "super";
+constexpr RarityRule kChipOrWeaponRule = "chipOrWeapon";
+constexpr RarityRule kSuperGiantRule = "superGiant";
+constexpr RarityRule kGiantRule = "giant";
+constexpr RarityRule kNormalRule = "normal";
+constexpr RarityRule kUndergroundMiniRule = "undergroundMini";
+constexpr RarityRule kLegendaryRule = "legendary";
+constexpr RarityRule kTournamentRule = "tournament";
+constexpr RarityRule kBodyPartRule = "bodyPart";
+
+struct RarityTest {
+  EPartRarity rarity;
+  int below;
+  /// The pity modifier added to `below`, if any.
+  std::optional<EPartRarity> withPity;
+};
+
+struct RarityDraw {
+  std::vector<RarityTest> tests;
+  EPartRarity otherwise;
+};
+
+int PityOf(EPartRarity rarity) {
+  if (rarity == Uncommon) return Uncommon_();
+  if (rarity == Rare) return Rare_();
+  return rarity == Legendary ? Legendary_() : 0;
 }
 
-EPartRarity RuleC() {
-  const int a = Draw100(), b = Draw100(), c = Draw100();
-  if (c < Legendary_() + 1) return Legendary;
-  if (b < Rare_() + 15) return Rare;
-  return a < 40 ? Uncommon : Common;
+RarityTest ReadRarityTest(const ContentValue& row) {
+  row.AllowOnly({"rarity", "below", "withPity"});
+  RarityTest test{.rarity = row["rarity"].As<EPartRarity>(), .below = row["below"].As<int>()};
+  if (row.Has("withPity")) test.withPity = row["withPity"].As<EPartRarity>();
+  return test;
 }
 
-EPartRarity RuleJ() {
-  const int a = Draw100(), b = Draw100(), c = Draw100(), d = Draw100();
-  if (d < Rare_() - 50) return Rare;
-  if (c < Legendary_() - 30) return Legendary;
-  if (b < Rare_() + 25) return Rare;
-  return a < 30 ? Uncommon : Common;
+const std::map<std::string, RarityDraw, std::less<>>& RarityDraws() {
+  static const auto draws = [] {
+    std::map<std::string, RarityDraw, std::less<>> read;
+    for (const auto& [name, rule] : Content::Load("tables/CrateRarities.json").Members()) {
+      rule.AllowOnly({"tests", "otherwise"});
+      RarityDraw& draw = read[name];
+      for (const ContentValue& test : rule["tests"].Items()) draw.tests.push_back(ReadRarityTest(test));
+      draw.otherwise = rule["otherwise"].As<EPartRarity>();
+    }
+    return read;
+  }();
+  return draws;
 }
 
-EPartRarity RuleN() {
-  const int a = Draw100(), b = Draw100(), c = Draw100();
-  if (c < Uncommon_() - 50) return Uncommon;
-  if (b < Rare_() - 50) return Rare;
-  return a < Uncommon_() + 15 ? Uncommon : Common;
-}
-
-/// Also the normal crate's.
-EPartRarity RuleG() {
-  const int a = Draw100(), b = Draw100();
-  if (b < Rare_() - 40) return Rare;
-  return a < Uncommon_() + 15 ? Uncommon : Common;
-}
-
-EPartRarity RuleM() {
-  const int a = Draw100(), b = Draw100();
-  if (b < Rare_() - 50) return Rare;
-  return a < Uncommon_() + 10 ? Uncommon : Common;
-}
-
-EPartRarity RuleLegendary() {
-  return Draw100() < 40 ? Legendary : Rare;
-}
-
-EPartRarity RuleTournament() {
-  return Draw100() < Uncommon_() + 15 ? Uncommon : Common;
-}
-
-EPartRarity RuleBodyKind() {
-  const int a = Draw100(), b = Draw100();
-  if (b < 3) return Legendary;
-  return a < 15 ? Rare : Uncommon;
+EPartRarity DrawRarity(RarityRule rule) {
+  const auto found = RarityDraws().find(rule);
+  if (found == RarityDraws().end()) throw ContentError(fmt::format("tables/CrateRarities.json: no rule \"{}\"", rule));
+  const std::vector<RarityTest>& tests = found->second.tests;
+  std::vector<int> draws(tests.size());
+  for (int& draw : draws) draw = Draw100();
+  // The first test reads the last draw, the order in which the rolls have always been made.
+  for (std::size_t index = 0; index < tests.size(); ++index) {
+    const RarityTest& test = tests[index];
+    const int threshold = test.below + (test.withPity ? PityOf(*test.withPity) : 0);
+    if (draws[draws.size() - 1 - index] < threshold) return test.rarity;
+  }
+  return found->second.otherwise;
 }
 
 // ---- Pity rows: what each rarity does to the modifiers, applied in order.
@@ -278,7 +291,7 @@ void NormalBox(PartList& gain, int coins, int gems) {
   Roll roll(gain);
   const EGameMode mode = BaseOrMastery();
   for (int i = 0; i < 5; ++i) {
-    const EPartRarity rarity = RuleG();
+    const EPartRarity rarity = DrawRarity(kNormalRule);
     BaseWindow(roll.tier, mode, roll.rank);
     roll.Random(mode, QualityOf(roll.tier, rarity));
     MovePity(kRowNormal, rarity);
@@ -303,7 +316,7 @@ void ChampionshipBox(PartList& gain, int coins, int gems) {
   int atRank = 0;
   const int weaponPlace = Random::IntBelow(0, 6);
   for (int i = 0; i < kFurtherParts; ++i) {
-    const EPartRarity rarity = RuleS();
+    const EPartRarity rarity = DrawRarity(kSuperRule);
     const int d = Draw100();
     if (atRank < atRankMax && d < kAtRankBelow) {
       // The pilot's star stays as the last roll left it.
@@ -349,7 +362,7 @@ void SuperBox(PartList& gain, int coins, int gems) {
   roll.Random(mode, AtRank(roll.rank, Rare));
   const bool isTutorial = !CPlayerData::m_HasFinishedTutorial;
   for (int i = 0; i < kFurtherParts; ++i) {
-    const EPartRarity rarity = RuleS();
+    const EPartRarity rarity = DrawRarity(kSuperRule);
     BaseWindow(roll.tier, mode, roll.rank);
     const PartQuality quality = QualityOf(roll.tier, rarity);
     if (isTutorial && std::ranges::find(kTutorialLaserPlaces, i) != std::end(kTutorialLaserPlaces)) {
@@ -380,15 +393,15 @@ struct BaseKind {
 };
 
 const BaseKind kBaseKinds[] = {
-    {ECrateType::Legendary, nullptr, {Legendary}, 1, 3, RuleLegendary, nullptr},
-    {ECrateType::Core, CrateBox::GetCore, {Rare}, 1, 5, RuleBodyKind, nullptr},
-    {ECrateType::Head, CrateBox::GetHead, {Rare}, 1, 5, RuleBodyKind, nullptr},
-    {ECrateType::Arm, CrateBox::GetArm, {Rare}, 1, 5, RuleBodyKind, nullptr},
-    {ECrateType::Leg, CrateBox::GetLeg, {Rare}, 1, 5, RuleBodyKind, nullptr},
-    {ECrateType::Chip, CrateBox::GetChip, {Legendary}, 1, 5, RuleC, &kRowC},
-    {ECrateType::Weapon, CrateBox::GetWeapon, {Legendary}, 1, 7, RuleC, &kRowC},
-    {ECrateType::MegaJumbo, nullptr, {Legendary, Legendary}, 2, 22, RuleJ, &kRowJ},
-    {ECrateType::NormalJumbo, nullptr, {Rare, Rare}, 2, 22, RuleN, &kRowN},
+    {ECrateType::Legendary, nullptr, {Legendary}, 1, 3, kLegendaryRule, nullptr},
+    {ECrateType::Core, CrateBox::GetCore, {Rare}, 1, 5, kBodyPartRule, nullptr},
+    {ECrateType::Head, CrateBox::GetHead, {Rare}, 1, 5, kBodyPartRule, nullptr},
+    {ECrateType::Arm, CrateBox::GetArm, {Rare}, 1, 5, kBodyPartRule, nullptr},
+    {ECrateType::Leg, CrateBox::GetLeg, {Rare}, 1, 5, kBodyPartRule, nullptr},
+    {ECrateType::Chip, CrateBox::GetChip, {Legendary}, 1, 5, kChipOrWeaponRule, &kRowC},
+    {ECrateType::Weapon, CrateBox::GetWeapon, {Legendary}, 1, 7, kChipOrWeaponRule, &kRowC},
+    {ECrateType::MegaJumbo, nullptr, {Legendary, Legendary}, 2, 22, kSuperGiantRule, &kRowJ},
+    {ECrateType::NormalJumbo, nullptr, {Rare, Rare}, 2, 22, kGiantRule, &kRowN},
 };
 
 void BaseKindBox(const BaseKind& kind, PartList& gain) {
@@ -399,7 +412,7 @@ void BaseKindBox(const BaseKind& kind, PartList& gain) {
   };
   for (int i = 0; i < kind.firstCount; ++i) make(AtRank(roll.rank, kind.first[static_cast<std::size_t>(i)]));
   for (int i = 0; i < kind.furtherCount; ++i) {
-    const EPartRarity rarity = kind.rule();
+    const EPartRarity rarity = DrawRarity(kind.rule);
     BaseWindow(roll.tier, mode, roll.rank);
     make(QualityOf(roll.tier, rarity));
     if (kind.pity) MovePity(*kind.pity, rarity);
@@ -410,7 +423,7 @@ void TournamentBox(PartList& gain, int coins, int gems, int tier) {
   Roll roll(gain);
   roll.Random(EGameMode::BASE, AtRank(tier, Uncommon));
   for (int i = 0; i < 5; ++i) {
-    const EPartRarity rarity = RuleTournament();
+    const EPartRarity rarity = DrawRarity(kTournamentRule);
     BaseWindow(roll.tier, EGameMode::BASE, tier);
     roll.Random(EGameMode::BASE, QualityOf(roll.tier, rarity));
     MovePity(kRowT, rarity);
@@ -432,13 +445,13 @@ struct UGKind {
 };
 
 const UGKind kUGKinds[] = {
-    {ECrateType::UGNormal, {}, {}, 0, 5, RuleG, {{4, {40, 40, 20, 10, 0}}, 1, {3, {50, 50, 15, 0, 0}}}, &kRowG},
+    {ECrateType::UGNormal, {}, {}, 0, 5, kNormalRule, {{4, {40, 40, 20, 10, 0}}, 1, {3, {50, 50, 15, 0, 0}}}, &kRowG},
     {ECrateType::UGSuper,
      {Rare},
      {UGTier{5, {10, 35, 40, 15, 5}}},
      1,
      7,
-     RuleS,
+     kSuperRule,
      {{5, {15, 40, 30, 15, 5}}, 1, {4, {15, 50, 35, 10, 0}}},
      &kRowV},
     {ECrateType::UGLegendary,
@@ -446,16 +459,16 @@ const UGKind kUGKinds[] = {
      {UGTier{5, {0, 0, 80, 65, 25}}},
      1,
      6,
-     RuleJ,
+     kSuperGiantRule,
      {{5, {0, 20, 45, 25, 7}}, 2, {4, {5, 50, 40, 15, 0}}},
      &kRowJ},
-    {ECrateType::UGMini, {}, {}, 0, 1, RuleM, {{4, {40, 40, 40, 20, 10}}, 1, {4, {40, 40, 40, 20, 10}}}, &kRowM},
+    {ECrateType::UGMini, {}, {}, 0, 1, kUndergroundMiniRule, {{4, {40, 40, 40, 20, 10}}, 1, {4, {40, 40, 40, 20, 10}}}, &kRowM},
     {ECrateType::UGMegaJumbo,
      {Legendary, Legendary},
      {UGTier{5, {0, 0, 80, 65, 25}}, UGTier{5, {0, 5, 80, 60, 15}}},
      2,
      22,
-     RuleJ,
+     kSuperGiantRule,
      {{5, {0, 20, 45, 25, 10}}, 3, {4, {5, 50, 40, 15, 0}}},
      &kRowJ},
     {ECrateType::UGNormalJumbo,
@@ -463,7 +476,7 @@ const UGKind kUGKinds[] = {
      {UGTier{5, {0, 80, 65, 20, 5}}, UGTier{5, {0, 75, 60, 15, 5}}},
      2,
      22,
-     RuleN,
+     kGiantRule,
      {{5, {5, 40, 40, 15, 5}}, 3, {4, {10, 70, 40, 5, 0}}},
      &kRowN},
 };
@@ -476,7 +489,7 @@ void UGKindBox(const UGKind& kind, PartList& gain) {
     roll.Random(EGameMode::UG, QualityOf(roll.tier, kind.first[place]));
   }
   for (int i = 0; i < kind.furtherCount; ++i) {
-    const EPartRarity rarity = kind.rule();
+    const EPartRarity rarity = DrawRarity(kind.rule);
     roll.RollUG(kind.window);
     roll.Random(EGameMode::UG, QualityOf(roll.tier, rarity));
     MovePity(*kind.pity, rarity);
@@ -493,7 +506,7 @@ void UGStartBox(PartList& gain, int coins) {
   const UGWindow window{{4, {70, 30, 20, 10, 0}}, 2, {3, {80, 25, 10, 0, 0}}};
   Roll roll(gain);
   for (std::size_t i = 0; i < kParts; ++i) {
-    const EPartRarity rarity = RuleG();
+    const EPartRarity rarity = DrawRarity(kNormalRule);
     roll.RollUG(window);
     roll.Make(kStartCrateKinds[i % std::size(kStartCrateKinds)], EGameMode::UG, QualityOf(roll.tier, rarity));
     MovePity(kRowG, rarity);
