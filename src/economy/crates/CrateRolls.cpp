@@ -56,7 +56,7 @@ constexpr RarityRule kChipOrWeaponRule = "chipOrWeapon";
 constexpr RarityRule kSuperGiantRule = "superGiant";
 constexpr RarityRule kGiantRule = "giant";
 constexpr RarityRule kNormalRule = "normal";
-constexpr RarityRule kUndergroundMiniRule = "undergroundMini";
+constexpr RarityRule kMiniRule = "undergroundMini";
 constexpr RarityRule kLegendaryRule = "legendary";
 constexpr RarityRule kTournamentRule = "tournament";
 constexpr RarityRule kBodyPartRule = "bodyPart";
@@ -462,7 +462,7 @@ const UGKind kUGKinds[] = {
      kSuperGiantRule,
      {{5, {0, 20, 45, 25, 7}}, 2, {4, {5, 50, 40, 15, 0}}},
      &kRowJ},
-    {ECrateType::UGMini, {}, {}, 0, 1, kUndergroundMiniRule, {{4, {40, 40, 40, 20, 10}}, 1, {4, {40, 40, 40, 20, 10}}}, &kRowM},
+    {ECrateType::UGMini, {}, {}, 0, 1, kMiniRule, {{4, {40, 40, 40, 20, 10}}, 1, {4, {40, 40, 40, 20, 10}}}, &kRowM},
     {ECrateType::UGMegaJumbo,
      {Legendary, Legendary},
      {UGTier{5, {0, 0, 80, 65, 25}}, UGTier{5, {0, 5, 80, 60, 15}}},

@@ -67,9 +67,8 @@ void AddTutorial(StartLevel& start) {
   BindGarage(tutorial, garage, menu);
 
   // The layout's hint groups, hint0 and on, are the steps; the step after the last one ends the tutorial.
-  while (const Ref<GameObject> group = tutorial.Node().TryFind("hint" + std::to_string(tutorial.m_ScreenGroup.size()))) {
-    tutorial.m_ScreenGroup.push_back(group);
-  }
+  const auto hint = [&tutorial](std::size_t group) { return tutorial.Node().TryFind("hint" + std::to_string(group)); };
+  while (const Ref<GameObject> group = hint(tutorial.m_ScreenGroup.size())) tutorial.m_ScreenGroup.push_back(group);
   tutorial.m_MaxTutorialIndex = static_cast<int>(tutorial.m_ScreenGroup.size());
   tutorial.m_EquipHeadArmLegGroup = tutorial.Find("equipHeadArmLeg");
   tutorial.m_DragHeadArmLegGroup = tutorial.Find("dragHeadArmLeg");
