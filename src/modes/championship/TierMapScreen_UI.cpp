@@ -44,7 +44,7 @@ bool IsBossBeaten(int boss) {
 
 PartList WeaponsUnlockedLeaving(int tier) {
   PartList parts;
-  // Below tier 1 nothing is left; those of tier 1 are the player's from the start.
+  // The weapons of tier 1 are there from the start, not the prize of a promotion.
   if (tier < 1) return parts;
   for (const EWeapon weapon : UnlockPools::WeaponsOpeningAt(tier + 1)) {
     parts.push_back(MakePart(EPartSlot::Weapon, static_cast<int>(weapon)));
