@@ -98,6 +98,14 @@ std::vector<ELeg> UnlockPools::EvaluateUnlockedLeg(EGameMode gameMode) {
   return Pool(kBodyParts<ELeg>, Story(), gameMode, CPlayerData::m_UnlockedPartListLeg);
 }
 
+std::vector<EWeapon> UnlockPools::WeaponsOpeningAt(int tier) {
+  std::vector<EWeapon> weapons;
+  for (const Unlock<EWeapon>& unlock : kWeapons) {
+    if (unlock.progress == tier) weapons.push_back(unlock.model);
+  }
+  return weapons;
+}
+
 bool UnlockPools::HasReincarnated() {
   return CPlayerData::m_ReincarnationCount > 0;
 }

@@ -17,6 +17,10 @@ struct UnlockPools {
   static std::vector<EArm> EvaluateUnlockedArm(EGameMode gameMode);
   static std::vector<ELeg> EvaluateUnlockedLeg(EGameMode gameMode);
 
+  /// The weapons that join the pool when the player reaches championship `tier`, in the pool's order. Those of tier 1
+  /// are there from the start; a tier that opens none gives an empty list.
+  static std::vector<EWeapon> WeaponsOpeningAt(int tier);
+
   static bool HasReincarnated();
   static bool HasReincarnatedForUG(EGameMode gameMode) { return gameMode == EGameMode::UG && HasReincarnated(); }
 };

@@ -1,8 +1,12 @@
 // What comes out of each kind of crate. Every part's rarity is drawn against the three pity modifiers of the profile,
-// which the rarity that came out then moves: common parts make the next crates better, rare ones make them worse.
+// which the rarity that came out then moves: common parts make the next crates better, rare ones make them worse. The
+// numbers of both are in content/tables/CrateRarities.json.
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 
@@ -18,6 +22,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Content.h"
 
 namespace clank {
 namespace {
@@ -42,148 +47,145 @@ EGameMode BaseOrMastery() {
   return CPlayerData::m_ReincarnationCount > 0 ? EGameMode::MASTERY : EGameMode::BASE;
 }
 
-// ---- Rarity rules: each makes its draws first, then tests them in order.
+// ---- Rarity rules and pity rows, from content/tables/CrateRarities.json
 
-using RarityRule = EPartRarity (*)();
+/// The name of a rule or a pity row in the table.
+using RarityRule = std::string_view;
+using PityRow = std::string_view;
 
-EPartRarity RuleS() {
-  const int a = Draw100(), b = Draw100(), c = Draw100();
-  if (c < Legendary_() - 500) return Legendary;
-  if (b < Rare_() - 50) return Rare;
-  return a < Uncommon_() + 25 ? Uncommon : Common;
+constexpr RarityRule kSuperRule = "super";
+constexpr RarityRule kChipOrWeaponRule = "chipOrWeapon";
+constexpr RarityRule kSuperGiantRule = "superGiant";
+constexpr RarityRule kGiantRule = "giant";
+constexpr RarityRule kNormalRule = "normal";
+constexpr RarityRule kMiniRule = "undergroundMini";
+constexpr RarityRule kLegendaryRule = "legendary";
+constexpr RarityRule kTournamentRule = "tournament";
+constexpr RarityRule kBodyPartRule = "bodyPart";
+
+constexpr PityRow kNoPity = "";
+constexpr PityRow kSuperPity = "super";
+constexpr PityRow kChampionshipPity = "championship";
+constexpr PityRow kNormalPity = "normal";
+constexpr PityRow kTournamentPity = "tournament";
+constexpr PityRow kChipOrWeaponPity = "chipOrWeapon";
+constexpr PityRow kSuperGiantPity = "superGiant";
+constexpr PityRow kGiantPity = "giant";
+constexpr PityRow kUGNormalPity = "undergroundNormal";
+constexpr PityRow kUGSuperPity = "undergroundSuper";
+constexpr PityRow kUGMiniPity = "undergroundMini";
+
+constexpr std::string_view kRarityTable = "tables/CrateRarities.json";
+
+int& PityOf(EPartRarity rarity) {
+  if (rarity == Uncommon) return Uncommon_();
+  if (rarity == Rare) return Rare_();
+  if (rarity == Legendary) return Legendary_();
+  throw ContentError(fmt::format("{}: no pity modifier for {}", kRarityTable, EnumName(rarity)));
 }
 
-EPartRarity RuleC() {
-  const int a = Draw100(), b = Draw100(), c = Draw100();
-  if (c < Legendary_() + 1) return Legendary;
-  if (b < Rare_() + 15) return Rare;
-  return a < 40 ? Uncommon : Common;
-}
+struct RarityTest {
+  EPartRarity rarity;
+  int below;
+  /// The pity modifier added to `below`, if any.
+  std::optional<EPartRarity> withPity;
+};
 
-EPartRarity RuleJ() {
-  const int a = Draw100(), b = Draw100(), c = Draw100(), d = Draw100();
-  if (d < Rare_() - 50) return Rare;
-  if (c < Legendary_() - 30) return Legendary;
-  if (b < Rare_() + 25) return Rare;
-  return a < 30 ? Uncommon : Common;
-}
-
-EPartRarity RuleN() {
-  const int a = Draw100(), b = Draw100(), c = Draw100();
-  if (c < Uncommon_() - 50) return Uncommon;
-  if (b < Rare_() - 50) return Rare;
-  return a < Uncommon_() + 15 ? Uncommon : Common;
-}
-
-/// Also the normal crate's.
-EPartRarity RuleG() {
-  const int a = Draw100(), b = Draw100();
-  if (b < Rare_() - 40) return Rare;
-  return a < Uncommon_() + 15 ? Uncommon : Common;
-}
-
-EPartRarity RuleM() {
-  const int a = Draw100(), b = Draw100();
-  if (b < Rare_() - 50) return Rare;
-  return a < Uncommon_() + 10 ? Uncommon : Common;
-}
-
-EPartRarity RuleLegendary() {
-  return Draw100() < 40 ? Legendary : Rare;
-}
-
-EPartRarity RuleTournament() {
-  return Draw100() < Uncommon_() + 15 ? Uncommon : Common;
-}
-
-EPartRarity RuleBodyKind() {
-  const int a = Draw100(), b = Draw100();
-  if (b < 3) return Legendary;
-  return a < 15 ? Rare : Uncommon;
-}
-
-// ---- Pity rows: what each rarity does to the modifiers, applied in order.
+struct RarityDraw {
+  std::vector<RarityTest> tests;
+  EPartRarity otherwise;
+};
 
 struct PityStep {
-  int& (*modifier)();
+  EPartRarity modifier;
   /// +1 or -1.
   int sign;
-  /// R(low, end) plus `offset`; a fixed amount when low equals end.
-  int low, end, offset = 0;
-};
-using PitySteps = std::span<const PityStep>;
-
-struct PityRow {
-  PitySteps common, uncommon, rare, legendary;
+  /// R(low, end); a fixed amount, with no draw, when low equals end.
+  int low, end;
 };
 
-constexpr PityStep Fixed(int& (*modifier)(), int amount) {
-  return {modifier, amount < 0 ? -1 : 1, amount < 0 ? -amount : amount, amount < 0 ? -amount : amount};
+/// What each rarity that comes out does to the modifiers, applied in order.
+using PitySteps = std::map<EPartRarity, std::vector<PityStep>>;
+
+struct RarityTables {
+  std::map<std::string, RarityDraw, std::less<>> rules;
+  std::map<std::string, PitySteps, std::less<>> pity;
+};
+
+RarityTest ReadRarityTest(const ContentValue& row) {
+  row.AllowOnly({"rarity", "below", "withPity"});
+  RarityTest test{.rarity = row["rarity"].As<EPartRarity>(), .below = row["below"].As<int>()};
+  if (row.Has("withPity")) test.withPity = row["withPity"].As<EPartRarity>();
+  return test;
 }
 
-constexpr PityStep kSCommon[] = {{Uncommon_, 1, 5, 25}, Fixed(Rare_, 2), Fixed(Legendary_, 1)};
-constexpr PityStep kSUncommon[] = {{Uncommon_, -1, 25, 75}, Fixed(Rare_, 1)};
-constexpr PityStep kSRare[] = {{Uncommon_, -1, 15, 35}, Fixed(Rare_, -100), Fixed(Legendary_, -20)};
-constexpr PityStep kSLegendary[] = {Fixed(Rare_, -80), Fixed(Legendary_, -100)};
-constexpr PityRow kRowS{kSCommon, kSUncommon, kSRare, kSLegendary};
+RarityDraw ReadRarityDraw(const ContentValue& rule) {
+  rule.AllowOnly({"tests", "otherwise"});
+  RarityDraw draw{.otherwise = rule["otherwise"].As<EPartRarity>()};
+  for (const ContentValue& test : rule["tests"].Items()) draw.tests.push_back(ReadRarityTest(test));
+  return draw;
+}
 
-constexpr PityStep kTCommon[] = {Fixed(Uncommon_, 10)};
-constexpr PityStep kTUncommon[] = {Fixed(Uncommon_, -25)};
-constexpr PityRow kRowT{kTCommon, kTUncommon, {}, {}};
-
-constexpr PityStep kCCommon[] = {{Rare_, 1, 5, 40}, Fixed(Legendary_, 1)};
-constexpr PityStep kCUncommon[] = {{Rare_, 1, 5, 20}, Fixed(Legendary_, -1)};
-constexpr PityStep kCRare[] = {Fixed(Legendary_, -30), {Rare_, -1, 25, 65}};
-constexpr PityStep kCLegendary[] = {Fixed(Rare_, -100), {Legendary_, -1, 50, 150}};
-constexpr PityRow kRowC{kCCommon, kCUncommon, kCRare, kCLegendary};
-
-constexpr PityStep kJCommon[] = {{Rare_, 1, 3, 15}, {Legendary_, 1, 1, 5}};
-constexpr PityStep kJUncommon[] = {{Rare_, 1, 1, 10}, Fixed(Legendary_, 1)};
-constexpr PityStep kJRare[] = {{Rare_, -1, 40, 100}, Fixed(Legendary_, -3)};
-constexpr PityStep kJLegendary[] = {{Rare_, -1, 30, 80}, {Legendary_, -1, 40, 100}};
-constexpr PityRow kRowJ{kJCommon, kJUncommon, kJRare, kJLegendary};
-
-constexpr PityStep kNCommon[] = {{Uncommon_, 1, 10, 40}, {Rare_, 1, 1, 3}};
-constexpr PityStep kNUncommon[] = {{Uncommon_, -1, 20, 80}, Fixed(Rare_, 1)};
-constexpr PityStep kNRare[] = {{Uncommon_, -1, 10, 20}, {Rare_, -1, 40, 100}};
-constexpr PityRow kRowN{kNCommon, kNUncommon, kNRare, {}};
-
-constexpr PityStep kGCommon[] = {{Uncommon_, 1, 2, 10}, Fixed(Rare_, 1)};
-constexpr PityStep kGUncommon[] = {{Uncommon_, -1, 25, 60}, Fixed(Rare_, -5)};
-constexpr PityStep kGRare[] = {Fixed(Rare_, -100)};
-constexpr PityRow kRowG{kGCommon, kGUncommon, kGRare, {}};
-
-constexpr PityStep kVCommon[] = {{Uncommon_, 1, 5, 25, 5}, Fixed(Rare_, 1)};
-constexpr PityStep kVUncommon[] = {{Uncommon_, -1, 25, 75}};
-constexpr PityStep kVRare[] = {{Uncommon_, -1, 15, 35}, Fixed(Rare_, -100), Fixed(Legendary_, -100)};
-constexpr PityStep kVLegendary[] = {Fixed(Rare_, -200), Fixed(Legendary_, -200)};
-constexpr PityRow kRowV{kVCommon, kVUncommon, kVRare, kVLegendary};
-
-constexpr PityStep kMCommon[] = {{Uncommon_, 1, 1, 5}};
-constexpr PityStep kMUncommon[] = {{Uncommon_, -1, 40, 100}, Fixed(Rare_, -20)};
-constexpr PityStep kMRare[] = {Fixed(Rare_, -100), Fixed(Legendary_, -80)};
-constexpr PityRow kRowM{kMCommon, kMUncommon, kMRare, {}};
-
-// The normal and the championship crate have rows of their own.
-constexpr PityStep kNormalRare[] = {Fixed(Rare_, -80)};
-constexpr PityRow kRowNormal{kGCommon, kGUncommon, kNormalRare, {}};
-
-constexpr PityStep kChampionCommon[] = {{Uncommon_, 1, 5, 20}, Fixed(Rare_, 2), Fixed(Legendary_, 1)};
-constexpr PityStep kChampionUncommon[] = {{Uncommon_, -1, 30, 55}, Fixed(Rare_, 1)};
-constexpr PityStep kChampionRare[] = {{Uncommon_, -1, 5, 50}, Fixed(Rare_, -100), Fixed(Legendary_, -2)};
-constexpr PityStep kChampionLegendary[] = {Fixed(Rare_, -100), Fixed(Legendary_, -300)};
-constexpr PityRow kRowChampion{kChampionCommon, kChampionUncommon, kChampionRare, kChampionLegendary};
-
-void MovePity(const PityRow& row, EPartRarity rarity) {
-  const PitySteps steps = rarity == Common      ? row.common
-                          : rarity == Uncommon  ? row.uncommon
-                          : rarity == Rare      ? row.rare
-                          : rarity == Legendary ? row.legendary
-                                                : PitySteps{};
-  for (const PityStep& step : steps) {
-    const int amount = Random::IntBelow(step.low, step.end) + step.offset;
-    step.modifier() += step.sign * amount;
+PityStep ReadPityStep(const ContentValue& row) {
+  row.AllowOnly({"raise", "lower", "by"});
+  const bool isRaise = row.Has("raise");
+  PityStep step{.modifier = row[isRaise ? "raise" : "lower"].As<EPartRarity>(), .sign = isRaise ? 1 : -1};
+  const ContentValue by = row["by"];
+  if (by.IsList()) {
+    const std::vector<ContentValue> range = by.Items(2);
+    step.low = range[0].As<int>();
+    step.end = range[1].As<int>() + 1;
+  } else {
+    step.low = step.end = by.As<int>();
   }
+  return step;
+}
+
+const RarityTables& Rarities() {
+  static const RarityTables tables = [] {
+    const ContentValue table = Content::Load(kRarityTable);
+    table.AllowOnly({"rules", "pity"});
+    RarityTables read;
+    for (const auto& [name, rule] : table["rules"].Members()) read.rules[name] = ReadRarityDraw(rule);
+    for (const auto& [name, row] : table["pity"].Members()) {
+      PitySteps& steps = read.pity[name];
+      for (const auto& [rarity, list] : row.Members()) {
+        const std::optional<EPartRarity> cameOut = ParseEnum<EPartRarity>(rarity);
+        if (!cameOut) row.Fail(fmt::format("unknown rarity \"{}\"", rarity));
+        for (const ContentValue& step : list.Items()) steps[*cameOut].push_back(ReadPityStep(step));
+      }
+    }
+    return read;
+  }();
+  return tables;
+}
+
+template <class Row>
+const Row& Named(const std::map<std::string, Row, std::less<>>& rows, std::string_view name) {
+  const auto found = rows.find(name);
+  if (found == rows.end()) throw ContentError(fmt::format("{}: no row \"{}\"", kRarityTable, name));
+  return found->second;
+}
+
+EPartRarity DrawRarity(RarityRule rule) {
+  const RarityDraw& draw = Named(Rarities().rules, rule);
+  std::vector<int> draws(draw.tests.size());
+  for (int& number : draws) number = Draw100();
+  // The first test reads the last draw, the order in which the rolls have always been made.
+  for (std::size_t index = 0; index < draw.tests.size(); ++index) {
+    const RarityTest& test = draw.tests[index];
+    const int threshold = test.below + (test.withPity ? PityOf(*test.withPity) : 0);
+    if (draws[draws.size() - 1 - index] < threshold) return test.rarity;
+  }
+  return draw.otherwise;
+}
+
+void MovePity(PityRow row, EPartRarity rarity) {
+  if (row.empty()) return;
+  const PitySteps& steps = Named(Rarities().pity, row);
+  const auto found = steps.find(rarity);
+  if (found == steps.end()) return;
+  for (const PityStep& step : found->second) PityOf(step.modifier) += step.sign * Random::IntBelow(step.low, step.end);
 }
 
 // ---- Tiers
@@ -278,10 +280,10 @@ void NormalBox(PartList& gain, int coins, int gems) {
   Roll roll(gain);
   const EGameMode mode = BaseOrMastery();
   for (int i = 0; i < 5; ++i) {
-    const EPartRarity rarity = RuleG();
+    const EPartRarity rarity = DrawRarity(kNormalRule);
     BaseWindow(roll.tier, mode, roll.rank);
     roll.Random(mode, QualityOf(roll.tier, rarity));
-    MovePity(kRowNormal, rarity);
+    MovePity(kNormalPity, rarity);
   }
   Announce(roll.Parts(), ECrateType::Normal, CrateBox::CalculateCoinGain(coins, false), gems);
 }
@@ -303,7 +305,7 @@ void ChampionshipBox(PartList& gain, int coins, int gems) {
   int atRank = 0;
   const int weaponPlace = Random::IntBelow(0, 6);
   for (int i = 0; i < kFurtherParts; ++i) {
-    const EPartRarity rarity = RuleS();
+    const EPartRarity rarity = DrawRarity(kSuperRule);
     const int d = Draw100();
     if (atRank < atRankMax && d < kAtRankBelow) {
       // The pilot's star stays as the last roll left it.
@@ -320,7 +322,7 @@ void ChampionshipBox(PartList& gain, int coins, int gems) {
     } else {
       roll.Random(mode, QualityOf(roll.tier, rarity));
     }
-    MovePity(kRowChampion, rarity);
+    MovePity(kChampionshipPity, rarity);
   }
   Announce(roll.Parts(), ECrateType::Super, CrateBox::CalculateCoinGain(coins, false), gems);
 }
@@ -349,7 +351,7 @@ void SuperBox(PartList& gain, int coins, int gems) {
   roll.Random(mode, AtRank(roll.rank, Rare));
   const bool isTutorial = !CPlayerData::m_HasFinishedTutorial;
   for (int i = 0; i < kFurtherParts; ++i) {
-    const EPartRarity rarity = RuleS();
+    const EPartRarity rarity = DrawRarity(kSuperRule);
     BaseWindow(roll.tier, mode, roll.rank);
     const PartQuality quality = QualityOf(roll.tier, rarity);
     if (isTutorial && std::ranges::find(kTutorialLaserPlaces, i) != std::end(kTutorialLaserPlaces)) {
@@ -359,7 +361,7 @@ void SuperBox(PartList& gain, int coins, int gems) {
     } else {
       roll.Random(mode, quality);
     }
-    MovePity(kRowS, rarity);
+    MovePity(kSuperPity, rarity);
   }
   constexpr int kLeastGems = 2, kGemsEnd = 10;
   Announce(roll.Parts(), ECrateType::Super, CrateBox::CalculateCoinGain(coins, false),
@@ -376,19 +378,19 @@ struct BaseKind {
   int firstCount;
   int furtherCount;
   RarityRule rule;
-  const PityRow* pity;
+  PityRow pity;
 };
 
 const BaseKind kBaseKinds[] = {
-    {ECrateType::Legendary, nullptr, {Legendary}, 1, 3, RuleLegendary, nullptr},
-    {ECrateType::Core, CrateBox::GetCore, {Rare}, 1, 5, RuleBodyKind, nullptr},
-    {ECrateType::Head, CrateBox::GetHead, {Rare}, 1, 5, RuleBodyKind, nullptr},
-    {ECrateType::Arm, CrateBox::GetArm, {Rare}, 1, 5, RuleBodyKind, nullptr},
-    {ECrateType::Leg, CrateBox::GetLeg, {Rare}, 1, 5, RuleBodyKind, nullptr},
-    {ECrateType::Chip, CrateBox::GetChip, {Legendary}, 1, 5, RuleC, &kRowC},
-    {ECrateType::Weapon, CrateBox::GetWeapon, {Legendary}, 1, 7, RuleC, &kRowC},
-    {ECrateType::MegaJumbo, nullptr, {Legendary, Legendary}, 2, 22, RuleJ, &kRowJ},
-    {ECrateType::NormalJumbo, nullptr, {Rare, Rare}, 2, 22, RuleN, &kRowN},
+    {ECrateType::Legendary, nullptr, {Legendary}, 1, 3, kLegendaryRule, kNoPity},
+    {ECrateType::Core, CrateBox::GetCore, {Rare}, 1, 5, kBodyPartRule, kNoPity},
+    {ECrateType::Head, CrateBox::GetHead, {Rare}, 1, 5, kBodyPartRule, kNoPity},
+    {ECrateType::Arm, CrateBox::GetArm, {Rare}, 1, 5, kBodyPartRule, kNoPity},
+    {ECrateType::Leg, CrateBox::GetLeg, {Rare}, 1, 5, kBodyPartRule, kNoPity},
+    {ECrateType::Chip, CrateBox::GetChip, {Legendary}, 1, 5, kChipOrWeaponRule, kChipOrWeaponPity},
+    {ECrateType::Weapon, CrateBox::GetWeapon, {Legendary}, 1, 7, kChipOrWeaponRule, kChipOrWeaponPity},
+    {ECrateType::MegaJumbo, nullptr, {Legendary, Legendary}, 2, 22, kSuperGiantRule, kSuperGiantPity},
+    {ECrateType::NormalJumbo, nullptr, {Rare, Rare}, 2, 22, kGiantRule, kGiantPity},
 };
 
 void BaseKindBox(const BaseKind& kind, PartList& gain) {
@@ -399,10 +401,10 @@ void BaseKindBox(const BaseKind& kind, PartList& gain) {
   };
   for (int i = 0; i < kind.firstCount; ++i) make(AtRank(roll.rank, kind.first[static_cast<std::size_t>(i)]));
   for (int i = 0; i < kind.furtherCount; ++i) {
-    const EPartRarity rarity = kind.rule();
+    const EPartRarity rarity = DrawRarity(kind.rule);
     BaseWindow(roll.tier, mode, roll.rank);
     make(QualityOf(roll.tier, rarity));
-    if (kind.pity) MovePity(*kind.pity, rarity);
+    MovePity(kind.pity, rarity);
   }
 }
 
@@ -410,10 +412,10 @@ void TournamentBox(PartList& gain, int coins, int gems, int tier) {
   Roll roll(gain);
   roll.Random(EGameMode::BASE, AtRank(tier, Uncommon));
   for (int i = 0; i < 5; ++i) {
-    const EPartRarity rarity = RuleTournament();
+    const EPartRarity rarity = DrawRarity(kTournamentRule);
     BaseWindow(roll.tier, EGameMode::BASE, tier);
     roll.Random(EGameMode::BASE, QualityOf(roll.tier, rarity));
-    MovePity(kRowT, rarity);
+    MovePity(kTournamentPity, rarity);
   }
   Announce(roll.Parts(), ECrateType::Tournament, CrateBox::CalculateCoinGain(coins, false), gems);
 }
@@ -428,44 +430,58 @@ struct UGKind {
   int furtherCount;
   RarityRule rule;
   UGWindow window;
-  const PityRow* pity;
+  PityRow pity;
 };
 
 const UGKind kUGKinds[] = {
-    {ECrateType::UGNormal, {}, {}, 0, 5, RuleG, {{4, {40, 40, 20, 10, 0}}, 1, {3, {50, 50, 15, 0, 0}}}, &kRowG},
+    {ECrateType::UGNormal,
+     {},
+     {},
+     0,
+     5,
+     kNormalRule,
+     {{4, {40, 40, 20, 10, 0}}, 1, {3, {50, 50, 15, 0, 0}}},
+     kUGNormalPity},
     {ECrateType::UGSuper,
      {Rare},
      {UGTier{5, {10, 35, 40, 15, 5}}},
      1,
      7,
-     RuleS,
+     kSuperRule,
      {{5, {15, 40, 30, 15, 5}}, 1, {4, {15, 50, 35, 10, 0}}},
-     &kRowV},
+     kUGSuperPity},
     {ECrateType::UGLegendary,
      {Legendary},
      {UGTier{5, {0, 0, 80, 65, 25}}},
      1,
      6,
-     RuleJ,
+     kSuperGiantRule,
      {{5, {0, 20, 45, 25, 7}}, 2, {4, {5, 50, 40, 15, 0}}},
-     &kRowJ},
-    {ECrateType::UGMini, {}, {}, 0, 1, RuleM, {{4, {40, 40, 40, 20, 10}}, 1, {4, {40, 40, 40, 20, 10}}}, &kRowM},
+     kSuperGiantPity},
+    {ECrateType::UGMini,
+     {},
+     {},
+     0,
+     1,
+     kMiniRule,
+     {{4, {40, 40, 40, 20, 10}}, 1, {4, {40, 40, 40, 20, 10}}},
+     kUGMiniPity},
     {ECrateType::UGMegaJumbo,
      {Legendary, Legendary},
      {UGTier{5, {0, 0, 80, 65, 25}}, UGTier{5, {0, 5, 80, 60, 15}}},
      2,
      22,
-     RuleJ,
+     kSuperGiantRule,
      {{5, {0, 20, 45, 25, 10}}, 3, {4, {5, 50, 40, 15, 0}}},
-     &kRowJ},
+     kSuperGiantPity},
     {ECrateType::UGNormalJumbo,
      {Rare, Rare},
      {UGTier{5, {0, 80, 65, 20, 5}}, UGTier{5, {0, 75, 60, 15, 5}}},
      2,
      22,
-     RuleN,
+     kGiantRule,
      {{5, {5, 40, 40, 15, 5}}, 3, {4, {10, 70, 40, 5, 0}}},
-     &kRowN},
+     kGiantPity},
 };
 
 void UGKindBox(const UGKind& kind, PartList& gain) {
@@ -476,10 +492,10 @@ void UGKindBox(const UGKind& kind, PartList& gain) {
     roll.Random(EGameMode::UG, QualityOf(roll.tier, kind.first[place]));
   }
   for (int i = 0; i < kind.furtherCount; ++i) {
-    const EPartRarity rarity = kind.rule();
+    const EPartRarity rarity = DrawRarity(kind.rule);
     roll.RollUG(kind.window);
     roll.Random(EGameMode::UG, QualityOf(roll.tier, rarity));
-    MovePity(*kind.pity, rarity);
+    MovePity(kind.pity, rarity);
   }
 }
 
@@ -493,10 +509,10 @@ void UGStartBox(PartList& gain, int coins) {
   const UGWindow window{{4, {70, 30, 20, 10, 0}}, 2, {3, {80, 25, 10, 0, 0}}};
   Roll roll(gain);
   for (std::size_t i = 0; i < kParts; ++i) {
-    const EPartRarity rarity = RuleG();
+    const EPartRarity rarity = DrawRarity(kNormalRule);
     roll.RollUG(window);
     roll.Make(kStartCrateKinds[i % std::size(kStartCrateKinds)], EGameMode::UG, QualityOf(roll.tier, rarity));
-    MovePity(kRowG, rarity);
+    MovePity(kUGNormalPity, rarity);
   }
   Announce(roll.Parts(), ECrateType::UGNormalJumbo, coins, 0);
 }

@@ -1,7 +1,11 @@
 #include "economy/offers/OfferManager.h"
 
 #include <fmt/format.h>
+
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include "backend/cloud/CCloudSaving.h"
 #include "backend/events/BackendEvents.h"
@@ -17,6 +21,7 @@
 #include "economy/offers/OfferScreen.h"
 #include "economy/store/Purchaser.h"
 #include "engine/scene/Application.h"
+#include "engine/storage/Content.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
 #include "frontend/settings/Setting_UI.h"
@@ -57,6 +62,105 @@ constexpr int kHoursShown = 72;
 constexpr int kRewardCoins = 10000;
 constexpr int kRewardGems = 15;
 constexpr int kRewardTier = 1;
+
+// ---- When offers open, from content/tables/Offers.json
+
+constexpr int kAnyDay = std::numeric_limits<int>::min();
+constexpr int kAnyTier = std::numeric_limits<int>::max();
+
+/// Where the player stands when an offer may open.
+struct Standing {
+  int day = GameInstance::m_PlayerAge;
+  int tier = CPlayerData::m_PlayerRank;
+  bool isReborn = CPlayerData::m_ReincarnationCount > 0;
+  bool hasWatchedAds = CPlayerData::m_TotalWatchAdCount > 0;
+};
+
+struct OfferGate {
+  int fromDay = kAnyDay;
+  int fromTier = 0;
+  int toTier = kAnyTier;
+  bool orReborn = false;
+  bool hasWatchedAds = false;
+
+  bool Lets(const Standing& player) const {
+    const bool isInTiers = (player.tier >= fromTier && player.tier <= toTier) || (orReborn && player.isReborn);
+    return player.day >= fromDay && isInTiers && (!hasWatchedAds || player.hasWatchedAds);
+  }
+};
+
+struct OfferStep {
+  int step;
+  OfferGate gate;
+};
+
+struct OfferRules {
+  int buyersUpToPurchases;
+  OfferGate massiveGems, massiveGemsAgain;
+  std::vector<OfferStep> lossSteps;
+  int winnersUpToPurchases;
+  OfferGate freeInstantCrates;
+  std::vector<OfferStep> winSteps;
+  OfferGate instantCratesAfterAd;
+  int gemsAfterAdUpToPurchases;
+  OfferGate gemsAfterAd;
+  OfferGate cloudSavePrompt;
+};
+
+OfferGate ReadGate(const ContentValue& row) {
+  return {.fromDay = row.Get("fromDay", kAnyDay),
+          .fromTier = row.Get("fromTier", 0),
+          .toTier = row.Get("toTier", kAnyTier),
+          .orReborn = row.Get("orReborn", false),
+          .hasWatchedAds = row.Get("hasWatchedAds", false)};
+}
+
+OfferGate ReadOnlyGate(const ContentValue& row) {
+  row.AllowOnly({"fromDay", "fromTier", "toTier", "orReborn", "hasWatchedAds"});
+  return ReadGate(row);
+}
+
+std::vector<OfferStep> ReadSteps(const ContentValue& list) {
+  std::vector<OfferStep> steps;
+  for (const ContentValue& row : list.Items()) {
+    row.AllowOnly({"step", "fromDay", "fromTier", "toTier", "orReborn", "hasWatchedAds"});
+    steps.push_back({row["step"].InRange(1, kLegendSteps), ReadGate(row)});
+  }
+  return steps;
+}
+
+const OfferRules& Rules() {
+  static const OfferRules rules = [] {
+    const ContentValue table = Content::Load("tables/Offers.json");
+    table.AllowOnly({"afterALoss", "afterAWin", "afterAnAd", "cloudSavePrompt"});
+    const ContentValue loss = table["afterALoss"];
+    loss.AllowOnly({"buyersUpToPurchases", "massiveGems", "massiveGemsAgain", "steps"});
+    const ContentValue win = table["afterAWin"];
+    win.AllowOnly({"upToPurchases", "freeInstantCrates", "steps"});
+    const ContentValue ad = table["afterAnAd"];
+    ad.AllowOnly({"instantCrates", "gemsUpToPurchases", "gems"});
+    return OfferRules{.buyersUpToPurchases = loss["buyersUpToPurchases"].As<int>(),
+                      .massiveGems = ReadOnlyGate(loss["massiveGems"]),
+                      .massiveGemsAgain = ReadOnlyGate(loss["massiveGemsAgain"]),
+                      .lossSteps = ReadSteps(loss["steps"]),
+                      .winnersUpToPurchases = win["upToPurchases"].As<int>(),
+                      .freeInstantCrates = ReadOnlyGate(win["freeInstantCrates"]),
+                      .winSteps = ReadSteps(win["steps"]),
+                      .instantCratesAfterAd = ReadOnlyGate(ad["instantCrates"]),
+                      .gemsAfterAdUpToPurchases = ad["gemsUpToPurchases"].As<int>(),
+                      .gemsAfterAd = ReadOnlyGate(ad["gems"]),
+                      .cloudSavePrompt = ReadOnlyGate(table["cloudSavePrompt"])};
+  }();
+  return rules;
+}
+
+/// The first step of the list whose gate lets the player through, if any.
+std::optional<int> FirstStep(const std::vector<OfferStep>& steps, const Standing& player) {
+  for (const OfferStep& step : steps) {
+    if (step.gate.Lets(player)) return step.step;
+  }
+  return std::nullopt;
+}
 
 std::string LegendStepFlag(int step) {
   return fmt::format("ShowInstantCrateOrGemOffer{}", step);
@@ -266,52 +370,35 @@ void OfferManager::CheckPromo() {
     return;
   }
   TraceStanding();
-  const int age = GameInstance::m_PlayerAge;
-  const int rank = CPlayerData::m_PlayerRank;
-  const bool reborn = CPlayerData::m_ReincarnationCount > 0;
+  const OfferRules& rules = Rules();
+  const Standing player;
   const int purchases = CPlayerData::m_TotalIAPPurchaseCount;
-  const auto showStepOnce = [this](int step) {
-    if (!IsShown(LegendStepFlag(step))) ShowInstantCrateOrGemOffer(step);
+  const auto showStepOnce = [this](std::optional<int> step) {
+    if (step && !IsShown(LegendStepFlag(*step))) ShowInstantCrateOrGemOffer(*step);
   };
 
   if (GameInstance::m_PlayerLostLastRound && purchases >= 1) {
-    if (purchases > 3) return;
-    if (age >= 20 && (rank > 4 || reborn)) {
+    if (purchases > rules.buyersUpToPurchases) return;
+    if (rules.massiveGems.Lets(player)) {
       if (!IsShown(kMassiveGemPromo)) OpenMassiveGemDiscountScreen(0);
       return;
     }
-    if (age < 1) return;
-    if ((rank > 2 || reborn) && !IsShown(kMassiveGemPromo2)) OpenMassiveGemDiscountScreen(1);
+    if (rules.massiveGemsAgain.Lets(player) && !IsShown(kMassiveGemPromo2)) OpenMassiveGemDiscountScreen(1);
     return;
   }
-  if (GameInstance::m_PlayerLostLastRound) {
-    if (age >= 5 && rank < 6) return showStepOnce(7);
-    if (age >= 1 && rank <= 2) showStepOnce(8);
-    return;
-  }
+  if (GameInstance::m_PlayerLostLastRound) return showStepOnce(FirstStep(rules.lossSteps, player));
 
-  if (CheckPromptCloudSaveScreenOpen() || purchases > 5) return;
+  if (CheckPromptCloudSaveScreenOpen() || purchases > rules.winnersUpToPurchases) return;
   const bool mayTry = !CPlayerData::m_InstantCrateFreeDoneBefore && !CPlayerData::m_InstantCratePurchased;
-  if (mayTry && age >= 0 && rank >= 3 && rank <= 10 && CPlayerData::m_HasFinishedTutorial) {
+  if (mayTry && rules.freeInstantCrates.Lets(player) && CPlayerData::m_HasFinishedTutorial) {
     if (!IsShown(kFreeInstantCratePromo) && !CPlayerData::m_ShownFreeInstantCratePromo) OpenFreeInstantCrateScreen();
     return;
   }
-  // From the oldest players down, the first step whose age and rank are met, and only if it has not fired.
-  const struct {
-    int age;
-    int rankAbove;
-    int step;
-  } steps[] = {{15, 4, 6}, {7, 4, 5}, {4, 4, 4}, {2, 1, 3}};
-  for (const auto& rule : steps) {
-    if (age >= rule.age && (rank > rule.rankAbove || reborn)) return showStepOnce(rule.step);
-  }
-  if (CPlayerData::m_TotalWatchAdCount > 0 && age >= 1 && (rank > 1 || reborn)) return showStepOnce(2);
-  if (age >= 0 && rank >= 2) showStepOnce(1);
+  showStepOnce(FirstStep(rules.winSteps, player));
 }
 
 bool OfferManager::CheckPromptCloudSaveScreenOpen() {
-  if (CCloudSaving::IsAuthenticated() || GameInstance::m_PlayerAge < 0 || CPlayerData::m_PlayerRank <= 1 ||
-      IsShown(kCloudSavePrompt)) {
+  if (CCloudSaving::IsAuthenticated() || !Rules().cloudSavePrompt.Lets(Standing{}) || IsShown(kCloudSavePrompt)) {
     return false;
   }
   MarkShown(kCloudSavePrompt);
@@ -333,12 +420,14 @@ void OfferManager::CPlayer_OnFinishedWatchAd(const CEventPlayer_FinishedWatchAd&
   if (event.m_AdIndex != kNoAd) ++CPlayerData::m_TotalWatchAdCount;
   if (!m_FinishLoading || GameInstance::m_PromoTriggered) return;
   TraceStanding();
-  const int age = GameInstance::m_PlayerAge;
+  const OfferRules& rules = Rules();
+  const Standing player;
   if (event.m_AdIndex == kCrateTimerAd || event.m_AdIndex == kInterstitialAd) {
-    if (!CPlayerData::m_InstantCratePurchased && age > 20 && CPlayerData::m_PlayerRank > 10 && !TrialIsRunning()) {
+    if (!CPlayerData::m_InstantCratePurchased && rules.instantCratesAfterAd.Lets(player) && !TrialIsRunning()) {
       OpenInstantCratePromoScreen();
     }
-  } else if (event.m_AdIndex == kFreeGemsAd && age >= 0 && CPlayerData::m_TotalIAPPurchaseCount <= 2) {
+  } else if (event.m_AdIndex == kFreeGemsAd && rules.gemsAfterAd.Lets(player) &&
+             CPlayerData::m_TotalIAPPurchaseCount <= rules.gemsAfterAdUpToPurchases) {
     CPlayerData::m_TotalIAPInitCount != 0 ? OpenGemDiscountLegendBundleScreen() : OpenGemDiscountScreen();
   }
 }

@@ -17,6 +17,7 @@
 #include "engine/base/Format.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Random.h"
+#include "engine/storage/Content.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -29,7 +30,6 @@ namespace clank {
 namespace {
 
 constexpr int kSlotCount = 2;
-constexpr int kSetPieceChance = 20;
 constexpr int kSetPieceCount = 4;
 /// The mark that a vendor part is a piece of the special set.
 constexpr int kSetPieceMark = 1;
@@ -42,6 +42,64 @@ struct SetPiece {
 /// In the order in which they are collected.
 constexpr SetPiece kSetPieces[kSetPieceCount] = {
     {EPartSlot::Leg, 200000}, {EPartSlot::Arm, 400000}, {EPartSlot::Head, 600000}, {EPartSlot::Core, 800000}};
+
+/// A value that the vendor's two draws choose: that of the first line they meet, or else `otherwise`.
+template <class Value>
+struct DrawLadder {
+  struct Line {
+    Value value;
+    int firstBelow, secondBelow, secondFrom;
+  };
+  std::vector<Line> lines;
+  Value otherwise;
+
+  Value Pick(int first, int second) const {
+    for (const Line& line : lines) {
+      if (first < line.firstBelow && second < line.secondBelow && second >= line.secondFrom) return line.value;
+    }
+    return otherwise;
+  }
+};
+
+/// What the draws of one place decide.
+struct VendorPlace {
+  DrawLadder<int> starRaise;
+  DrawLadder<EPartRarity> rarity;
+};
+
+struct VendorRules {
+  int setPieceChance;
+  std::vector<VendorPlace> places;
+};
+
+template <class Value>
+DrawLadder<Value> ReadLadder(const ContentValue& table) {
+  constexpr int kEveryDraw = 100;
+  table.AllowOnly({"lines", "otherwise"});
+  DrawLadder<Value> ladder{.otherwise = table["otherwise"].As<Value>()};
+  for (const ContentValue& line : table["lines"].Items()) {
+    line.AllowOnly({"value", "firstBelow", "secondBelow", "secondFrom"});
+    ladder.lines.push_back({.value = line["value"].As<Value>(),
+                            .firstBelow = line.Get("firstBelow", kEveryDraw),
+                            .secondBelow = line.Get("secondBelow", kEveryDraw),
+                            .secondFrom = line.Get("secondFrom", 0)});
+  }
+  return ladder;
+}
+
+const VendorRules& Rules() {
+  static const VendorRules rules = [] {
+    const ContentValue table = Content::Load("tables/UndergroundVendor.json");
+    table.AllowOnly({"setPieceChance", "places"});
+    VendorRules read{.setPieceChance = table["setPieceChance"].InRange(0, 100)};
+    for (const ContentValue& place : table["places"].Items(kSlotCount)) {
+      place.AllowOnly({"starRaise", "rarity"});
+      read.places.push_back({ReadLadder<int>(place["starRaise"]), ReadLadder<EPartRarity>(place["rarity"])});
+    }
+    return read;
+  }();
+  return rules;
+}
 
 bool IsSetPiece(const BasePartDataStruct& part) {
   return part.m_CurrentExp == kSetPieceMark;
@@ -164,25 +222,17 @@ void Shop_UI::RefreshVendor() {
 
 void Shop_UI::RollVendorSlot(int slot) {
   const int collected = CPlayerData::m_CollectedSpectrePartsAmount;
-  if (slot == 0 && collected >= 0 && collected < kSetPieceCount && Random::IntBelow(0, 100) < kSetPieceChance) {
+  if (slot == 0 && collected >= 0 && collected < kSetPieceCount && Random::IntBelow(0, 100) < Rules().setPieceChance) {
     m_UGSpecialItemList.push_back(MakeSetPiece(collected));
     return;
   }
   const std::optional<std::pair<int, int>> campaign = CampaignOf(slot);
-  const int a = Random::IntBelow(0, 100);
-  const int b = Random::IntBelow(0, 100);
-  int tierAdd = 0;
-  EPartRarity rarity = EPartRarity::Uncommon;
-  if (slot == 0) {
-    tierAdd = b < 25 ? 4 : a < 50 ? 3 : (a < 75 && b >= 50) ? 2 : 1;
-    rarity = a < 20 ? EPartRarity::Legendary : a < 75 ? EPartRarity::Rare : EPartRarity::Uncommon;
-  } else {
-    tierAdd = b < 10 ? 3 : a < 30 ? 2 : (a < 50 && b >= 30) ? 1 : 0;
-    rarity = a < 5 ? EPartRarity::Legendary : a < 20 ? EPartRarity::Rare : EPartRarity::Uncommon;
-  }
+  const int first = Random::IntBelow(0, 100);
+  const int second = Random::IntBelow(0, 100);
+  const VendorPlace& place = Rules().places[static_cast<std::size_t>(slot)];
   CrateGradeStar tier;
-  tier.RandomizeGradeStar(EGameMode::UG, kVendorTier, false, 1, tierAdd);
-  PartQuality quality{.stars = tier.m_Stars, .grade = tier.m_Grade, .rarity = rarity};
+  tier.RandomizeGradeStar(EGameMode::UG, kVendorTier, false, 1, place.starRaise.Pick(first, second));
+  PartQuality quality{.stars = tier.m_Stars, .grade = tier.m_Grade, .rarity = place.rarity.Pick(first, second)};
   if (campaign) {
     quality.rarity = static_cast<EPartRarity>(campaign->first);
     quality.stars = campaign->second;

@@ -173,6 +173,10 @@ void Shop_UI::FindControls() {
   for (int pack = 0; pack < 7; ++pack) {
     m_GemSetPriceText.push_back(Find<Label>(fmt::format("gemSet{}/price", pack)));
     m_GemSetPriceTextUG.push_back(Find<Label>(fmt::format("gemSetUG{}/price", pack)));
+    const auto product = static_cast<EStoreProduct>(static_cast<int>(EStoreProduct::GemSet0) + pack);
+    const std::string gems = FormatThousands(Purchaser::GemsOf(product));
+    Find<Label>(fmt::format("gemSet{}/amount", pack))->SetText(gems);
+    Find<Label>(fmt::format("gemSetUG{}/amount", pack))->SetText(gems);
   }
   m_TimerText = Find<Label>("freeCrateTimer");
   m_SpecialOfferButton = Find("specialOffer");

@@ -17,6 +17,7 @@
 #include "economy/crates/CrateBox.h"
 #include "engine/base/Enum.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Content.h"
 #include "platform/settings/Settings.h"
 #include "social/friends/PlayFabFriendGroup.h"
 
@@ -32,35 +33,37 @@ constexpr auto kCon = EProductType::Consumable;
 /// A save that starts this many frames after a grant holds it: by then the bus has paid out the gems it queued.
 constexpr std::int64_t kFramesUntilGrantIsInProfile = 2;
 
+constexpr std::string_view kProductTable = "tables/StoreProducts.json";
+
 // The bundles' Legendary crate pays these on top of its parts.
 constexpr int kBundleCrateCoins = 10000;
 constexpr int kBundleCrateGems = 15;
 
 const std::array<StoreCatalogueEntry, kStoreProductCount> kCatalogue{{
     {InstantCrate, "com.clankfray.nonconsumable.instantcrate", kNon, &Purchaser::m_GoogleInstantCratePrice,
-     EIAPDataType::InstantCrate, 0},
+     EIAPDataType::InstantCrate},
     {RemoveAds, "com.clankfray.nonconsumable.removeads", kNon, &Purchaser::m_GoogleRemoveAdsPrice,
-     EIAPDataType::RemoveAds, 0},
-    {Warhulk1, "com.clankfray.nonconsumable.warhulk1", kNon, &Purchaser::m_GoogleWarhulk1Price, std::nullopt, 0},
-    {Warhulk2, "com.clankfray.nonconsumable.warhulk2", kNon, &Purchaser::m_GoogleWarhulk2Price, std::nullopt, 0},
-    {Warhulk3, "com.clankfray.nonconsumable.warhulk3", kNon, &Purchaser::m_GoogleWarhulk3Price, std::nullopt, 0},
-    {GemSet0, "com.clankfray.consumable.gem0", kCon, &Purchaser::m_GoogleGemSet0Price, EIAPDataType::IAPGem7, 100},
-    {GemSet1, "com.clankfray.consumable.gem1", kCon, &Purchaser::m_GoogleGemSet1Price, EIAPDataType::IAPGem1, 200},
-    {GemSet2, "com.clankfray.consumable.gem2", kCon, &Purchaser::m_GoogleGemSet2Price, EIAPDataType::IAPGem2, 500},
-    {GemSet3, "com.clankfray.consumable.gem3", kCon, &Purchaser::m_GoogleGemSet3Price, EIAPDataType::IAPGem3, 1300},
-    {GemSet4, "com.clankfray.consumable.gem4", kCon, &Purchaser::m_GoogleGemSet4Price, EIAPDataType::IAPGem4, 3000},
-    {GemSet5, "com.clankfray.consumable.gem5", kCon, &Purchaser::m_GoogleGemSet5Price, EIAPDataType::IAPGem5, 10000},
-    {GemSet6, "com.clankfray.consumable.gem6", kCon, &Purchaser::m_GoogleGemSet6Price, EIAPDataType::IAPGem6, 25000},
+     EIAPDataType::RemoveAds},
+    {Warhulk1, "com.clankfray.nonconsumable.warhulk1", kNon, &Purchaser::m_GoogleWarhulk1Price, std::nullopt},
+    {Warhulk2, "com.clankfray.nonconsumable.warhulk2", kNon, &Purchaser::m_GoogleWarhulk2Price, std::nullopt},
+    {Warhulk3, "com.clankfray.nonconsumable.warhulk3", kNon, &Purchaser::m_GoogleWarhulk3Price, std::nullopt},
+    {GemSet0, "com.clankfray.consumable.gem0", kCon, &Purchaser::m_GoogleGemSet0Price, EIAPDataType::IAPGem7},
+    {GemSet1, "com.clankfray.consumable.gem1", kCon, &Purchaser::m_GoogleGemSet1Price, EIAPDataType::IAPGem1},
+    {GemSet2, "com.clankfray.consumable.gem2", kCon, &Purchaser::m_GoogleGemSet2Price, EIAPDataType::IAPGem2},
+    {GemSet3, "com.clankfray.consumable.gem3", kCon, &Purchaser::m_GoogleGemSet3Price, EIAPDataType::IAPGem3},
+    {GemSet4, "com.clankfray.consumable.gem4", kCon, &Purchaser::m_GoogleGemSet4Price, EIAPDataType::IAPGem4},
+    {GemSet5, "com.clankfray.consumable.gem5", kCon, &Purchaser::m_GoogleGemSet5Price, EIAPDataType::IAPGem5},
+    {GemSet6, "com.clankfray.consumable.gem6", kCon, &Purchaser::m_GoogleGemSet6Price, EIAPDataType::IAPGem6},
     {InstantCrateHalfDiscount, "com.clankfray.nonconsumable.instantcratehalfdiscount", kNon,
-     &Purchaser::m_GoogleInstantCrateHalfDiscountPrice, EIAPDataType::InstantCrate, 0},
+     &Purchaser::m_GoogleInstantCrateHalfDiscountPrice, EIAPDataType::InstantCrate},
     {GemDiscount, "com.clankfray.consumable.gemdiscount", kCon, &Purchaser::m_GoogleGemDiscountPrice,
-     EIAPDataType::IAPGem2, 700},
+     EIAPDataType::IAPGem2},
     {InstantCrateLegendBundle, "com.clankfray.nonconsumable.instantcratelegendbundle", kNon,
-     &Purchaser::m_GoogleInstantCrateLegendBundlePrice, EIAPDataType::InstantCrate, 0},
+     &Purchaser::m_GoogleInstantCrateLegendBundlePrice, EIAPDataType::InstantCrate},
     {GemDiscountLegendBundle, "com.clankfray.consumable.gemdiscountlegendbundle", kCon,
-     &Purchaser::m_GoogleGemDiscountLegendBundlePrice, EIAPDataType::IAPGem2, 500},
+     &Purchaser::m_GoogleGemDiscountLegendBundlePrice, EIAPDataType::IAPGem2},
     {MassiveGemDiscountLegendBundle, "com.clankfray.consumable.massivegemdiscountlegendbundle", kCon,
-     &Purchaser::m_GoogleMassiveGemDiscountLegendBundlePrice, EIAPDataType::IAPGem5, 10000},
+     &Purchaser::m_GoogleMassiveGemDiscountLegendBundlePrice, EIAPDataType::IAPGem5},
 }};
 
 constexpr std::pair<EStoreProduct, std::string_view> kTraces[] = {
@@ -137,6 +140,11 @@ const StoreCatalogueEntry* Purchaser::FindEntry(std::string_view productId) {
 
 const StoreCatalogueEntry& Purchaser::EntryOf(EStoreProduct product) {
   return kCatalogue.at(static_cast<std::size_t>(product));
+}
+
+int Purchaser::GemsOf(EStoreProduct product) {
+  static const ContentValue table = Content::Load(kProductTable);
+  return table[EntryOf(product).id].Get("gems", 0);
 }
 
 void Purchaser::Awake() {
@@ -262,9 +270,10 @@ void Purchaser::Grant(const StoreCatalogueEntry& entry) {
     }
     GameInstance::m_IsPurchasingWarhulk = false;
   } else {
+    const int gems = GemsOf(product);
     GameInstance::m_StopCoinGemTextLerp = true;
-    CEventManager::QueueEvent(CEventPlayer_OpenGetGemScreen{entry.gems, false});
-    CEventManager::QueueEvent(CEventPlayer_AddGem{entry.gems});
+    CEventManager::QueueEvent(CEventPlayer_OpenGetGemScreen{gems, false});
+    CEventManager::QueueEvent(CEventPlayer_AddGem{gems});
     CPlayerData::UpdateIAPData(*entry.tally, 1, false, false);
     if (HasLegendCrate(product)) RollBundleCrate();
     if (IsOffer(product)) EndRunningOffer(id);

@@ -34,8 +34,6 @@ struct StoreCatalogueEntry {
   std::string* price;
   /// What the purchase tally counts it as, if anything.
   std::optional<EIAPDataType> tally;
-  /// Gems it grants; 0 for none.
-  int gems;
 };
 
 /// The game's one connection to the store: declares the catalogue, starts purchases and grants what was bought. A grant
@@ -56,6 +54,8 @@ class Purchaser final : public CSingleton<Purchaser>, public StoreListener {
   /// Null for an id outside the catalogue.
   static const StoreCatalogueEntry* FindEntry(std::string_view productId);
   static const StoreCatalogueEntry& EntryOf(EStoreProduct product);
+  /// The gems that buying the product grants, as content/tables/StoreProducts.json gives them; 0 for none.
+  static int GemsOf(EStoreProduct product);
 
   /// Does nothing once initialised or while it is under way; a failed start is not retried in this run.
   void InitializePurchasing();

@@ -63,7 +63,8 @@ class TutorialManager final : public Behaviour {
   /// Takes every part off the current base robot, so that the garage steps start from nothing.
   void DelayRemoveRobotPart();
 
-  int m_MaxTutorialIndex = 17;
+  /// The step at which the tutorial is over: one past the last hint group, which the level counts in the layout.
+  int m_MaxTutorialIndex = 0;
   int m_CurrentTutorialIndex = 0;
   bool m_HasEquippedHead = false;
   bool m_HasEquippedArm = false;

@@ -22,8 +22,6 @@ constexpr int kTopRows = 3;
 constexpr int kWindowRows = 9;
 /// One more than the top tier, for the card that leaving it opens.
 constexpr int kCards = CPlayerData::kTopRank + 1;
-/// Tiers whose promotion unlocks weapons.
-constexpr int kTiersWithWeapons = 22;
 // The strip's limits, so that the first and the last card can each be brought to the middle.
 constexpr float kMapLeftmost = -12200;
 constexpr float kMapRightmost = 300;
@@ -57,9 +55,9 @@ TierMapScreen_UI& AddTierMap(GameObject& level) {
     GameObject& card = Layout::Load(cards, "modes/championship/TierCard");
     card.SetName(fmt::format("tier{}", tier));
     GameObject& weapon = *card.Find("weapon");
-    if (tier <= kTiersWithWeapons) {
+    if (const PartList unlocked = WeaponsUnlockedLeaving(tier); !unlocked.empty()) {
       weapon.SetName(fmt::format("weapon{}", tier));
-      const PartPtr first = WeaponsUnlockedLeaving(tier).front();
+      const PartPtr& first = unlocked.front();
       weapon.Find<Image>("picture")->SetPicture(
           PartImage_ScriptableObject::PictureOf(EPartSlot::Weapon, first->ModelIndex()));
     } else {

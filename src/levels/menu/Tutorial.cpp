@@ -17,8 +17,6 @@
 namespace clank {
 namespace {
 
-constexpr int kGroupCount = 17;
-
 void BindGarage(TutorialManager& tutorial, InventoryMainUI& garage, MainMenuMasterUI& menu) {
   tutorial.m_HeadButton = garage.Find<Button>("tabHead");
   tutorial.m_CoreButton = garage.Find<Button>("tabCore");
@@ -68,9 +66,10 @@ void AddTutorial(StartLevel& start) {
   BindMenu(tutorial, menu);
   BindGarage(tutorial, garage, menu);
 
-  for (int group = 0; group < kGroupCount; ++group) {
-    tutorial.m_ScreenGroup.push_back(tutorial.Find("hint" + std::to_string(group)));
-  }
+  // The layout's hint groups, hint0 and on, are the steps; the step after the last one ends the tutorial.
+  const auto hint = [&tutorial](std::size_t group) { return tutorial.Node().TryFind("hint" + std::to_string(group)); };
+  while (const Ref<GameObject> group = hint(tutorial.m_ScreenGroup.size())) tutorial.m_ScreenGroup.push_back(group);
+  tutorial.m_MaxTutorialIndex = static_cast<int>(tutorial.m_ScreenGroup.size());
   tutorial.m_EquipHeadArmLegGroup = tutorial.Find("equipHeadArmLeg");
   tutorial.m_DragHeadArmLegGroup = tutorial.Find("dragHeadArmLeg");
   tutorial.m_EquipWeaponGroup = tutorial.Find("equipWeapon");

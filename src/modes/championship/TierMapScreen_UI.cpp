@@ -1,11 +1,11 @@
 #include "modes/championship/TierMapScreen_UI.h"
 
-#include <array>
 #include <utility>
 
 #include "core/app/GameInstance.h"
 #include "core/events/AppEvents.h"
 #include "core/framework/CEventManager.h"
+#include "core/parts/UnlockPools.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/base/Math.h"
 #include "engine/scene/Input.h"
@@ -31,18 +31,6 @@ constexpr float kDragWidth = 1100;
 constexpr float kCloseButtonDelay = 0.5f;
 constexpr float kArrowMoveTime = 1.5f;
 
-/// By the tier left, from tier 1.
-const std::array<std::vector<EWeapon>, 22> kUnlocksByTier{{
-    {EWeapon::Rocket},           {EWeapon::Katana},       {EWeapon::Spinner},
-    {EWeapon::SonicBlaster},     {EWeapon::Drill},        {EWeapon::ChillMissle, EWeapon::FreezeBomb},
-    {EWeapon::IcePike},          {EWeapon::ColdShoulder}, {EWeapon::Mortar, EWeapon::IceMortar},
-    {EWeapon::Cryoblaster},      {EWeapon::Flamethrower}, {EWeapon::HeatMissle, EWeapon::FireRocket},
-    {EWeapon::InfernoBoost},     {EWeapon::GigaCannon},   {EWeapon::CrimsonWheel},
-    {EWeapon::ElectricChainsaw}, {EWeapon::MagneticCoil}, {EWeapon::ElectricSpike},
-    {EWeapon::MegavoltBeam},     {EWeapon::CrescentClaw}, {EWeapon::BarrageMissle},
-    {EWeapon::MoonlightBlade},
-}};
-
 bool IsReincarnated() {
   return CPlayerData::m_ReincarnationCount > 0;
 }
@@ -56,8 +44,9 @@ bool IsBossBeaten(int boss) {
 
 PartList WeaponsUnlockedLeaving(int tier) {
   PartList parts;
-  if (tier < 1 || tier > std::ssize(kUnlocksByTier)) return parts;
-  for (const EWeapon weapon : kUnlocksByTier[tier - 1]) {
+  // The weapons of tier 1 are there from the start, not the prize of a promotion.
+  if (tier < 1) return parts;
+  for (const EWeapon weapon : UnlockPools::WeaponsOpeningAt(tier + 1)) {
     parts.push_back(MakePart(EPartSlot::Weapon, static_cast<int>(weapon)));
   }
   return parts;
@@ -101,8 +90,10 @@ void TierMapScreen_UI::Awake() {
     m_BossImageList.push_back(Find(fmt::format("boss{}", boss)));
     m_BossCrossList.push_back(Find(fmt::format("boss{}/cross", boss)));
   }
-  for (int tier = 1; tier <= std::ssize(kUnlocksByTier); ++tier) {
-    m_PartUnlockImageList.push_back(Find(fmt::format("weapon{}", tier)));
+  // One place for each tier's card, empty where leaving the tier unlocks nothing.
+  for (int tier = 1; tier <= CPlayerData::kTopRank; ++tier) {
+    const bool hasWeapons = !WeaponsUnlockedLeaving(tier).empty();
+    m_PartUnlockImageList.push_back(hasWeapons ? Find(fmt::format("weapon{}", tier)) : Ref<GameObject>{});
   }
   TouchArea& area = *Find<TouchArea>("map");
   area.OnBeginDrag(this, &TierMapScreen_UI::OnBeginDrag);
@@ -128,6 +119,7 @@ void TierMapScreen_UI::OpenScreen() {
   for (int index = 0; index < std::ssize(m_TierMapUIList); ++index) m_TierMapUIList[index]->UpdateTierMapUI(index + 1);
   MarkBosses();
   for (int index = 0; index < std::ssize(m_PartUnlockImageList); ++index) {
+    if (!m_PartUnlockImageList[index]) continue;
     const bool isUnlocked = index < CPlayerData::m_PlayerRank - 1 || IsReincarnated();
     m_PartUnlockImageList[index]->GetComponent<UiElement>()->Set("unlocked", isUnlocked);
   }

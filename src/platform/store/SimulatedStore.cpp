@@ -46,7 +46,8 @@ void SimulatedStore::Initialize(const std::vector<ProductDefinition>& products, 
   for (const ProductDefinition& definition : products) {
     if (!table.Has(definition.id)) continue;
     const ContentValue row = table[definition.id];
-    row.AllowOnly({"title", "price", "available"});
+    // The gems are the game's business, not the store's.
+    row.AllowOnly({"title", "price", "available", "gems"});
     known.push_back({.id = definition.id,
                      .type = definition.type,
                      .priceText = row["price"].As<std::string>(),

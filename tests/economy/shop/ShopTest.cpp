@@ -7,6 +7,8 @@
 #include "core/inventory/InventoryBase.h"
 #include "core/profile/CPlayerData.h"
 #include "economy/shop/Shop_UI.h"
+#include "economy/store/Purchaser.h"
+#include "engine/base/Format.h"
 #include "engine/ui/Button.h"
 #include "platform/notifications/Notifications.h"
 #include "support/Menu.h"
@@ -64,6 +66,18 @@ TEST(Shop, CountdownsShowHoursMinutesAndSeconds) {
   EXPECT_EQ(Shop_UI::CountdownText(86400, 72), "24h 00m 00s");
   EXPECT_EQ(Shop_UI::CountdownText(21600, 24), "6h 00m 00s");
   EXPECT_EQ(Shop_UI::CountdownText(86400 + 3 * 3600 + 7 * 60 + 3.9, 24), "3h 07m 03s");
+}
+
+TEST(Shop, EachGemPackShowsTheGemsThatBuyingItGrants) {
+  OpenMenu("starter");
+  const char* const shown[] = {"100", "200", "500", "1,300", "3,000", "10,000", "25,000"};
+  for (int pack = 0; pack < std::ssize(shown); ++pack) {
+    SCOPED_TRACE(pack);
+    const auto product = static_cast<EStoreProduct>(static_cast<int>(EStoreProduct::GemSet0) + pack);
+    EXPECT_EQ(FormatThousands(Purchaser::GemsOf(product)), shown[pack]);
+    EXPECT_EQ(TextOf(fmt::format("Shop/gemSet{}/amount", pack)), shown[pack]);
+    EXPECT_EQ(TextOf(fmt::format("Shop/gemSetUG{}/amount", pack)), shown[pack]);
+  }
 }
 
 TEST(Shop, DuringTheTutorialTheFreeCrateIsReadyWhereTheStripOpens) {

@@ -5,14 +5,14 @@ import Clank
 Button {
     id: pack
 
-    property alias amountText: amount.text
     property int tier: 0
 
     width: 300
     height: 300
 
     Icon { x: (pack.width - size) / 2; y: 24; size: 96 + pack.tier * 8; name: "gem"; color: Theme.gem }
-    Title { objectName: "amount"; id: amount; x: 16; y: 146; width: pack.width - 32; height: 56; color: Theme.gem }
+    // Code writes the gems that the pack grants.
+    Title { objectName: "amount"; x: 16; y: 146; width: pack.width - 32; height: 56; color: Theme.gem }
     Label {
         objectName: "price"
         x: 16

@@ -31,13 +31,13 @@ Page {
         columns: 4
         spacing: Theme.gap
 
-        GemPack { objectName: gems.prefix + "0"; amountText: "100"; tier: 0 }
-        GemPack { objectName: gems.prefix + "1"; amountText: "200"; tier: 1 }
-        GemPack { objectName: gems.prefix + "2"; amountText: "500"; tier: 2 }
-        GemPack { objectName: gems.prefix + "3"; amountText: "1,300"; tier: 3 }
-        GemPack { objectName: gems.prefix + "4"; amountText: "3,000"; tier: 4 }
-        GemPack { objectName: gems.prefix + "5"; amountText: "10,000"; tier: 5 }
-        GemPack { objectName: gems.prefix + "6"; amountText: "25,000"; tier: 6 }
+        GemPack { objectName: gems.prefix + "0"; tier: 0 }
+        GemPack { objectName: gems.prefix + "1"; tier: 1 }
+        GemPack { objectName: gems.prefix + "2"; tier: 2 }
+        GemPack { objectName: gems.prefix + "3"; tier: 3 }
+        GemPack { objectName: gems.prefix + "4"; tier: 4 }
+        GemPack { objectName: gems.prefix + "5"; tier: 5 }
+        GemPack { objectName: gems.prefix + "6"; tier: 6 }
     }
     component Arrow: Clip {
         width: 80
