@@ -21,6 +21,11 @@ struct ServerTime {
   /// The same for the day's title shots.
   static void GetServerTimestampTitleShot();
   static void SetServerTimestampTitleShot();
+
+  /// What a new day for the championship, or for title shots, sets going. It reaches the topics above this, so the
+  /// gateway component fills these in; until it does, a new day only sets the flags above.
+  static inline void (*m_OnChampionshipReset)() = nullptr;
+  static inline void (*m_OnTitleShotReset)() = nullptr;
 };
 
 }  // namespace clank

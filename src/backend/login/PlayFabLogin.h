@@ -53,9 +53,6 @@ class PlayFabLogin final : public CSingleton<PlayFabLogin>,
   /// The menu cannot do without the answer that has just failed, so it is asked for again shortly.
   static void RetryLoginData();
 
-  /// Answers with CFabEvent_ReconnectSuccess, or with a CFabEvent_ReconnectLogin that prompts.
-  static void TestConnectionValid();
-
  private:
   enum class EMissing { Nothing, OwnRecord, Everything };
 
