@@ -11,8 +11,8 @@
 #include "economy/crates/CrateBox.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Theme.h"
-#include "frontend/menu/MainMenuMasterUI.h"
 #include "frontend/sound/SoundManager.h"
+#include "frontend/widgets/MainMenuScreen.h"
 #include "modes/championship/ChampionshipBracket.h"
 #include "modes/underground/UndergroundLeague.h"
 
