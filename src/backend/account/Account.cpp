@@ -79,10 +79,6 @@ void Account::UpdateIAPData(const std::string& data) {
   CallServerFunction("SetGoldGemIAPData", {{"currentGoldGemIAP", data}});
 }
 
-void Account::UpdateOnlineDebugText(const std::string& debugText) {
-  SendRequest(ExecuteCloudScript{"UpdateOnlineDebugText", {{"addText", debugText}, {"canDebug", "1"}}});
-}
-
 void Account::ResetAllPlayerData() {
   Session::m_FinishedAllDataLoading = Session::m_FinishLoadedChampData = false;
   // Without this no bracket would be loaded again, and the menu would wait for good.

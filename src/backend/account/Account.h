@@ -19,8 +19,6 @@ struct Account {
   static void AddPlayerIAPBoughtCount();
   /// Stores the purchase tally.
   static void UpdateIAPData(const std::string& data);
-  /// Adds a line to the player's diagnostics.
-  static void UpdateOnlineDebugText(const std::string& debugText);
 
   /// Starts the career again on the server, and then fetches everything as after a login.
   static void ResetAllPlayerData();

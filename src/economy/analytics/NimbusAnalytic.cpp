@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/account/Account.h"
+#include "backend/gateway/Diagnostics.h"
 #include "backend/gateway/Session.h"
 #include "core/app/CGameManager.h"
 #include "core/app/GameInstance.h"
@@ -165,7 +165,7 @@ void NimbusAnalytic::SendCrashLogToServer(bool isSentOnThatFrame) {
     if (!IsMobileDevice() || m_CrashCount >= kCrashReportsPerRun || !Session::PlayerLoginIsValid()) return;
     Log::Info("{}", m_CrashString);
     ++m_CrashCount;
-    Account::UpdateOnlineDebugText(std::exchange(m_CrashString, ""));
+    Diagnostics::UpdateOnlineDebugText(std::exchange(m_CrashString, ""));
   }
   m_HasCrashLog = false;
 }
