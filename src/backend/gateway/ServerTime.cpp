@@ -4,6 +4,7 @@
 #include "backend/gateway/Requests.h"
 #include "core/events/AppEvents.h"
 #include "core/framework/CEventManager.h"
+#include "core/services/Service.h"
 #include "engine/base/Format.h"
 
 namespace clank {
@@ -45,7 +46,7 @@ void ServerTime::GetServerTimestamp() {
   CallServerFunction("GetServerTimestamp", {}, [](const FunctionResult& result) {
     if (!result.ReturnedTrue()) return;
     m_IsChampionshipReset = true;
-    if (m_OnChampionshipReset) m_OnChampionshipReset();
+    Service<NewServerDay>::Get().ChampionshipReset();
   });
 }
 
@@ -57,7 +58,7 @@ void ServerTime::GetServerTimestampTitleShot() {
   CallServerFunction("GetServerTimestampTitleShot", {}, [](const FunctionResult& result) {
     if (!result.ReturnedTrue()) return;
     m_IsTitleShotReset = true;
-    if (m_OnTitleShotReset) m_OnTitleShotReset();
+    Service<NewServerDay>::Get().TitleShotReset();
   });
 }
 

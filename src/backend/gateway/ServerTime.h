@@ -21,11 +21,14 @@ struct ServerTime {
   /// The same for the day's title shots.
   static void GetServerTimestampTitleShot();
   static void SetServerTimestampTitleShot();
+};
 
-  /// What a new day for the championship, or for title shots, sets going. It reaches the topics above this, so the
-  /// gateway component fills these in; until it does, a new day only sets the flags above.
-  static inline void (*m_OnChampionshipReset)() = nullptr;
-  static inline void (*m_OnTitleShotReset)() = nullptr;
+/// What a new day on the server's clock sets going in the topics above the gateway. The gateway component provides it
+/// as a Service; without it, a new day only sets the flags of ServerTime.
+struct NewServerDay {
+  virtual ~NewServerDay() = default;
+  virtual void ChampionshipReset() {}
+  virtual void TitleShotReset() {}
 };
 
 }  // namespace clank

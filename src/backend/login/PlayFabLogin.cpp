@@ -26,24 +26,21 @@ bool IsInMainMenu() {
   return GameInstance::m_CurrentSceneIndex == FightType::kMainMenu;
 }
 
-void StartChampionshipDay() {
-  // An age that is not known yet counts as 0.
-  if (std::max(GameInstance::m_PlayerAge, 0) % kDaysBetweenInventoryUploads == 0) {
-    PlayFabSaveData::m_CanSyncInventoryToCloud = true;
-  }
-  if (Session::m_FinishedAllDataLoading) ChampionshipBracket::ChampionshipReachNextRoundCheck();
-}
-
-void StartTitleShotDay() {
-  if (Session::m_FinishedAllDataLoading) UndergroundLeague::TitleShotNextRoundCheck();
-}
-
 // From the start of the run, since the server's answers do not wait for the component.
-[[maybe_unused]] const bool kHearsNewDays = [] {
-  ServerTime::m_OnChampionshipReset = StartChampionshipDay;
-  ServerTime::m_OnTitleShotReset = StartTitleShotDay;
-  return true;
-}();
+struct TopicsNewDay final : NewServerDay {
+  void ChampionshipReset() override {
+    // An age that is not known yet counts as 0.
+    if (std::max(GameInstance::m_PlayerAge, 0) % kDaysBetweenInventoryUploads == 0) {
+      PlayFabSaveData::m_CanSyncInventoryToCloud = true;
+    }
+    if (Session::m_FinishedAllDataLoading) ChampionshipBracket::ChampionshipReachNextRoundCheck();
+  }
+  void TitleShotReset() override {
+    if (Session::m_FinishedAllDataLoading) UndergroundLeague::TitleShotNextRoundCheck();
+  }
+};
+
+Service<NewServerDay>::Provider<TopicsNewDay> providedNewDay;
 
 }  // namespace
 

@@ -4,11 +4,15 @@
 #include "backend/account/OwnRecord.h"
 #include "backend/account/SignIn.h"
 #include "backend/cloud/CCloudSaving.h"
+#include "backend/cloud/PlayFabSaveData.h"
 #include "backend/events/BackendEvents.h"
+#include "backend/gateway/ServerTime.h"
 #include "backend/gateway/Session.h"
 #include "backend/gateway/TitleSwitches.h"
 #include "core/app/FightType.h"
+#include "core/app/GameInstance.h"
 #include "core/inventory/InventoryBase.h"
+#include "core/services/Service.h"
 #include "engine/storage/Preferences.h"
 #include "platform/account/DeviceId.h"
 #include "platform/settings/Settings.h"
@@ -164,6 +168,16 @@ TEST_F(Gateway, TheEditorNeedsACustomId) {
     SignIn::PF_Login(true);
     RunFrames(2);
     EXPECT_EQ(Session::PlayerLoginIsValid(), !id.empty());
+  }
+}
+
+// The gateway hears of a new day below the topics, and only the component above them can act on it.
+TEST(ServerDays, ANewChampionshipDayAsksForTheInventoryUploadEveryThirdDayOfTheAccount) {
+  for (const auto& [age, uploads] : {std::pair{-1, true}, {3, true}, {4, false}}) {
+    GameInstance::m_PlayerAge = age;
+    PlayFabSaveData::m_CanSyncInventoryToCloud = false;
+    Service<NewServerDay>::Get().ChampionshipReset();
+    EXPECT_EQ(PlayFabSaveData::m_CanSyncInventoryToCloud, uploads) << "at the age of " << age;
   }
 }
 
