@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "backend/cloud/PlayFabSaveData.h"
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/profile/CPlayerData.h"
 #include "fixtures/Profiles.h"
 #include "platform/web/WebTransport.h"

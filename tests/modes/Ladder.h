@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "backend/gateway/Requests.h"
+#include "backend/gateway/Session.h"
 #include "core/app/GameInstance.h"
 #include "core/profile/CPlayerData.h"
 #include "fixtures/Profiles.h"
+#include "modes/championship/Championship.h"
 #include "protocol/api/Leaderboards.h"
 #include "protocol/api/PlayerData.h"
+#include "protocol/api/SignIn.h"
 #include "protocol/rules/Secrets.h"
 #include "support/Ask.h"
 #include "support/Launch.h"
@@ -34,14 +36,14 @@ class Ladder : public testing::Test {
 
   /// Goes on as a new account, and returns its id.
   static std::string Join(const std::string& name, int rating = 11000, int wins = 0) {
-    PlayFabLogin::m_PlayerPlayFabID = Ask(protocol::LoginWithAndroidDeviceID{protocol::NewSecret(), true}).PlayFabId;
-    PlayFabLogin::m_HasLogin = true;
+    Session::m_PlayerPlayFabID = Ask(protocol::LoginWithAndroidDeviceID{protocol::NewSecret(), true}).PlayFabId;
+    Session::m_HasLogin = true;
     CPlayerData::m_PlayerName = name;
     SendRequest(protocol::UpdateUserTitleDisplayName{name});
     CallServerFunction("SetChampionshipElo", {{"eloPointSet", rating}, {"forceSet", 1}});
-    if (wins > 0) PlayFabLogin::AddChampionshipWinCountCache(PlayFabLogin::m_PlayerPlayFabID, wins);
+    if (wins > 0) Championship::AddChampionshipWinCountCache(Session::m_PlayerPlayFabID, wins);
     Settle();
-    return PlayFabLogin::m_PlayerPlayFabID;
+    return Session::m_PlayerPlayFabID;
   }
 
   /// A published robot with these totals.

@@ -1,8 +1,8 @@
 #include "backend/account/Account.h"
 
 #include "backend/cloud/PlayFabSaveData.h"
-#include "backend/gateway/PlayFabLogin.h"
 #include "backend/gateway/Requests.h"
+#include "backend/login/PlayFabLogin.h"
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
@@ -34,7 +34,7 @@ void ApplyAccountInfo(const AccountInfo& account) {
   GameInstance::m_IsNewTypeUserTest = WholeDays(kNewUserTestStart, account.FirstLogin) >= 1;
   GameInstance::m_LoginDateTime = static_cast<double>(account.LastLogin);
   CEventManager::QueueEvent(CFabEvent_GetAccountInfoSuccess{});
-  Account::m_UserPropertyIndex = static_cast<int>(account.FirstLogin % 2);
+  Session::m_UserPropertyIndex = static_cast<int>(account.FirstLogin % 2);
   NimbusAnalytic::SetUserProperty();
   NimbusAnalytic::RetentionCheck();
 
@@ -77,10 +77,6 @@ void Account::AddPlayerIAPBoughtCount() {
 
 void Account::UpdateIAPData(const std::string& data) {
   CallServerFunction("SetGoldGemIAPData", {{"currentGoldGemIAP", data}});
-}
-
-void Account::UpdateOnlineDebugText(const std::string& debugText) {
-  SendRequest(ExecuteCloudScript{"UpdateOnlineDebugText", {{"addText", debugText}, {"canDebug", "1"}}});
 }
 
 void Account::ResetAllPlayerData() {

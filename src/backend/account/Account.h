@@ -6,9 +6,6 @@ namespace clank {
 
 /// The player's account: its name, its age, its end, and what the operator can read there. A base of PlayFabLogin.
 struct Account {
-  /// 0 or 1 for the account's whole life, so that two groups of players can be compared.
-  static inline int m_UserPropertyIndex = 0;
-
   /// Gives the profile the account's name and age. When another device has used the account since, this one takes it
   /// over and loads the cloud save.
   static void PF_GetAccountInfo(const std::string& playfabID);
@@ -22,8 +19,6 @@ struct Account {
   static void AddPlayerIAPBoughtCount();
   /// Stores the purchase tally.
   static void UpdateIAPData(const std::string& data);
-  /// Adds a line to the player's diagnostics.
-  static void UpdateOnlineDebugText(const std::string& debugText);
 
   /// Starts the career again on the server, and then fetches everything as after a login.
   static void ResetAllPlayerData();

@@ -2,13 +2,13 @@
 
 #include <span>
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
 #include "core/inventory/InventoryBase.h"
 #include "core/profile/CPlayerData.h"
 #include "economy/analytics/NimbusAnalytic.h"
 #include "engine/base/Format.h"
+#include "modes/championship/Championship.h"
 
 namespace clank {
 namespace {
@@ -35,7 +35,7 @@ void SkipTutorial() {
 
 void ForceMastery() {
   GameInstance::m_IsMasteryRestarting = false;
-  PlayFabLogin::AddUserReadOnlyMasteryLevel();
+  Championship::AddUserReadOnlyMasteryLevel();
   CPlayerData::ResetDataMastery();
   CEventManager::QueueEvent(CEventPlayer_ChangeScene{ELevelName::Start});
 }

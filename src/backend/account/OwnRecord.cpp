@@ -4,12 +4,16 @@
 
 #include "backend/account/OperatorCommands.h"
 #include "backend/cloud/PlayFabSaveData.h"
-#include "backend/gateway/PlayFabLogin.h"
 #include "backend/gateway/Requests.h"
+#include "backend/login/PlayFabLogin.h"
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
 #include "core/profile/MasteryTags.h"
+#include "modes/championship/Championship.h"
+#include "modes/championship/ChampionshipBracket.h"
+#include "modes/quickfight/QuickFight.h"
+#include "modes/underground/UndergroundLeague.h"
 #include "protocol/api/PlayerData.h"
 #include "social/friends/PlayFabFriendGroup.h"
 
@@ -43,13 +47,13 @@ void ClearCommand() {
 }
 
 void ApplyTier(std::optional<int> tier) {
-  if (!tier) return PlayFabLogin::SetUserReadOnlyChampionshipTier(Session::m_PlayerPlayFabID, 1);
-  PlayFabLogin::m_ChampionshipTier = *tier;
-  PlayFabLogin::EvaluateMaxChampionshipPlayerCount();
+  if (!tier) return Championship::SetUserReadOnlyChampionshipTier(Session::m_PlayerPlayFabID, 1);
+  Championship::m_ChampionshipTier = *tier;
+  ChampionshipBracket::EvaluateMaxChampionshipPlayerCount();
   if (*tier == CPlayerData::m_PlayerRank) return;
   CPlayerData::m_PlayerRank = std::clamp(*tier, 1, kHighestTier);
   CEventManager::QueueEvent(CEventPlayer_TierMoreThanServer{});
-  PlayFabLogin::GetChampionshipEloLeaderboardAroundPlayer();
+  ChampionshipBracket::GetChampionshipEloLeaderboardAroundPlayer();
 }
 
 void ApplyMastery(std::optional<int> level) {
@@ -67,11 +71,11 @@ void ApplyMastery(std::optional<int> level) {
 void ApplyLeagueRank(std::optional<int> rank) {
   if (!rank && !CPlayerData::m_HasUnlockedUGMode) return;
   if (rank) {
-    PlayFabLogin::m_UGLeagueRank = *rank;
+    UndergroundLeague::m_UGLeagueRank = *rank;
   } else {
-    PlayFabLogin::AddUGLeagueElo(-1);  // Puts the player on the board.
+    UndergroundLeague::AddUGLeagueElo(-1);  // Puts the player on the board.
   }
-  PlayFabLogin::GetUGLeagueEloLeaderboardAroundPlayer(PlayFabLogin::kCurrentSeason);
+  UndergroundLeague::GetUGLeagueEloLeaderboardAroundPlayer(UndergroundLeague::kCurrentSeason);
 }
 
 void ApplyStanding(const TextMap& record) {
@@ -88,10 +92,10 @@ void ApplyStanding(const TextMap& record) {
 
 void FinishGetUserReadOnlyData() {
   if (std::exchange(OwnRecord::m_StartedLeaderboardLoading, true)) return;
-  PlayFabLogin::EvaluateLoadChampionshipLocalData();
-  PlayFabLogin::Instance()->StartStep(PlayFabLogin::DelayGetEloLeaderboardAroundPlayer());
-  PlayFabLogin::GetTitleMatchWinLostReadOnlyData(Session::m_PlayerPlayFabID);
-  PlayFabLogin::GetCurrentTitleMatchHolder();
+  ChampionshipBracket::EvaluateLoadChampionshipLocalData();
+  PlayFabLogin::Instance()->StartStep(QuickFight::DelayGetEloLeaderboardAroundPlayer());
+  UndergroundLeague::GetTitleMatchWinLostReadOnlyData(Session::m_PlayerPlayFabID);
+  UndergroundLeague::GetCurrentTitleMatchHolder();
 }
 
 void ApplyRecord(const UserDataResult& record) {

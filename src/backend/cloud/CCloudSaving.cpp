@@ -1,6 +1,7 @@
 #include "backend/cloud/CCloudSaving.h"
 
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/account/SignIn.h"
+#include "backend/gateway/Session.h"
 #include "core/app/GameInstance.h"
 #include "core/events/AppEvents.h"
 #include "core/framework/CEventManager.h"
@@ -26,21 +27,21 @@ TimedStep SignInAtLaunch() {
     CCloudSaving::ConnectGameService();
     co_return;
   }
-  PlayFabLogin::TestConnectionValid();
-  if (!std::exchange(GameInstance::m_CanStartLoadingScreen, true)) PlayFabLogin::GameServiceSignInFailed();
+  Session::TestConnectionValid();
+  if (!std::exchange(GameInstance::m_CanStartLoadingScreen, true)) SignIn::GameServiceSignInFailed();
 }
 
 void OnPlayerLoginSuccess() {
   CEventManager::QueueEvent(CEventPlayer_OnGameServiceLoginSuccess{});
   GameInstance::m_CanStartLoadingScreen = true;
-  IsAndroid() ? CCloudSaving::LoadExternalAuthenticationCredentials() : PlayFabLogin::GameServiceSignInFailed();
+  IsAndroid() ? CCloudSaving::LoadExternalAuthenticationCredentials() : SignIn::GameServiceSignInFailed();
   if (std::exchange(GameInstance::m_IsPressedShowAchievementButton, false)) AchievementManager::ShowAchievementsUI();
 }
 
 void OnAuthStatusChange(bool isAuthenticated) {
   if (isAuthenticated) return OnPlayerLoginSuccess();
   // A sign-out, or a sign-in that the player turned down; before any login, that one goes by device id.
-  if (!std::exchange(GameInstance::m_CanStartLoadingScreen, true)) PlayFabLogin::GameServiceSignInFailed();
+  if (!std::exchange(GameInstance::m_CanStartLoadingScreen, true)) SignIn::GameServiceSignInFailed();
   SignIn::RememberSignInMethod(ESignInMethod::DeviceId);
 }
 
@@ -55,15 +56,15 @@ void CCloudSaving::Start() {
 }
 
 void CCloudSaving::ConnectGameService() {
-  PlayFabLogin::TestConnectionValid();
+  Session::TestConnectionValid();
   GameService::SignIn();
 }
 
 void CCloudSaving::LoadExternalAuthenticationCredentials() {
   // After a sign-out the code must not be linked again.
-  if (!IsAuthenticated()) return PlayFabLogin::GameServiceSignInFailed();
-  PlayFabLogin::GameServiceSignInSuccess(GameService::AccountCode());
-  PlayFabLogin::PF_LinkGameService(GameService::AccountCode());
+  if (!IsAuthenticated()) return SignIn::GameServiceSignInFailed();
+  SignIn::GameServiceSignInSuccess(GameService::AccountCode());
+  SignIn::PF_LinkGameService(GameService::AccountCode());
 }
 
 }  // namespace clank

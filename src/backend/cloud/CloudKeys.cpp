@@ -1,6 +1,5 @@
 #include "backend/cloud/CloudKeys.h"
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
 #include "core/inventory/InventoryBase.h"
@@ -8,6 +7,8 @@
 #include "core/records/ProfileRecords.h"
 #include "core/save/CInventorySaveData.h"
 #include "engine/base/Format.h"
+#include "modes/global/GlobalPoints.h"
+#include "modes/underground/UndergroundLeague.h"
 
 namespace clank {
 namespace {
@@ -90,8 +91,8 @@ CloudKey Balance(std::string name, int& amount) {
 }
 
 CloudKey GlobalWinCount() {
-  return {"GlobalWinCount", [] { return ToText(PlayFabLogin::m_GlobalRankPlayerData->winCount); },
-          [](const std::string& text) { PlayFabLogin::m_GlobalRankPlayerData->winCount = FromText<int>(text); }};
+  return {"GlobalWinCount", [] { return ToText(GlobalPoints::m_GlobalRankPlayerData->winCount); },
+          [](const std::string& text) { GlobalPoints::m_GlobalRankPlayerData->winCount = FromText<int>(text); }};
 }
 
 CloudKey InRecord(std::string name, RecordText field, const std::function<std::string()>& build) {
@@ -133,7 +134,7 @@ CloudBatch Robots(std::string_view prefix, std::size_t first) {
 }
 
 void FetchLeagueStanding() {
-  PlayFabLogin::GetUGLeagueEloLeaderboardAroundPlayer(PlayFabLogin::kCurrentSeason);
+  UndergroundLeague::GetUGLeagueEloLeaderboardAroundPlayer(UndergroundLeague::kCurrentSeason);
 }
 
 CloudBatch Offers() {

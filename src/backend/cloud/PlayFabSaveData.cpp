@@ -2,9 +2,9 @@
 
 #include "backend/cloud/PlayFabSaveData.h"
 
-#include "backend/account/Account.h"
 #include "backend/cloud/CloudKeys.h"
 #include "backend/cloud/UnsentMarks.h"
+#include "backend/gateway/Diagnostics.h"
 #include "backend/gateway/Requests.h"
 #include "core/app/CGameManager.h"
 #include "core/app/GameInstance.h"
@@ -123,7 +123,7 @@ void PlayFabSaveData::SaveCloudData() {
   if (const std::string reason = ReasonToSkip(upload); !reason.empty()) {
     constexpr std::string_view kSkipped = "Error: Cloud save failed and skipped";
     Log::Warning("{}", kSkipped);
-    Account::UpdateOnlineDebugText(fmt::format("Version : {} {} - {}", Application::Version(), kSkipped, reason));
+    Diagnostics::UpdateOnlineDebugText(fmt::format("Version : {} {} - {}", Application::Version(), kSkipped, reason));
     return;
   }
   Log::Info("Cloud save success");

@@ -1,19 +1,16 @@
 #include "backend/gateway/ServerTime.h"
 
-#include "backend/cloud/PlayFabSaveData.h"
 #include "backend/events/BackendEvents.h"
-#include "backend/gateway/PlayFabLogin.h"
 #include "backend/gateway/Requests.h"
-#include "core/app/GameInstance.h"
 #include "core/events/AppEvents.h"
 #include "core/framework/CEventManager.h"
+#include "core/services/Service.h"
 #include "engine/base/Format.h"
 
 namespace clank {
 namespace {
 
 constexpr int kRetriesPerRun = 5;
-constexpr int kDaysBetweenInventoryUploads = 3;
 
 bool isAskingForTimeAway = false;
 int retries = 0;
@@ -49,11 +46,7 @@ void ServerTime::GetServerTimestamp() {
   CallServerFunction("GetServerTimestamp", {}, [](const FunctionResult& result) {
     if (!result.ReturnedTrue()) return;
     m_IsChampionshipReset = true;
-    // An age that is not known yet counts as 0.
-    if (std::max(GameInstance::m_PlayerAge, 0) % kDaysBetweenInventoryUploads == 0) {
-      PlayFabSaveData::m_CanSyncInventoryToCloud = true;
-    }
-    if (Session::m_FinishedAllDataLoading) PlayFabLogin::ChampionshipReachNextRoundCheck();
+    Service<NewServerDay>::Get().ChampionshipReset();
   });
 }
 
@@ -65,7 +58,7 @@ void ServerTime::GetServerTimestampTitleShot() {
   CallServerFunction("GetServerTimestampTitleShot", {}, [](const FunctionResult& result) {
     if (!result.ReturnedTrue()) return;
     m_IsTitleShotReset = true;
-    if (Session::m_FinishedAllDataLoading) PlayFabLogin::TitleShotNextRoundCheck();
+    Service<NewServerDay>::Get().TitleShotReset();
   });
 }
 

@@ -23,4 +23,12 @@ struct ServerTime {
   static void SetServerTimestampTitleShot();
 };
 
+/// What a new day on the server's clock sets going in the topics above the gateway. The gateway component provides it
+/// as a Service; without it, a new day only sets the flags of ServerTime.
+struct NewServerDay {
+  virtual ~NewServerDay() = default;
+  virtual void ChampionshipReset() {}
+  virtual void TitleShotReset() {}
+};
+
 }  // namespace clank

@@ -11,6 +11,8 @@ struct Session {
   /// Only the login with a custom id sets it.
   static inline std::string m_PlayerEntityID;
   static inline bool m_HasLogin = false;
+  /// 0 or 1 for the account's whole life, so that two groups of players can be compared.
+  static inline int m_UserPropertyIndex = 0;
 
   /// The championship bracket is ready, which is the last thing that the main menu waits for.
   static inline bool m_FinishLoadedChampData = false;
@@ -18,6 +20,9 @@ struct Session {
   static inline bool m_FinishedAllDataLoading = false;
 
   static bool PlayerLoginIsValid() { return !m_PlayerPlayFabID.empty(); }
+
+  /// Answers with CFabEvent_ReconnectSuccess, or with a CFabEvent_ReconnectLogin that prompts.
+  static void TestConnectionValid();
 };
 
 }  // namespace clank

@@ -1,8 +1,8 @@
 #include "backend/gateway/TitleSwitches.h"
 
-#include "backend/account/Account.h"
 #include "backend/events/BackendEvents.h"
 #include "backend/gateway/Requests.h"
+#include "backend/gateway/Session.h"
 #include "core/app/GameInstance.h"
 #include "core/events/AppEvents.h"
 #include "core/framework/CEventManager.h"
@@ -52,7 +52,7 @@ void ApplySwitches(const FunctionResult& result) {
     if (!value) return;
     *field = *value;
   }
-  if (Account::m_UserPropertyIndex == 1) TitleSwitches::m_NewbieIndicatorLevelMax *= kLongerHints;
+  if (Session::m_UserPropertyIndex == 1) TitleSwitches::m_NewbieIndicatorLevelMax *= kLongerHints;
   if (const std::string* rarities = FindText(data, "UGVendorRarityStar")) ApplyVendorRarities(*rarities);
 }
 

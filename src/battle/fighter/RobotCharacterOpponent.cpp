@@ -1,4 +1,4 @@
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "battle/fighter/CharacterMovement.h"
 #include "battle/fighter/RobotCharacter.h"
 #include "battle/match/CGameMode.h"
@@ -9,6 +9,7 @@
 #include "core/profile/CPlayerData.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Label.h"
+#include "modes/opponents/OpponentRecords.h"
 
 namespace clank {
 namespace {
@@ -24,10 +25,10 @@ void ChallengeRealPlayer(const PlayerCustomPlayfabData& player) {
 }
 
 const PlayerCustomPlayfabData& UndergroundOpponent(bool canBeOnline) {
-  if (GameInstance::m_IsTitleMatchFight) return PlayFabLogin::m_UGTitleMatchPlayerData;
-  if (!canBeOnline || !GameInstance::m_IsOnlinePlay) return PlayFabLogin::m_UGQuickFightPlayerData;
-  return CPlayerData::m_CurrentGameMode == EGameMode::UG ? PlayFabLogin::m_OnlineMatchPlayerData
-                                                         : PlayFabLogin::m_OnlineBaseMatchPlayerData;
+  if (GameInstance::m_IsTitleMatchFight) return OpponentRecords::m_UGTitleMatchPlayerData;
+  if (!canBeOnline || !GameInstance::m_IsOnlinePlay) return OpponentRecords::m_UGQuickFightPlayerData;
+  return CPlayerData::m_CurrentGameMode == EGameMode::UG ? OpponentRecords::m_OnlineMatchPlayerData
+                                                         : OpponentRecords::m_OnlineBaseMatchPlayerData;
 }
 
 void Grow(int& stat, float amount) {
@@ -55,11 +56,11 @@ void RobotCharacter::ChooseOpponentMachine() {
       ScaleForReincarnations();
       return ShowNames(m_Machine.m_Name, m_Machine.m_OwnerName);
     case EOpponent::RankedPlayer:
-      ChallengeRealPlayer(PlayFabLogin::m_GlobalSingleFightPlayerData);
-      UseRecord(PlayFabLogin::m_GlobalSingleFightMachineData);
-      return ShowNames(m_Machine.m_Name, PlayFabLogin::m_GlobalSingleFightMachineData.m_OwnerName);
+      ChallengeRealPlayer(OpponentRecords::m_GlobalSingleFightPlayerData);
+      UseRecord(OpponentRecords::m_GlobalSingleFightMachineData);
+      return ShowNames(m_Machine.m_Name, OpponentRecords::m_GlobalSingleFightMachineData.m_OwnerName);
     case EOpponent::League:
-      return UseListedRobot(PlayFabLogin::m_UGLeagueFightPlayerData);
+      return UseListedRobot(OpponentRecords::m_UGLeagueFightPlayerData);
     case EOpponent::Underground:
       UseListedRobot(UndergroundOpponent(fight.canBeOnline));
       if (fight.partners == EPartners::OwnSquad && m_NameTextTopTag) m_NameTextTopTag->SetText(m_NameTextTop->Text());
@@ -97,11 +98,11 @@ void RobotCharacter::Generate(int winAmount, EGameMode gameMode) {
 }
 
 void RobotCharacter::ChooseQuickFightOpponent() {
-  if (CPlayerData::m_WinStreak >= Random::Int(0, 1) && PlayFabLogin::m_HasLogin &&
-      PlayFabLogin::m_QuickFightMachineData.isRealPlayerData) {
-    ChallengeRealPlayer(PlayFabLogin::m_QuickFightPlayerData);
-    UseRecord(PlayFabLogin::m_QuickFightMachineData);
-    ShowNames(m_Machine.m_Name, PlayFabLogin::m_QuickFightPlayerData.playerName);
+  if (CPlayerData::m_WinStreak >= Random::Int(0, 1) && Session::m_HasLogin &&
+      OpponentRecords::m_QuickFightMachineData.isRealPlayerData) {
+    ChallengeRealPlayer(OpponentRecords::m_QuickFightPlayerData);
+    UseRecord(OpponentRecords::m_QuickFightMachineData);
+    ShowNames(m_Machine.m_Name, OpponentRecords::m_QuickFightPlayerData.playerName);
   } else {
     Generate(CPlayerData::m_WinStreak, GetBaseOrMasteryGameMode());
     m_NameTextTop->SetText(GameInstance::GetRandomName());
@@ -109,20 +110,20 @@ void RobotCharacter::ChooseQuickFightOpponent() {
 }
 
 void RobotCharacter::ChooseTagTeamRobot() {
-  if (m_TeamIndex == 0 && PlayFabLogin::m_HasLogin && PlayFabLogin::m_TagTeamPartnerMachineData.isRealPlayerData) {
-    UseRecord(PlayFabLogin::m_TagTeamPartnerMachineData);
-    ShowNames(m_Machine.m_Name, PlayFabLogin::m_TagPartnerRobotsData.playerName);
+  if (m_TeamIndex == 0 && Session::m_HasLogin && OpponentRecords::m_TagTeamPartnerMachineData.isRealPlayerData) {
+    UseRecord(OpponentRecords::m_TagTeamPartnerMachineData);
+    ShowNames(m_Machine.m_Name, OpponentRecords::m_TagPartnerRobotsData.playerName);
   } else {
     Generate(CPlayerData::m_TagTeamWinAmount, GetBaseOrMasteryGameMode());
   }
 }
 
 void RobotCharacter::ChooseChampionshipOpponent() {
-  const CustomMachineData& record = PlayFabLogin::m_ChampionshipMachineData;
-  ChallengeRealPlayer(PlayFabLogin::m_ChampionshipOpponentPlayerData);
+  const CustomMachineData& record = OpponentRecords::m_ChampionshipMachineData;
+  ChallengeRealPlayer(OpponentRecords::m_ChampionshipOpponentPlayerData);
   const bool isUsable = record.ENMax != 0;
   isUsable ? UseRecord(record) : Generate(0, GetBaseOrMasteryGameMode());
-  ShowNames(isUsable ? m_Machine.m_Name : record.m_Name, PlayFabLogin::m_ChampionshipOpponentPlayerData.playerName);
+  ShowNames(isUsable ? m_Machine.m_Name : record.m_Name, OpponentRecords::m_ChampionshipOpponentPlayerData.playerName);
 }
 
 void RobotCharacter::BecomePracticeTarget() {

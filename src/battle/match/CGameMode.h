@@ -16,7 +16,7 @@ class ChampionshipWinScreenUI;
 class ChampionshipWinStreakScreenUI;
 class HPBar;
 class Label;
-class MainMenuMasterUI;
+class MainMenuScreen;
 class RobotCharacter;
 class RobotRigSetup;
 class SwitchRobotGroup;
@@ -165,7 +165,7 @@ class CGameMode final : public CSingleton<CGameMode> {
   /// What the main menu shows for one game mode.
   struct MenuSet {
     Ref<GameObject> menuGroup, inventoryGroup, background;
-    Ref<MainMenuMasterUI> menu;
+    Ref<MainMenuScreen> menu;
     Ref<RobotRigSetup> robot;
   };
   MenuSet m_BaseMenu, m_UGMenu;

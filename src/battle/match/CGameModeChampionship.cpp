@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "battle/match/CGameMode.h"
 #include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
@@ -9,6 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "frontend/sound/SoundManager.h"
+#include "modes/championship/Championship.h"
+#include "modes/championship/ChampionshipBracket.h"
+#include "modes/opponents/OpponentChoice.h"
 #include "modes/results/EndScreens.h"
 
 namespace clank {
@@ -43,19 +46,19 @@ int ValueAt(const Step (&steps)[Count], int position) {
 }
 
 int OpponentsUnbeaten() {
-  return PlayFabLogin::m_ChampMaxPlayerCountPublic - 1 - GameInstance::m_ChampionshipWinCount;
+  return ChampionshipBracket::m_ChampMaxPlayerCountPublic - 1 - GameInstance::m_ChampionshipWinCount;
 }
 
 const char* PromotionRule() {
-  const int players = PlayFabLogin::m_ChampMaxPlayerCountPublic;
+  const int players = ChampionshipBracket::m_ChampMaxPlayerCountPublic;
   if (players < 8) return "Win 6 times to get promoted instantly!";
   return players > 10 ? "Win 14 times to get promoted instantly!" : "Win 9 times to get promoted instantly!";
 }
 
 /// Adds to the player's row of the bracket, and returns what it held before.
 int AddToOwnWinCount(int amount) {
-  for (const auto& row : PlayFabLogin::m_ChampionshipPlayerDataList) {
-    if (row->playfabID == PlayFabLogin::m_PlayerPlayFabID) return std::exchange(row->winCount, row->winCount + amount);
+  for (const auto& row : ChampionshipBracket::m_ChampionshipPlayerDataList) {
+    if (row->playfabID == Session::m_PlayerPlayFabID) return std::exchange(row->winCount, row->winCount + amount);
   }
   return 0;
 }
@@ -111,7 +114,7 @@ void CGameMode::ChampionshipMatchEnd(bool skipChampionship) {
   if (GameInstance::m_ChampionshipMatchCount >= GameInstance::m_ChampionshipOpponentCount)
     return EndChampionshipSeries();
 
-  PlayFabLogin::SetChampionshipFightOpponent(GameInstance::m_ChampionshipMatchCount);
+  OpponentChoice::SetChampionshipFightOpponent(GameInstance::m_ChampionshipMatchCount);
   skipChampionship ? BackToMainMenu()
                    : StartStep(ChangeLevelDelayed(FightTypes::Of(kChampionship).level, kChampionship, kNextMatchDelay));
 }
@@ -123,12 +126,12 @@ void CGameMode::EndChampionshipSeries() {
   const bool isInstantWin = OpponentsUnbeaten() <= 0;
   if (isInstantWin) {
     Log::Info("Straightaway promote");
-    PlayFabLogin::ChampionshipInstantWin();
+    Championship::ChampionshipInstantWin();
   }
   if (wins + bonus <= 0 && m_IsSkipChampionship) return OnPressChampionshipEndWinStreakScreenCloseButton();
 
   const int oldTotal = AddToOwnWinCount(wins + bonus);
-  if (wins + bonus > 0) PlayFabLogin::AddChampionshipWinCountCache(PlayFabLogin::m_PlayerPlayFabID, wins + bonus);
+  if (wins + bonus > 0) Championship::AddChampionshipWinCountCache(Session::m_PlayerPlayFabID, wins + bonus);
   m_ChampionshipEndWinStreakScreen->OpenScreen(bonus, wins, oldTotal, m_IsSkipChampionship, isInstantWin);
   GameInstance::m_ChampionshipWinCount = 0;
   for (const auto& group :
@@ -138,7 +141,7 @@ void CGameMode::EndChampionshipSeries() {
 }
 
 int CGameMode::GetChampionshipWinStreakBonus() {
-  const int place = std::max(PlayFabLogin::m_ChampPlayerRanking + 1, 1);
+  const int place = std::max(ChampionshipBracket::m_ChampPlayerRanking + 1, 1);
   return ValueAt(kBonusByWins, GameInstance::m_ChampionshipWinCount) * ValueAt(kBonusFactorByPlace, place) / 2;
 }
 
@@ -157,8 +160,8 @@ void CGameMode::OnPressChampionshipEndWinStreakScreenCloseButton() {
   m_ChampionshipEndWinStreakScreen->CloseScreen();
   GameInstance::ResetChampionshipMatchCount();
   // In this order, because a choice made while the members' robots are being read again would replace the bracket.
-  PlayFabLogin::SetChampionshipFightOpponent(0);
-  PlayFabLogin::UpdateChampionshipWinCountDisplayData();
+  OpponentChoice::SetChampionshipFightOpponent(0);
+  ChampionshipBracket::UpdateChampionshipWinCountDisplayData();
 }
 
 }  // namespace clank

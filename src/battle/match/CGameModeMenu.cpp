@@ -1,7 +1,8 @@
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/account/OwnRecord.h"
 #include "battle/match/CGameMode.h"
 #include "battle/rig/RobotRigSetup.h"
 #include "core/app/GameInstance.h"
+#include "core/events/LeagueEvents.h"
 #include "core/events/PartEvents.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
@@ -10,8 +11,10 @@
 #include "economy/crates/CrateBox.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Theme.h"
-#include "frontend/menu/MainMenuMasterUI.h"
 #include "frontend/sound/SoundManager.h"
+#include "frontend/widgets/MainMenuScreen.h"
+#include "modes/championship/ChampionshipBracket.h"
+#include "modes/underground/UndergroundLeague.h"
 
 namespace clank {
 namespace {
@@ -37,15 +40,14 @@ TimedStep DelayGetMasteryUGCrateReward() {
   co_await Wait(kMasteryCrateDelay);
   CrateBox::GetCrateContent(ECrateType::UGSuper, 0, 0, 1);
   co_await Wait(kMasteryLadderDelay);
-  PlayFabLogin::EvaluateMaxChampionshipPlayerCount();
-  PlayFabLogin::GetChampionshipEloLeaderboardAroundPlayer();
+  ChampionshipBracket::EvaluateMaxChampionshipPlayerCount();
+  ChampionshipBracket::GetChampionshipEloLeaderboardAroundPlayer();
 }
 
 }  // namespace
 
 void CGameMode::InitMainMenu() {
-  if (CPlayerData::m_SubscribedEmail && !CPlayerData::m_ClaimedNewsletterGemReward)
-    PlayFabLogin::CheckNewsletterReward();
+  if (CPlayerData::m_SubscribedEmail && !CPlayerData::m_ClaimedNewsletterGemReward) OwnRecord::CheckNewsletterReward();
   CheckAchievement();
   CheckGameModeType();
   if (std::exchange(GameInstance::m_IsMasteryRestarting, false)) StartStep(DelayGetMasteryUGCrateReward());
@@ -102,8 +104,8 @@ void CGameMode::CheckGameModeType() {
     SwapMenus(m_BaseMenu, m_UGMenu);
     LogUndergroundStay();
     if (GameInstance::m_PromptNewUGRoundScreen) {
-      CEventManager::QueueEvent(CEventUI_OpenUGLeagueNewRoundScreen{PlayFabLogin::m_LastUGLeagueLeaderboardRank,
-                                                                    PlayFabLogin::m_LastUGLeagueLeaderboardPoints});
+      CEventManager::QueueEvent(CEventUI_OpenUGLeagueNewRoundScreen{
+          UndergroundLeague::m_LastUGLeagueLeaderboardRank, UndergroundLeague::m_LastUGLeagueLeaderboardPoints});
     }
   }
   CEventManager::QueueEvent(CEventPlayer_OnSwitchGameMode{mode});

@@ -1,4 +1,3 @@
-#include "backend/gateway/PlayFabLogin.h"
 #include "battle/match/CGameMode.h"
 #include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
@@ -11,7 +10,10 @@
 #include "economy/ads/AppodelAdManager.h"
 #include "engine/physics/Collider.h"
 #include "frontend/sound/SoundManager.h"
+#include "modes/global/GlobalPoints.h"
+#include "modes/opponents/OpponentChoice.h"
 #include "modes/results/EndScreens.h"
+#include "modes/underground/UndergroundLeague.h"
 #include "social/relay/NetworkManager.h"
 
 namespace clank {
@@ -40,7 +42,7 @@ void NoteResult(bool isWin) {
 }
 
 void AddGlobalPoints(int amount) {
-  PlayFabLogin::AddGlobalPointStatistics(amount, false);
+  GlobalPoints::AddGlobalPointStatistics(amount, false);
 }
 
 void PayGlobalPoints(EGlobalPoints points) {
@@ -51,9 +53,9 @@ void PayGlobalPoints(EGlobalPoints points) {
       return AddGlobalPoints(CPlayerData::m_PlayerRank * kPointsPerRank);
     case EGlobalPoints::BossPerRank:
       AddGlobalPoints(CPlayerData::m_PlayerRank * kBossPointsPerRank);
-      return PlayFabLogin::ServerGlobalPointStatisticsUpdate();
+      return GlobalPoints::ServerGlobalPointStatisticsUpdate();
     case EGlobalPoints::ChallengeStake:
-      return AddGlobalPoints(PlayFabLogin::m_GlobalPointWinAmount);
+      return AddGlobalPoints(GlobalPoints::m_GlobalPointWinAmount);
   }
 }
 
@@ -69,8 +71,8 @@ void CountInStreak(const FightTypeRow& fight, bool isWin) {
 }
 
 void AddUGPoint(bool isWin) {
-  PlayFabLogin::LocalAddUGLeaguePoint(isWin);
-  PlayFabLogin::AddUGLeagueElo(isWin ? 1 : -1);
+  UndergroundLeague::LocalAddUGLeaguePoint(isWin);
+  UndergroundLeague::AddUGLeagueElo(isWin ? 1 : -1);
 }
 
 void ChangeLevel(ELevelName level) {
@@ -164,7 +166,7 @@ void CGameMode::EndLeagueFight(bool isWin) const {
 void CGameMode::EndUndergroundFight(bool isWin) const {
   const int title = FightTypes::Current().title;
   if (std::exchange(GameInstance::m_IsTitleMatchFight, false) && title != FightTypeRow::kNoTitle) {
-    PlayFabLogin::UpdateTitleMatchReadyOnlyData(isWin, title);
+    UndergroundLeague::UpdateTitleMatchReadyOnlyData(isWin, title);
     isWin ? m_UGEndScreen->OnTitleMatchWin(title) : m_UGEndScreen->OnTitleMatchLose(title);
   } else if (isWin) {
     CPlayerData::WinUGQuickFight();
@@ -265,7 +267,7 @@ void CGameMode::ResetLevel() {
 
 void CGameMode::RestartQuickFightLevel() {
   if (!BeginLeaving()) return;
-  PlayFabLogin::RandomizeQuickFightOpponent();
+  OpponentChoice::RandomizeQuickFightOpponent();
   SoundManager::PlayAudio("SFX_UIChime");
   GameInstance::m_CurrentSceneIndex = kQuickFight;
   ChangeLevel(FightTypes::Current().level);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Diagnostics.h"
+#include "backend/gateway/Session.h"
 #include "core/app/CGameManager.h"
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
@@ -161,10 +162,10 @@ void NimbusAnalytic::HandleLog(std::string_view logString, std::string_view stac
 void NimbusAnalytic::SendCrashLogToServer(bool isSentOnThatFrame) {
   if (isSentOnThatFrame && !m_HasCrashLog) return;
   if (!m_CrashString.empty()) {
-    if (!IsMobileDevice() || m_CrashCount >= kCrashReportsPerRun || !PlayFabLogin::PlayerLoginIsValid()) return;
+    if (!IsMobileDevice() || m_CrashCount >= kCrashReportsPerRun || !Session::PlayerLoginIsValid()) return;
     Log::Info("{}", m_CrashString);
     ++m_CrashCount;
-    PlayFabLogin::UpdateOnlineDebugText(std::exchange(m_CrashString, ""));
+    Diagnostics::UpdateOnlineDebugText(std::exchange(m_CrashString, ""));
   }
   m_HasCrashLog = false;
 }

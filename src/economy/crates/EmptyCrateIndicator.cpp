@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/TitleSwitches.h"
 #include "core/profile/CPlayerData.h"
 
 namespace clank {
@@ -25,7 +25,7 @@ void EmptyCrateIndicator::OnDisable() {
 void EmptyCrateIndicator::OpenScreen() {
   if (!m_Indicator) return;
   const bool isNewcomer = CPlayerData::m_ReincarnationCount <= 0 && CPlayerData::m_HasFinishedTutorial &&
-                          CPlayerData::m_PlayerRank <= PlayFabLogin::m_NewbieIndicatorLevelMax;
+                          CPlayerData::m_PlayerRank <= TitleSwitches::m_NewbieIndicatorLevelMax;
   const std::vector<int>& slots =
       CPlayerData::m_CurrentGameMode == EGameMode::UG ? CPlayerData::m_UGCrateIndexList : CPlayerData::m_CrateIndexList;
   m_Indicator->SetActive(isNewcomer && std::ranges::all_of(slots, [](int crate) { return crate == 0; }));

@@ -24,7 +24,6 @@
 #include "engine/storage/Content.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Label.h"
-#include "frontend/settings/Setting_UI.h"
 #include "frontend/sound/SoundManager.h"
 #include "modes/championship/Championship.h"
 #include "platform/settings/Settings.h"
@@ -402,7 +401,7 @@ bool OfferManager::CheckPromptCloudSaveScreenOpen() {
     return false;
   }
   MarkShown(kCloudSavePrompt);
-  m_Setting->OpenPromptCloudSaveScreen();
+  m_OpenCloudSavePrompt.Call();
   return true;
 }
 

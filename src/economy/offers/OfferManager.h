@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/framework/CSingleton.h"
+#include "engine/ui/Handlers.h"
 
 namespace clank {
 
 class Label;
 class OfferScreen;
-class Setting_UI;
 struct CEventPlayer_FinishHideLoadingScreen;
 struct CEventPlayer_FinishedWatchAd;
 struct CEventPlayer_FinishedNimbusWatchAd;
@@ -65,7 +65,8 @@ class OfferManager final : public CSingleton<OfferManager> {
   Ref<OfferScreen> m_CrateTimerRemovePromoScreen, m_GemDiscountScreen, m_CrateTimerRemoveLegendBundleScreen,
       m_GemDiscountLegendBundleScreen, m_MassiveGemDiscountScreen;
   Ref<GameObject> m_FreeInstantCrateScreen, m_WatchAdForCrateScreen, m_DiscordScreen;
-  Ref<Setting_UI> m_Setting;
+  /// Opens the settings' prompt to keep the progress in the cloud.
+  Handlers<> m_OpenCloudSavePrompt;
   std::array<Ref<Label>, kOfferIndexCount> m_TimerUIList{};
 
   bool m_FinishLoading = false;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <span>
 
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "battle/match/CGameMode.h"
 #include "core/app/GameInstance.h"
 #include "core/events/ProfileEvents.h"
@@ -663,7 +663,7 @@ void Shop_UI::CPlayer_OnPurchasedWarhulk(const CEventPlayer_PurchasedWarhulk& ev
 }
 
 void Shop_UI::Playfab_OnGetPlayerTagsSuccess(const CFabEvent_GetPlayerTagsSuccess& event) {
-  if (event.m_PlayfabID != PlayFabLogin::m_PlayerPlayFabID) return;
+  if (event.m_PlayfabID != Session::m_PlayerPlayFabID) return;
   for (const std::string& tag : event.m_Result.Tags) {
     const std::size_t dot = tag.rfind('.');
     const std::string name = dot == std::string::npos ? tag : tag.substr(dot + 1);

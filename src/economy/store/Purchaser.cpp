@@ -4,8 +4,9 @@
 
 #include <algorithm>
 
+#include "backend/account/Account.h"
 #include "backend/cloud/PlayFabSaveData.h"
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "core/app/CGameManager.h"
 #include "core/app/GameInstance.h"
 #include "core/events/CrateEvents.h"
@@ -114,7 +115,7 @@ void Buy(EStoreProduct product, std::optional<Spend> spending) {
 }
 
 void TagPlayer(const char* tag) {
-  PlayFabFriendGroup::AddPlayerTagServerCall(PlayFabLogin::m_PlayerPlayFabID, tag);
+  PlayFabFriendGroup::AddPlayerTagServerCall(Session::m_PlayerPlayFabID, tag);
 }
 
 void EndRunningOffer(std::string_view productId) {
@@ -250,19 +251,19 @@ void Purchaser::Grant(const StoreCatalogueEntry& entry) {
     if (product == InstantCrateLegendBundle) RollBundleCrate();
     if (IsOffer(product)) EndRunningOffer(id);
     CEventManager::QueueEvent(CEventPlayer_ActivateFreeInstantCrate{});
-    PlayFabLogin::AddPlayerIAPBoughtCount();
+    Account::AddPlayerIAPBoughtCount();
     GameInstance::SetDataDirty(DataDirty::m_InstantCratePurchased);
   } else if (product == RemoveAds) {
     CPlayerData::m_RemoveAdsSubscribed = true;
     CPlayerData::m_InstantCrateFreeActivated = false;
     TagPlayer("RemoveAds");
     CPlayerData::UpdateIAPData(EIAPDataType::RemoveAds, 1, false, false);
-    PlayFabLogin::AddPlayerIAPBoughtCount();
+    Account::AddPlayerIAPBoughtCount();
     GameInstance::SetDataDirty(DataDirty::m_RemoveAdsSubscribed);
   } else if (product == Warhulk1 || product == Warhulk2 || product == Warhulk3) {
     // The reward crate goes with every first purchase, also one that completes after the shop has closed.
     const bool isFirst = !std::exchange(WarhulkFlag(product), true);
-    PlayFabLogin::AddPlayerIAPBoughtCount();
+    Account::AddPlayerIAPBoughtCount();
     GameInstance::EvaluatePartsToBeUnlocked();
     if (isFirst) {
       const int index = static_cast<int>(product) - static_cast<int>(Warhulk1);
@@ -277,7 +278,7 @@ void Purchaser::Grant(const StoreCatalogueEntry& entry) {
     CPlayerData::UpdateIAPData(*entry.tally, 1, false, false);
     if (HasLegendCrate(product)) RollBundleCrate();
     if (IsOffer(product)) EndRunningOffer(id);
-    PlayFabLogin::AddPlayerIAPBoughtCount();
+    Account::AddPlayerIAPBoughtCount();
   }
   ++CPlayerData::m_TotalIAPPurchaseCount;
   CEventManager::QueueEvent(CEventPlayer_PurchasedIAPSuccess{id});

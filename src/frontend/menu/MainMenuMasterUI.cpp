@@ -1,6 +1,7 @@
 #include "frontend/menu/MainMenuMasterUI.h"
 
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
+#include "backend/gateway/TitleSwitches.h"
 #include "battle/match/CGameMode.h"
 #include "core/app/GameInstance.h"
 #include "core/inventory/InventoryBase.h"
@@ -11,6 +12,7 @@
 #include "frontend/sound/SoundManager.h"
 #include "frontend/story/StoryManager.h"
 #include "garage/widgets/StarUI.h"
+#include "modes/championship/ChampionshipBracket.h"
 
 namespace clank {
 namespace {
@@ -82,17 +84,17 @@ void MainMenuMasterUI::CloseScreen() {
 }
 
 void MainMenuMasterUI::Init() {
-  const bool isLoaded = PlayFabLogin::m_FinishedAllDataLoading;
-  m_ChampionshipButton->SetInteractable(isLoaded && PlayFabLogin::m_FinishChampWinCountLoading);
+  const bool isLoaded = Session::m_FinishedAllDataLoading;
+  m_ChampionshipButton->SetInteractable(isLoaded && ChampionshipBracket::m_FinishChampWinCountLoading);
   if (isLoaded) m_TagTeamButton->SetInteractable(true);
-  ShowBeginnerArrow(PlayFabLogin::m_NewbieIndicatorLevelMax);
+  ShowBeginnerArrow(TitleSwitches::m_NewbieIndicatorLevelMax);
   UpdateRankTierDisplay();
   EvaluateMasteryLevelUI();
   EvaluateGlobalStarButton();
 }
 
 void MainMenuMasterUI::Update() {
-  if (PlayFabLogin::m_FinishChampWinCountLoading && !m_ChampionshipButton->IsInteractable()) {
+  if (ChampionshipBracket::m_FinishChampWinCountLoading && !m_ChampionshipButton->IsInteractable()) {
     m_ChampionshipButton->SetInteractable(true);
   }
 }
@@ -122,7 +124,7 @@ void MainMenuMasterUI::EvaluateGlobalStarButton() {
 }
 
 void MainMenuMasterUI::CPlayer_OnStartGame(const CEventPlayer_GameDataFinishLoaded& /*event*/) {
-  PlayFabLogin::TestConnectionValid();
+  Session::TestConnectionValid();
   Init();
 }
 

@@ -8,6 +8,7 @@
 #include "core/events/ProfileEvents.h"
 #include "core/framework/Behaviour.h"
 #include "core/parts/GameMode.h"
+#include "frontend/widgets/MainMenuScreen.h"
 
 namespace clank {
 
@@ -16,12 +17,10 @@ class Label;
 class StarUI;
 
 /// The main menu of one game mode.
-class MainMenuMasterUI final : public Behaviour {
+class MainMenuMasterUI final : public MainMenuScreen {
  public:
-  /// Does nothing while the other mode is the current one.
-  void OpenScreen();
-  /// The robot stays on show.
-  void CloseScreen();
+  void OpenScreen() override;
+  void CloseScreen() override;
   void Init();
   void UpdateRankTierDisplay();
   void EvaluateMasteryLevelUI();

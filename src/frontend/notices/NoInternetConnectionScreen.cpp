@@ -1,10 +1,11 @@
 #include "frontend/notices/NoInternetConnectionScreen.h"
 
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/ui/Button.h"
+#include "modes/opponents/RobotUpload.h"
 
 namespace clank {
 namespace {
@@ -14,12 +15,12 @@ constexpr float kCheckTime = 4.5f;
 constexpr float kRetryDelay = 15;
 
 bool IsSignedIn() {
-  return PlayFabLogin::m_HasLogin && PlayFabLogin::PlayerLoginIsValid();
+  return Session::m_HasLogin && Session::PlayerLoginIsValid();
 }
 
 void PublishRobots() {
-  CPlayerData::m_CurrentGameMode == EGameMode::UG ? PlayFabLogin::UpdatePlayerUGRobotData()
-                                                  : PlayFabLogin::UpdatePlayerRobotData(false);
+  CPlayerData::m_CurrentGameMode == EGameMode::UG ? RobotUpload::UpdatePlayerUGRobotData()
+                                                  : RobotUpload::UpdatePlayerRobotData(false);
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ void NoInternetConnectionScreen::CloseScreen() {
 void NoInternetConnectionScreen::PressReconnectButton() {
   if (m_IsFinishLoading) return;
   CEventManager::QueueEvent(CFabEvent_ReconnectLogin{false});
-  PlayFabLogin::TestConnectionValid();
+  Session::TestConnectionValid();
   Init();
   m_ReconnectBtn->SetActive(false);
 }

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "backend/account/Account.h"
 #include "backend/cloud/CCloudSaving.h"
 #include "backend/cloud/PlayFabSaveData.h"
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
@@ -162,7 +163,7 @@ void Setting_UI::CloseDeleteAccountScreen() {
 void Setting_UI::RequestDeletion(bool isCancel) {
   SoundManager::PlayAudio("SFX_UIChime4");
   m_IsAwaitingDeletion = true;
-  PlayFabLogin::Server_MarkDeletion(isCancel);
+  Account::Server_MarkDeletion(isCancel);
 }
 
 void Setting_UI::OnDeleteAccountCallback(const CFabEvent_Server_DeleteAccountCallback& event) {
@@ -180,7 +181,7 @@ void Setting_UI::OnPressCloseDeleteConfirmScreen(bool quitGame) {
 }
 
 void Setting_UI::OnGetPlayerTagsSuccess(const CFabEvent_GetPlayerTagsSuccess& event) {
-  if (event.m_PlayfabID != PlayFabLogin::m_PlayerPlayFabID) return;  // Other players' tags come this way too.
+  if (event.m_PlayfabID != Session::m_PlayerPlayFabID) return;  // Other players' tags come this way too.
   m_GetPlayerTagSuccess = true;
   const auto isClaim = [](const std::string& tag) { return Split(tag, '.').back() == kClaimedRewardTag; };
   if (std::ranges::any_of(event.m_Result.Tags, isClaim)) {
@@ -210,7 +211,7 @@ void Setting_UI::ClaimBetaTesterReward() {
   GameInstance::m_IsBetaTester = true;
   ResetGame::ResetGameData();
   m_HasClaimedBetaTestReward = true;
-  PlayFabFriendGroup::AddPlayerTagServerCall(PlayFabLogin::m_PlayerPlayFabID, kClaimedRewardTag);
+  PlayFabFriendGroup::AddPlayerTagServerCall(Session::m_PlayerPlayFabID, kClaimedRewardTag);
 }
 
 }  // namespace clank

@@ -1,6 +1,6 @@
 #include "frontend/startup/LoadingScreen.h"
 
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
@@ -69,7 +69,7 @@ TimedStep LoadingScreen::FakeLoad(float loadTime) {
 }
 
 void LoadingScreen::CPlayer_OnStartGame(const CEventPlayer_GameDataFinishLoaded& /*event*/) {
-  if (PlayFabLogin::m_FinishedAllDataLoading) m_FinishLoading = true;
+  if (Session::m_FinishedAllDataLoading) m_FinishLoading = true;
 }
 
 void LoadingScreen::OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading& /*event*/) {

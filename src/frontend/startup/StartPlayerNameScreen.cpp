@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "backend/account/Account.h"
+#include "backend/account/SignIn.h"
 #include "backend/cloud/CCloudSaving.h"
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Random.h"
@@ -41,7 +43,7 @@ int NameLength() {
 
 void Rename(const std::string& name) {
   CPlayerData::SetPlayerName(name);
-  PlayFabLogin::UpdateUserDisplayName(name);
+  Account::UpdateUserDisplayName(name);
 }
 
 }  // namespace
@@ -60,7 +62,7 @@ void StartPlayerNameScreen::Awake() {
 }
 
 void StartPlayerNameScreen::Init(bool isLoginFailed) {
-  const bool isSignedIn = PlayFabLogin::PlayerLoginIsValid();
+  const bool isSignedIn = Session::PlayerLoginIsValid();
   if (isLoginFailed && isSignedIn) Rename(CPlayerData::PlayerName() + std::to_string(Random::Int(0, kHighestSuffix)));
   if (!isLoginFailed && HasName()) {
     m_ScreenGroup->SetActive(false);
@@ -95,7 +97,7 @@ void StartPlayerNameScreen::CloseNewPlayerScreen() {
 }
 
 void StartPlayerNameScreen::PressNewPlayer() {
-  PlayFabLogin::PF_Login(true);
+  SignIn::PF_Login(true);
 }
 
 void StartPlayerNameScreen::PressOldPlayer() {

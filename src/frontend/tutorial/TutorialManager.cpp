@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/account/OwnRecord.h"
+#include "backend/gateway/Session.h"
 #include "core/app/GameInstance.h"
 #include "core/events/ProfileEvents.h"
 #include "core/framework/CEventManager.h"
@@ -19,6 +20,8 @@
 #include "frontend/menu/MainMenuMasterUI.h"
 #include "frontend/tutorial/TutorialGroup.h"
 #include "garage/screen/InventoryMainUI.h"
+#include "modes/championship/ChampionshipBracket.h"
+#include "modes/quickfight/QuickFight.h"
 
 namespace clank {
 namespace {
@@ -173,8 +176,8 @@ void TutorialManager::EvaluateTutorial() {
       ShowScreenGroup(0, kFirstHintDelay);
       break;
     case 1:
-      PlayFabLogin::EvaluateLoadChampionshipLocalData();
-      PlayFabLogin::PF_GetEloLeaderboardAroundPlayer();
+      ChampionshipBracket::EvaluateLoadChampionshipLocalData();
+      QuickFight::PF_GetEloLeaderboardAroundPlayer();
       ShowScreenGroup(1);
       SetEnableAllInventoryButton(false);
       m_CoreButton->SetInteractable(true);
@@ -219,8 +222,8 @@ void TutorialManager::EvaluateTutorial() {
       ShowScreenGroup(7);
       break;
     case kCrateStep:
-      PlayFabLogin::GetUserReadOnlyData(PlayFabLogin::m_PlayerPlayFabID);
-      PlayFabLogin::EvaluateLoadChampionshipLocalData();
+      OwnRecord::GetUserReadOnlyData(Session::m_PlayerPlayFabID);
+      ChampionshipBracket::EvaluateLoadChampionshipLocalData();
       ShowScreenGroup(8);
       break;
     case kCrateOpenedStep:
@@ -230,7 +233,7 @@ void TutorialManager::EvaluateTutorial() {
       ShowScreenGroup(10);
       break;
     case kAfterShopStep:
-      PlayFabLogin::GetUserReadOnlyData(PlayFabLogin::m_PlayerPlayFabID);
+      OwnRecord::GetUserReadOnlyData(Session::m_PlayerPlayFabID);
       if (m_CloseShop) m_CloseShop();
       ShowScreenGroup(11);
       break;

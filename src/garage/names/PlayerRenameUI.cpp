@@ -1,7 +1,8 @@
 #include "garage/names/PlayerRenameUI.h"
 
+#include "backend/account/Account.h"
 #include "backend/events/BackendEvents.h"
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "core/events/AppEvents.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/base/Format.h"
@@ -51,10 +52,10 @@ void PlayerRenameUI::OnNameTyped(const std::string& name) {
     ShowError("Name can't be empty");
   } else if (!protocol::IsPlainText(name, kMinLength, kMaxLength)) {
     ShowError("Name is too short");
-  } else if (PlayFabLogin::PlayerLoginIsValid()) {  // Signed out, no answer would ever come.
+  } else if (Session::PlayerLoginIsValid()) {  // Signed out, no answer would ever come.
     m_UpdatingText->SetActive(true);
     m_UpdatedName = name;
-    PlayFabLogin::UpdateUserDisplayName(name);
+    Account::UpdateUserDisplayName(name);
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "battle/menu/RotateAutoLerpBack.h"
 #include "battle/rig/RobotRigSetup.h"
 #include "core/app/GameInstance.h"
@@ -17,6 +17,7 @@
 #include "garage/paint/ColorSliderScreen.h"
 #include "garage/screen/SortUI.h"
 #include "garage/slots/EquipSlots.h"
+#include "modes/opponents/RobotUpload.h"
 
 namespace clank {
 namespace {
@@ -98,7 +99,7 @@ void InventoryMainUI::OpenScreen() {
 
 void InventoryMainUI::CloseScreen() {
   m_RobotDisplayRotate->SetBlendToOriginal(true);
-  PlayFabLogin::TestConnectionValid();
+  Session::TestConnectionValid();
   m_ScreenGroup->SetActive(false);
 }
 
@@ -147,9 +148,9 @@ void InventoryMainUI::GoToInventoryGroup(EInventoryIndex index) {
 void InventoryMainUI::EnterMainGroup() {
   if (std::exchange(m_CanSendRobotData, false)) {
     if (m_InventoryGameMode == EGameMode::UG) {
-      PlayFabLogin::UpdatePlayerUGRobotData();
+      RobotUpload::UpdatePlayerUGRobotData();
     } else {
-      PlayFabLogin::UpdatePlayerRobotData(false);
+      RobotUpload::UpdatePlayerRobotData(false);
     }
   }
   InventoryBase::CalculateAllRobotStat(m_InventoryGameMode);

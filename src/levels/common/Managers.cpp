@@ -4,7 +4,7 @@
 
 #include "backend/cloud/CCloudSaving.h"
 #include "backend/cloud/PlayFabSaveData.h"
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/login/PlayFabLogin.h"
 #include "battle/effects/PoolingManager.h"
 #include "battle/weapons/Projectile.h"
 #include "core/app/CGameManager.h"

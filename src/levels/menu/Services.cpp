@@ -55,7 +55,8 @@ void AddOffers(StartLevel& start) {
   GameObject& layout = Layout::Load(start.root, "economy/offers/OfferScreens");
   auto& offers = layout.AddComponent<OfferManager>();
   offers.m_AllGroup = layout.Find("allGroup");
-  offers.m_Setting = start.root.Find<Setting_UI>("SettingsScreen");
+  offers.m_OpenCloudSavePrompt.Add(start.root.Find<Setting_UI>("SettingsScreen"),
+                                   &Setting_UI::OpenPromptCloudSaveScreen);
   for (const PricedPanel& panel : kPricedPanels) {
     const Ref<GameObject> group = layout.Find(panel.name);
     auto& screen = group->AddComponent<OfferScreen>();

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "backend/gateway/Requests.h"
+#include "backend/login/PlayFabLogin.h"
 #include "core/app/GameInstance.h"
 #include "core/events/LeagueEvents.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Random.h"
+#include "modes/championship/Championship.h"
 #include "modes/championship/RatingBoard.h"
 #include "modes/opponents/PublishedRobots.h"
 #include "protocol/api/PlayerData.h"
@@ -95,7 +96,7 @@ int WinsAtCurrentTier(const protocol::TextMap& data) {
   const std::string* text = FindText(data, kWinCacheKey);
   if (!text) return 0;
   const std::vector<std::string_view> entries = Split(*text, ',');
-  const int index = std::clamp(PlayFabLogin::m_ChampionshipTier, 1, kTiersWithWins) - 1;
+  const int index = std::clamp(Championship::m_ChampionshipTier, 1, kTiersWithWins) - 1;
   if (index >= std::ssize(entries)) return 0;
   const std::vector<std::string_view> fields = Split(entries[index], '_');
   return fields.size() < 2 ? 0 : ParseInt(fields[1]).value_or(0);
@@ -104,7 +105,7 @@ int WinsAtCurrentTier(const protocol::TextMap& data) {
 }  // namespace
 
 void ChampionshipBracket::EvaluateMaxChampionshipPlayerCount() {
-  const int tier = PlayFabLogin::m_ChampionshipTier;
+  const int tier = Championship::m_ChampionshipTier;
   const bool isEarly = !IsReincarnated() && tier >= 1 && tier <= std::ssize(kSizeByTier);
   m_ChampMaxPlayerCountPublic = m_ChampMaxPlayerCount = isEarly ? kSizeByTier[tier - 1] : kFullSize;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "backend/gateway/ServerTime.h"
+#include "backend/gateway/Session.h"
 #include "battle/match/CGameMode.h"
 #include "core/app/CGameManager.h"
 #include "core/app/FightType.h"
@@ -23,11 +23,15 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/TouchArea.h"
 #include "engine/ui/UiElement.h"
-#include "frontend/menu/MainMenuMasterUI.h"
 #include "frontend/sound/SoundManager.h"
+#include "frontend/widgets/MainMenuScreen.h"
 #include "garage/widgets/StarUI.h"
+#include "modes/championship/Championship.h"
+#include "modes/championship/ChampionshipBracket.h"
 #include "modes/championship/TierMapScreen_UI.h"
 #include "modes/global/ChampionshipRanking_UI.h"
+#include "modes/global/GlobalPoints.h"
+#include "modes/opponents/OpponentChoice.h"
 
 namespace clank {
 namespace {
@@ -52,11 +56,11 @@ bool HasCore() {
 }
 
 bool IsOwnEntry(const ChampionshipPlayerData& entry) {
-  return entry.isPlayer || (!entry.playfabID.empty() && entry.playfabID == PlayFabLogin::m_PlayerPlayFabID);
+  return entry.isPlayer || (!entry.playfabID.empty() && entry.playfabID == Session::m_PlayerPlayFabID);
 }
 
 ChampionshipPlayerData* OwnEntry() {
-  for (const auto& entry : PlayFabLogin::m_ChampionshipPlayerDataList) {
+  for (const auto& entry : ChampionshipBracket::m_ChampionshipPlayerDataList) {
     if (IsOwnEntry(*entry)) return entry.get();
   }
   return nullptr;
@@ -115,14 +119,14 @@ void ChampionshipScreen_UI::Start() {
 }
 
 void ChampionshipScreen_UI::Init(const CEventPlayer_GameDataFinishLoaded& /*event*/) {
-  if (PlayFabLogin::m_FinishedAllDataLoading) m_FinishLoading = true;
+  if (Session::m_FinishedAllDataLoading) m_FinishLoading = true;
   if (GameInstance::m_IsChampionshipTimerReached) m_HasReachedTime = true;
 }
 
 void ChampionshipScreen_UI::OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading& /*event*/) {
   m_FinishLoading = true;
   if (m_HasEvaluateTimerReach) return;
-  m_PlayerRanking = PlayFabLogin::m_ChampPlayerRanking + 1;
+  m_PlayerRanking = ChampionshipBracket::m_ChampPlayerRanking + 1;
   if (m_ChampionshipTimerReached) m_HasReachedTime = GameInstance::m_IsChampionshipTimerReached = true;
 }
 
@@ -162,13 +166,13 @@ void ChampionshipScreen_UI::PlaceList() {
 
 void ChampionshipScreen_UI::OpenScreen(bool scrollToPlayerRank) {
   if (GameInstance::m_IsBossFight) return;
-  PlayFabLogin::TestConnectionValid();
+  Session::TestConnectionValid();
   if (!HasCore()) {
     CEventManager::QueueEvent(CEventPlayer_NoCoreEquipped{});
     return;
   }
   if (CPlayerData::m_CurrentGameMode == EGameMode::UG) return;
-  PlayFabLogin::SetChampionshipFightOpponent(0);
+  OpponentChoice::SetChampionshipFightOpponent(0);
 
   if (m_MainMenu) m_MainMenu->CloseScreen();
   CEventManager::QueueEvent(CEventPlayer_OpenedScreen{EScreen::Championship});
@@ -203,7 +207,7 @@ void ChampionshipScreen_UI::OpenScreen(bool scrollToPlayerRank) {
   } else if (GameInstance::m_CanReincarnate) {
     // Past the top tier there is nothing to collect: the way on is to reincarnate.
     m_HasReachedTime = false;
-    PlayFabLogin::m_ChampionshipInstantWin = false;
+    Championship::m_ChampionshipInstantWin = false;
   } else {
     m_HasEvaluateTimerReach = true;
     OpenCollectPrizeScreen();
@@ -239,12 +243,12 @@ void ChampionshipScreen_UI::EvaluatePrizeUI() {
 
 void ChampionshipScreen_UI::DisplayChampionshipDataUI() {
   EvaluatePrizeUI();
-  m_MaxPlayerCount = PlayFabLogin::m_ChampMaxPlayerCountPublic;
+  m_MaxPlayerCount = ChampionshipBracket::m_ChampMaxPlayerCountPublic;
   m_List.m_Highest = BracketListRange(m_MaxPlayerCount);
   m_SliderGrp->GetComponent<UiElement>()->Set("bracketSize", m_MaxPlayerCount);
   m_FightButton->SetInteractable(false);
 
-  auto& members = PlayFabLogin::m_ChampionshipPlayerDataList;
+  auto& members = ChampionshipBracket::m_ChampionshipPlayerDataList;
   GameInstance::m_ChampionshipOpponentCount = static_cast<int>(std::ssize(members)) - 1;
   m_FightButton->SetInteractable(GameInstance::m_ChampionshipOpponentCount > 0);
   // The bracket itself is sorted, as the battle reads places from it.
@@ -267,7 +271,7 @@ void ChampionshipScreen_UI::OpenLevelName() {
     CEventManager::QueueEvent(CEventPlayer_NoCoreEquipped{});
     return;
   }
-  if (!PlayFabLogin::SetChampionshipFightOpponent(0)) return;
+  if (!OpponentChoice::SetChampionshipFightOpponent(0)) return;
   SoundManager::PlayAudio("SFX_UIChime");
   GameInstance::m_CurrentSceneIndex = m_CurrentScreenIndex;
   CEventManager::QueueEvent(CEventPlayer_ChangeScene{ELevelName::Robot});
@@ -278,8 +282,8 @@ void ChampionshipScreen_UI::OpenCollectPrizeScreen() {
   GameInstance::m_IsChampionshipTimerReached = false;
   if (m_InstantWin) {
     m_PlayerRanking = 1;
-    PlayFabLogin::AddChampionshipWinCountCache(
-        PlayFabLogin::m_PlayerPlayFabID,
+    Championship::AddChampionshipWinCountCache(
+        Session::m_PlayerPlayFabID,
         Random::IntBelow(kInstantWinsPerTier, CPlayerData::m_PlayerRank * kInstantWinsPerTier));
   }
   const ChampionshipPlayerData* own = OwnEntry();
@@ -331,8 +335,8 @@ void ChampionshipScreen_UI::CollectPrizes() {
 
   if (m_EndChampionshipRank >= 1 && m_EndChampionshipRank <= kLastPromotedPlace) {
     CPlayerData::AddPlayerRank(m_InstantWin);
-    PlayFabLogin::AddGlobalPointStatistics(prize.honor, true);
-    PlayFabLogin::ServerGlobalPointStatisticsUpdate();
+    GlobalPoints::AddGlobalPointStatistics(prize.honor, true);
+    GlobalPoints::ServerGlobalPointStatisticsUpdate();
     CEventManager::QueueEvent(CEventUI_OnAddGlobalPoint{prize.honor});
     CrateBox::EvaluateChampionshipBoxContent(prize.coins, prize.gems);
   } else if (m_EndChampionshipRank >= 1 && m_EndChampionshipRank <= kLastPaidPlace) {
@@ -350,7 +354,7 @@ void ChampionshipScreen_UI::CollectPrizes() {
 
 void ChampionshipScreen_UI::ResetChampionshipData() {
   m_TimerReachedImage->SetActive(false);
-  PlayFabLogin::m_FinishChampWinCountLoading = false;
+  ChampionshipBracket::m_FinishChampWinCountLoading = false;
   CEventManager::QueueEvent(CEventPlayer_ResetChampiopnshipData{});
   m_HasEvaluateTimerReach = false;
   ServerTime::SetServerTimestamp();
@@ -364,9 +368,9 @@ void ChampionshipScreen_UI::ResetChampionshipData() {
 TimedStep ChampionshipScreen_UI::LoadNextRound() {
   co_await Wait(kNextRoundDelay);
   // The cache and the live bracket are the same lists.
-  PlayFabLogin::m_ChampionshipPlayerDataList.clear();
-  PlayFabLogin::m_ChampPlayfabDataList.clear();
-  PlayFabLogin::GetChampionshipEloLeaderboardAroundPlayer();
+  ChampionshipBracket::m_ChampionshipPlayerDataList.clear();
+  ChampionshipBracket::m_ChampPlayfabDataList.clear();
+  ChampionshipBracket::GetChampionshipEloLeaderboardAroundPlayer();
   m_HasRankedUp = false;
 }
 
@@ -396,7 +400,7 @@ void ChampionshipScreen_UI::OnTutorialFinished(const CEventPlayer_TutorialFinish
 void ChampionshipScreen_UI::EvaluateInstantWin() {
   if (CPlayerData::m_CurrentGameMode == EGameMode::UG) return;
   if (GameInstance::m_CanReincarnate) {
-    PlayFabLogin::m_ChampionshipInstantWin = false;
+    Championship::m_ChampionshipInstantWin = false;
     return;
   }
   ChampionshipInstantPromo();
@@ -414,7 +418,7 @@ void ChampionshipScreen_UI::OnReconnectLogin(const CFabEvent_ReconnectLogin& /*e
 }
 
 void ChampionshipScreen_UI::OnGetPlayerTags(const CFabEvent_GetPlayerTagsSuccess& event) {
-  if (event.m_PlayfabID != PlayFabLogin::m_PlayerPlayFabID || CPlayerData::m_PlayerRank <= kMasteryFromRank - 1) return;
+  if (event.m_PlayfabID != Session::m_PlayerPlayFabID || CPlayerData::m_PlayerRank <= kMasteryFromRank - 1) return;
   for (const std::string& tag : event.m_Result.Tags) {
     const std::size_t dot = tag.rfind('.');
     if ((dot == std::string::npos ? tag : tag.substr(dot + 1)) == kReincarnationTag)
@@ -437,7 +441,7 @@ void ChampionshipScreen_UI::OnPressConfirmReincarnationButton() {
   SoundManager::PlayAudio("SFX_UIChime");
   m_ReincarnationScreen->SetActive(false);
   // Signed out, the server keeps the old mastery level, and the career must stay as it is.
-  if (!PlayFabLogin::AddUserReadOnlyMasteryLevel()) return;
+  if (!Championship::AddUserReadOnlyMasteryLevel()) return;
   CPlayerData::ResetDataMastery();
   CEventManager::QueueEvent(CEventPlayer_ChangeScene{ELevelName::Start});
 }

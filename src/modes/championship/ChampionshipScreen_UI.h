@@ -18,7 +18,7 @@ namespace clank {
 class Button;
 class ChampionshipRanking_UI;
 class Label;
-class MainMenuMasterUI;
+class MainMenuScreen;
 class StarUI;
 class TierMapScreen_UI;
 class UiElement;
@@ -42,7 +42,7 @@ class ChampionshipScreen_UI final : public Behaviour {
   void DisplayChampionshipDataUI();
 
   // Set by the level.
-  Ref<MainMenuMasterUI> m_MainMenu;
+  Ref<MainMenuScreen> m_MainMenu;
   Ref<TierMapScreen_UI> m_TierMapGrp;
   /// The rows, one for each place.
   std::vector<Ref<ChampionshipRanking_UI>> m_RankUIList;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "backend/account/OwnRecord.h"
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "battle/match/CGameMode.h"
 #include "core/app/CGameManager.h"
 #include "core/app/FightType.h"
@@ -65,7 +65,7 @@ void GlobalLeaderboardScreen::Start() {
 }
 
 void GlobalLeaderboardScreen::Update() {
-  if (PlayFabLogin::m_FinishGlobalPointDataLoading && !m_HasReachedTime) EvaluateSeasonClock();
+  if (GlobalPoints::m_FinishGlobalPointDataLoading && !m_HasReachedTime) EvaluateSeasonClock();
 }
 
 void GlobalLeaderboardScreen::EvaluateSeasonClock() {
@@ -88,7 +88,7 @@ void GlobalLeaderboardScreen::OnFinishPlayfabDataLoading(const CFabEvent_FinishP
 }
 
 void GlobalLeaderboardScreen::OpenScreen() {
-  PlayFabLogin::TestConnectionValid();
+  Session::TestConnectionValid();
   GameInstance::m_MainMenuIsActive = false;
   SoundManager::PlayAudio("SFX_UIChime4");
   m_IsScreenOpen = true;
@@ -96,7 +96,7 @@ void GlobalLeaderboardScreen::OpenScreen() {
   m_RewardScreen->SetActive(false);
   m_FightLoadingScreen->SetActive(false);
   CGameMode::SetMainMenuDisplayRobotVisibility(false);
-  if (IsDueForRefresh() || !PlayFabLogin::m_FinishGlobalPointDataLoading) {
+  if (IsDueForRefresh() || !GlobalPoints::m_FinishGlobalPointDataLoading) {
     RefreshData();
   } else {
     DisplayScoreTable();
@@ -115,7 +115,7 @@ void GlobalLeaderboardScreen::RefreshData() {
   m_Top3Loaded = m_CurrentLoaded = false;
   m_LoadingScreen->SetActive(true);
   GlobalPoints::ServerGlobalPointStatisticsUpdate();
-  PlayFabLogin::m_FinishGlobalPointDataLoading = false;
+  GlobalPoints::m_FinishGlobalPointDataLoading = false;
   GlobalPoints::GetGlobalPointLeaderboard(0, -1);
   GlobalPoints::GetGlobalPointLeaderboardAroundPlayer();
   m_LastOpenTime = CGameManager::TotalGameSceneTime();
@@ -129,12 +129,12 @@ bool GlobalLeaderboardScreen::IsDueForRefresh() const {
 void GlobalLeaderboardScreen::OnLeaderboardSuccess(const CFabEvent_GetGlobalPointLeaderboardSuccess& event) {
   (event.isTop3 ? m_Top3Loaded : m_CurrentLoaded) = true;
   if (!m_Top3Loaded) return;
-  PlayFabLogin::m_FinishGlobalPointDataLoading = true;
+  GlobalPoints::m_FinishGlobalPointDataLoading = true;
   DisplayScoreTable();
 }
 
 void GlobalLeaderboardScreen::DisplayScoreTable() {
-  if (!PlayFabLogin::m_FinishGlobalPointDataLoading) return;
+  if (!GlobalPoints::m_FinishGlobalPointDataLoading) return;
   m_LoadingScreen->SetActive(false);
   auto& rows = GlobalPoints::m_Top100GlobalRankPlayerDataList;
   const auto& own = GlobalPoints::m_GlobalRankPlayerData;

@@ -1,6 +1,8 @@
 #include "backend/Online.h"
+#include "backend/account/Account.h"
 #include "backend/cloud/CloudKeys.h"
 #include "backend/cloud/UnsentMarks.h"
+#include "backend/gateway/Session.h"
 #include "core/inventory/InventoryBase.h"
 #include "engine/storage/Preferences.h"
 #include "protocol/api/SignIn.h"
@@ -140,7 +142,7 @@ TEST_F(CloudSave, TheDevicesRobotsWinUnlessAnotherDeviceHadTheAccount) {
   renameInCloud();
   GameInstance::m_IsSyncingToCloud = false;
   WebApi::Send(protocol::LinkAndroidDeviceID{"another device", true});
-  PlayFabLogin::PF_GetAccountInfo(PlayFabLogin::m_PlayerPlayFabID);
+  Account::PF_GetAccountInfo(Session::m_PlayerPlayFabID);
   RunFrames(2);
   EXPECT_EQ(m_Asks.size(), 1u);
   EXPECT_FALSE(PlayFabSaveData::IsInStep());

@@ -1,8 +1,18 @@
 #include "backend/Online.h"
+#include "backend/account/Account.h"
 #include "backend/account/OperatorCommands.h"
+#include "backend/account/OwnRecord.h"
+#include "backend/account/SignIn.h"
 #include "backend/cloud/CCloudSaving.h"
+#include "backend/cloud/PlayFabSaveData.h"
+#include "backend/events/BackendEvents.h"
+#include "backend/gateway/ServerTime.h"
+#include "backend/gateway/Session.h"
+#include "backend/gateway/TitleSwitches.h"
 #include "core/app/FightType.h"
+#include "core/app/GameInstance.h"
 #include "core/inventory/InventoryBase.h"
+#include "core/services/Service.h"
 #include "engine/storage/Preferences.h"
 #include "platform/account/DeviceId.h"
 #include "platform/settings/Settings.h"
@@ -29,13 +39,13 @@ TEST_F(Gateway, ALoginBringsTheServersStandingAndSwitches) {
   EXPECT_EQ(CPlayerData::m_PlayerRank, 5);
   EXPECT_EQ(CPlayerData::m_ReincarnationCount, 2);
   EXPECT_EQ(GameInstance::m_PlayerAge, 0);
-  EXPECT_EQ(PlayFabLogin::m_UnlockUGModeRank, 9);
+  EXPECT_EQ(TitleSwitches::m_UnlockUGModeRank, 9);
   ASSERT_EQ(updates.size(), 1u);
   EXPECT_EQ(updates[0].m_LatestVersion, 99.5f);
-  EXPECT_TRUE(Ask(protocol::GetPlayerTags{PlayFabLogin::m_PlayerPlayFabID}).Tags.at(0).ends_with(".ML_2"));
+  EXPECT_TRUE(Ask(protocol::GetPlayerTags{Session::m_PlayerPlayFabID}).Tags.at(0).ends_with(".ML_2"));
 
   EXPECT_EQ(std::exchange(GameInstance::m_UGVendorRarityStar, ""), "1_2_3_4_x_7");
-  PlayFabLogin::GetUnlockUGModeLevel();
+  TitleSwitches::GetUnlockUGModeLevel();
   RunFrames(1);
   EXPECT_EQ(GameInstance::m_UGVendorRarityStar, "") << "A version is applied once";
 }
@@ -45,8 +55,8 @@ TEST_F(Gateway, GiftsArriveOnceThoughTwoReadsOverlap) {
   Admin({"grant-gems", kPlayer, "50"});
   Admin({"command", kPlayer, "AddCoin_250"});
   for (int round = 0; round < 2; ++round) {
-    PlayFabLogin::GetUserReadOnlyData(PlayFabLogin::m_PlayerPlayFabID);
-    PlayFabLogin::GetUserReadOnlyData(PlayFabLogin::m_PlayerPlayFabID);
+    OwnRecord::GetUserReadOnlyData(Session::m_PlayerPlayFabID);
+    OwnRecord::GetUserReadOnlyData(Session::m_PlayerPlayFabID);
     RunFrames(3);
     EXPECT_EQ(CPlayerData::m_GemAmount, kVeteranGems + 50);
     EXPECT_EQ(CPlayerData::m_CoinAmount, 250'250);
@@ -88,9 +98,9 @@ TEST_F(Gateway, AFailedRecordIsReadAgainWithoutCountingTheTimeAwayTwice) {
   const auto& absences = Heard<CFabEvent_EvaluateTimePassed>();
   s_Failing = "CustomGemAdd";
   LaunchOnline();
-  EXPECT_FALSE(PlayFabLogin::m_StartedLeaderboardLoading);
+  EXPECT_FALSE(OwnRecord::m_StartedLeaderboardLoading);
   s_Failing.reset();
-  EXPECT_TRUE(RunUntil([] { return PlayFabLogin::m_FinishedAllDataLoading; }, 15));
+  EXPECT_TRUE(RunUntil([] { return Session::m_FinishedAllDataLoading; }, 15));
   EXPECT_EQ(absences.size(), 1u);
 }
 
@@ -98,7 +108,7 @@ TEST_F(Gateway, ALoginDuringAFightFetchesItsDataInTheMenu) {
   GameInstance::m_CurrentSceneIndex = FightType::kRankingChallenge;
   LaunchOnline();
   RunSeconds(8);
-  EXPECT_TRUE(PlayFabLogin::m_HasLogin);
+  EXPECT_TRUE(Session::m_HasLogin);
   EXPECT_EQ(GameInstance::m_PlayerAge, -1);
 
   GameInstance::m_CurrentSceneIndex = FightType::kMainMenu;
@@ -109,10 +119,10 @@ TEST_F(Gateway, ALoginDuringAFightFetchesItsDataInTheMenu) {
 
 TEST_F(Gateway, ComingBackWithdrawsADeletion) {
   LaunchOnline();
-  PlayFabLogin::Server_MarkDeletion(false);
+  Account::Server_MarkDeletion(false);
   RunFrames(1);
   EXPECT_TRUE(CPlayerData::m_IsDeletingAccount);
-  PlayFabLogin::PF_Login(false);
+  SignIn::PF_Login(false);
   RunSeconds(0.5f);
   EXPECT_FALSE(CPlayerData::m_IsDeletingAccount);
   Admin({"purge", "0"});
@@ -125,14 +135,14 @@ TEST_F(Gateway, OnlyANewProfileGetsAnAccountAndAWrongCodeIsNeverLinked) {
   LaunchOnline();
   ASSERT_TRUE(GameService::UseAccountCode(protocol::NewAccountCode()));
   CCloudSaving::ConnectGameService();
-  PlayFabLogin::PF_Login(true);
+  SignIn::PF_Login(true);
   RunSeconds(0.5f);
   EXPECT_EQ(refusals.size(), 3u);
 
   CPlayerData::m_PlayerRank = 2;
-  PlayFabLogin::PF_Login(true);
+  SignIn::PF_Login(true);
   RunSeconds(0.5f);
-  EXPECT_TRUE(PlayFabLogin::PlayerLoginIsValid());
+  EXPECT_TRUE(Session::PlayerLoginIsValid());
   EXPECT_FALSE(CCloudSaving::IsAuthenticated());
   EXPECT_EQ(GameService::AccountCode(), "");
 }
@@ -143,7 +153,7 @@ TEST_F(Gateway, NoSecretIsLogged) {
   LaunchOnline();
   s_Failing = "";
   CCloudSaving::ConnectGameService();
-  PlayFabLogin::PF_Login(false);
+  SignIn::PF_Login(false);
   RunFrames(3);
   EXPECT_NE(log.find("The line is down"), std::string::npos);
   for (const std::string& secret : {DeviceId(), GameService::AccountCode()}) EXPECT_EQ(log.find(secret), log.npos);
@@ -155,9 +165,19 @@ TEST_F(Gateway, TheEditorNeedsACustomId) {
   CPlayerData::m_PlayerRank = 1;
   for (const std::string id : {"", "workbench"}) {
     Settings::Set("customId", id);
-    PlayFabLogin::PF_Login(true);
+    SignIn::PF_Login(true);
     RunFrames(2);
-    EXPECT_EQ(PlayFabLogin::PlayerLoginIsValid(), !id.empty());
+    EXPECT_EQ(Session::PlayerLoginIsValid(), !id.empty());
+  }
+}
+
+// The gateway hears of a new day below the topics, and only the component above them can act on it.
+TEST(ServerDays, ANewChampionshipDayAsksForTheInventoryUploadEveryThirdDayOfTheAccount) {
+  for (const auto& [age, uploads] : {std::pair{-1, true}, {3, true}, {4, false}}) {
+    GameInstance::m_PlayerAge = age;
+    PlayFabSaveData::m_CanSyncInventoryToCloud = false;
+    Service<NewServerDay>::Get().ChampionshipReset();
+    EXPECT_EQ(PlayFabSaveData::m_CanSyncInventoryToCloud, uploads) << "at the age of " << age;
   }
 }
 

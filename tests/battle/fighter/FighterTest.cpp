@@ -1,12 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "battle/match/CGameMode.h"
 #include "battle/weapons/Weapon.h"
 #include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/animation/Animator.h"
+#include "modes/opponents/OpponentRecords.h"
 #include "support/Standoff.h"
 
 namespace clank {
@@ -172,12 +173,12 @@ TEST(Fighter, AQuickFightTakesTheDownloadedRobotOnlyWhileSignedIn) {
   StartStandoff(kOutOfReach);
   GameInstance::m_CurrentSceneIndex = FightType::kQuickFight;
   CPlayerData::m_WinStreak = 1;
-  PlayFabLogin::m_PlayerPlayFabID = "me";
-  PlayFabLogin::m_QuickFightMachineData = PlainRobot();
-  PlayFabLogin::m_QuickFightMachineData.isRealPlayerData = true;
+  Session::m_PlayerPlayFabID = "me";
+  OpponentRecords::m_QuickFightMachineData = PlainRobot();
+  OpponentRecords::m_QuickFightMachineData.isRealPlayerData = true;
 
   for (const bool hasLogin : {false, true}) {
-    PlayFabLogin::m_HasLogin = hasLogin;
+    Session::m_HasLogin = hasLogin;
     Scene::LoadLevel("Robot");
     RunSeconds(0.5f);
     EXPECT_EQ(CGameMode::m_CurrentEnemyRobot->m_Machine.m_IsRealPlayerData, hasLogin);

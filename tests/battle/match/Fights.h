@@ -1,6 +1,5 @@
 #pragma once
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "battle/fighter/CharacterMovement.h"
 #include "battle/fighter/RobotCharacter.h"
 #include "battle/match/CGameMode.h"
@@ -10,6 +9,8 @@
 #include "core/profile/CPlayerData.h"
 #include "fixtures/Profiles.h"
 #include "levels/catalogue/Levels.h"
+#include "modes/championship/ChampionshipBracket.h"
+#include "modes/opponents/OpponentRecords.h"
 #include "platform/settings/Settings.h"
 #include "support/Launch.h"
 
@@ -34,10 +35,10 @@ inline CustomMachineData Rival() {
 
 /// Makes these the robots of every kind of opponent that the server would have named.
 inline void FaceOpponents(const std::vector<CustomMachineData>& robots) {
-  PlayFabLogin::m_ChampionshipMachineData = PlayFabLogin::m_GlobalSingleFightMachineData = robots.front();
+  OpponentRecords::m_ChampionshipMachineData = OpponentRecords::m_GlobalSingleFightMachineData = robots.front();
   const PlayerCustomPlayfabData owner{.playfabID = "RIVAL", .playerName = "Gasket", .machineList = robots};
-  PlayFabLogin::m_UGLeagueFightPlayerData = PlayFabLogin::m_UGQuickFightPlayerData = owner;
-  PlayFabLogin::m_UGTitleMatchPlayerData = PlayFabLogin::m_OnlineMatchPlayerData = owner;
+  OpponentRecords::m_UGLeagueFightPlayerData = OpponentRecords::m_UGQuickFightPlayerData = owner;
+  OpponentRecords::m_UGTitleMatchPlayerData = OpponentRecords::m_OnlineMatchPlayerData = owner;
 }
 
 /// The veteran, with three robots in each mode, before three rivals and a series of six.
@@ -48,7 +49,7 @@ inline void LaunchVeteran() {
   RegisterLevels();
   Launch();
   FaceOpponents({Rival(), Rival(), Rival()});
-  PlayFabLogin::m_ChampMaxPlayerCountPublic = 7;
+  ChampionshipBracket::m_ChampMaxPlayerCountPublic = 7;
   GameInstance::m_ChampionshipOpponentCount = 6;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "backend/gateway/Session.h"
 #include "battle/camera/CameraMovement.h"
 #include "battle/match/Fights.h"
 #include "battle/saws/TimeUpSawBlade.h"
@@ -7,6 +8,7 @@
 #include "core/events/ProfileEvents.h"
 #include "engine/render/Camera.h"
 #include "levels/scenery/Arena.h"
+#include "modes/championship/ChampionshipBracket.h"
 #include "support/Menu.h"
 #include "support/Pointing.h"
 
@@ -276,7 +278,7 @@ TEST(Series, TheBonusGrowsWithWinsAndHelpsThoseBehind) {
   for (const Case& c : {Case{0, 12, 0}, Case{1, 1, 0}, Case{2, 2, 3}, Case{5, 5, 5}, Case{6, 6, 16}, Case{9, 1, 5},
                         Case{12, 10, 30}, Case{13, 1, 10}, Case{14, 11, 63}}) {
     GameInstance::m_ChampionshipWinCount = c.wins;
-    PlayFabLogin::m_ChampPlayerRanking = c.place - 1;
+    ChampionshipBracket::m_ChampPlayerRanking = c.place - 1;
     EXPECT_EQ(CGameMode::GetChampionshipWinStreakBonus(), c.bonus) << c.wins << " wins in place " << c.place;
   }
 }
@@ -284,10 +286,10 @@ TEST(Series, TheBonusGrowsWithWinsAndHelpsThoseBehind) {
 TEST(Series, ItsLastWinAddsWinsAndBonusToThePlayersRow) {
   LaunchVeteran();
   const auto row = std::make_shared<ChampionshipPlayerData>();
-  row->playfabID = PlayFabLogin::m_PlayerPlayFabID;
+  row->playfabID = Session::m_PlayerPlayFabID;
   row->winCount = 20;
-  PlayFabLogin::m_ChampionshipPlayerDataList = {row};
-  PlayFabLogin::m_ChampPlayerRanking = 2;
+  ChampionshipBracket::m_ChampionshipPlayerDataList = {row};
+  ChampionshipBracket::m_ChampPlayerRanking = 2;
   GameInstance::m_ChampionshipMatchCount = 5;
   GameInstance::m_ChampionshipWinCount = 3;
   StartFight(kChampionship);

@@ -2,8 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/profile/CPlayerData.h"
+#include "modes/underground/UndergroundLeague.h"
 
 namespace clank::test {
 namespace {
@@ -24,7 +24,7 @@ TEST(GameInstance, QueuesEarnedPartsThatAreStillLocked) {
   CPlayerData::m_HighestUGLeagueRankReached = 7;
   CPlayerData::m_CollectedSpectrePartsAmount = 3;
   CPlayerData::m_Warhulk2Purchased = true;
-  PlayFabLogin::m_UGTitleMatchLocalDefAmountList = {1, 0, 2};
+  UndergroundLeague::m_UGTitleMatchLocalDefAmountList = {1, 0, 2};
   EXPECT_EQ(TakeEarnedParts(), "");
 
   CPlayerData::m_HasUnlockedUGMode = true;

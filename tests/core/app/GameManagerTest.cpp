@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "backend/Online.h"
+#include "backend/gateway/Session.h"
 #include "core/app/GameInstance.h"
 #include "core/save/CSaveLoad.h"
 #include "core/save/ResetGame.h"

@@ -3,12 +3,12 @@
 #include <limits>
 #include <set>
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/generation/CPartGenerator.h"
 #include "core/generation/EditorPopulateCustomInternalMachine.h"
 #include "core/generation/PresetRobots.h"
 #include "core/parts/PartFixture.h"
 #include "core/profile/CPlayerData.h"
+#include "modes/underground/UndergroundLeague.h"
 #include "support/ScriptedRandom.h"
 
 namespace clank::test {
@@ -56,7 +56,7 @@ TEST_F(GeneratorTest, OpponentsCloseInOnThePlayersTier) {
   EXPECT_THAT(CoreTiers(5, BASE), ElementsAre(1));
 
   for (const auto& [rank, reduction] : {std::pair{9, 5}, {10, 4}, {24, 3}, {25, 2}, {34, 1}, {35, 0}}) {
-    PlayFabLogin::m_UGLeagueRank = rank;
+    UndergroundLeague::m_UGLeagueRank = rank;
     EXPECT_EQ(CPartGenerator::GetStarReductionMinAmount(0, UG), reduction);
   }
 }

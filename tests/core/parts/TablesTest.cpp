@@ -5,7 +5,6 @@
 #include <map>
 #include <regex>
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/app/GameInstance.h"
 #include "core/generation/CPartGenerator.h"
 #include "core/inventory/InventoryBase.h"
@@ -15,6 +14,8 @@
 #include "engine/base/Format.h"
 #include "engine/storage/Content.h"
 #include "engine/storage/Files.h"
+#include "modes/championship/Championship.h"
+#include "modes/underground/UndergroundLeague.h"
 
 namespace clank::test {
 namespace {
@@ -95,7 +96,7 @@ TEST(Tables, UnlockTextsTellTheTruth) {
   GameInstance::Instance();
   CPlayerData::m_HasFinishedTutorial = CPlayerData::m_HasUnlockedUGMode = true;
   const std::map<std::string_view, void (*)(int)> progress{
-      {"Reach championship tier 555", [](int tier) { PlayFabLogin::m_ChampionshipTier = tier; }},
+      {"Reach championship tier 555", [](int tier) { Championship::m_ChampionshipTier = tier; }},
       {"Beat story boss 555", [](int boss) { CPlayerData::m_CurrentStoryIndex = 2 * boss; }},
       {"Reincarnate 555 times", [](int times) { CPlayerData::m_ReincarnationCount = times; }},
       {"Reincarnate once", [](int times) { CPlayerData::m_ReincarnationCount = times; }},
@@ -103,7 +104,7 @@ TEST(Tables, UnlockTextsTellTheTruth) {
       {"Reach the legend rank of the underground league",
        [](int is) { CPlayerData::m_HighestUGLeagueRankReached = 50 + is; }},
       {"Defend an underground title 555 times",
-       [](int times) { PlayFabLogin::m_UGTitleMatchLocalDefAmountList = {times}; }},
+       [](int times) { UndergroundLeague::m_UGTitleMatchLocalDefAmountList = {times}; }},
       {"Buy 555 or more special parts from the underground vendor",
        [](int parts) { CPlayerData::m_CollectedSpectrePartsAmount = parts; }},
       {"Comes with the Sky Warden pack", [](int has) { CPlayerData::m_Warhulk1Purchased = has != 0; }},

@@ -3,12 +3,13 @@
 #include <climits>
 
 #include "backend/cloud/PlayFabSaveData.h"
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "core/app/GameInstance.h"
 #include "core/profile/CPlayerData.h"
 #include "core/save/CSaveLoad.h"
 #include "engine/storage/DataDirectory.h"
 #include "fixtures/Profiles.h"
+#include "modes/championship/ChampionshipBracket.h"
 #include "support/Launch.h"
 
 namespace clank::test {
@@ -113,8 +114,8 @@ TEST(PlayerData, PromotionStopsAtTheTopAndOffersReincarnation) {
   EXPECT_TRUE(PlayFabSaveData::m_CanSyncInventoryToCloud);
   EXPECT_EQ(P::m_InstantWinTotalAmount, 1);
 
-  PlayFabLogin::m_PlayerPlayFabID = "me";
-  auto& bracket = PlayFabLogin::m_ChampionshipPlayerDataList;
+  Session::m_PlayerPlayFabID = "me";
+  auto& bracket = ChampionshipBracket::m_ChampionshipPlayerDataList;
   bracket = {std::make_shared<ChampionshipPlayerData>(), std::make_shared<ChampionshipPlayerData>()};
   bracket[0]->winCount = bracket[1]->winCount = 9;
   P::m_PlayerRank = 23;

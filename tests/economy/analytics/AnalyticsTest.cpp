@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "core/profile/CPlayerData.h"
 #include "economy/analytics/NimbusAnalytic.h"
 #include "engine/storage/DataDirectory.h"
@@ -63,7 +63,7 @@ TEST(CrashReport, TheFirstExceptionWaitsForSignInOnAPhone) {
   Deliver(CEventPlayer_FinishHideLoadingScreen{});
   EXPECT_THAT(NimbusAnalytic::m_CrashString, HasSubstr(" LogString : first-------- StackTrace : NimbusAnalytic"));
 
-  PlayFabLogin::m_PlayerPlayFabID = "me";
+  Session::m_PlayerPlayFabID = "me";
   Settings::Set("platform", "Editor");
   Deliver(CFabEvent_FinishPlayfabDataLoading{});
   EXPECT_EQ(NimbusAnalytic::m_CrashCount, 0);
@@ -76,7 +76,7 @@ TEST(CrashReport, TheFirstExceptionWaitsForSignInOnAPhone) {
 
 TEST(CrashReport, ASignedInPlayerSendsTwoAtMost) {
   Launch();
-  PlayFabLogin::m_PlayerPlayFabID = "me";
+  Session::m_PlayerPlayFabID = "me";
   for (const char* what : {"first", "second", "third"}) {
     Crash(what);
     Deliver(CEventPlayer_FinishHideLoadingScreen{});

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/TitleSwitches.h"
 #include "core/app/GameInstance.h"
 #include "core/events/CrateEvents.h"
 #include "core/events/ProfileEvents.h"
@@ -263,7 +263,7 @@ TEST(CrateRack, TheHintShowsOnlyNewPlayersAnEmptyRack) {
   Deliver(CEventPlayer_OnAddCrateBox{});
   EXPECT_FALSE(Shows("emptyHint"));
   P::m_CrateIndexList = {0, 0, 0, 0};
-  P::m_PlayerRank = PlayFabLogin::m_NewbieIndicatorLevelMax + 1;
+  P::m_PlayerRank = TitleSwitches::m_NewbieIndicatorLevelMax + 1;
   Deliver(CEventPlayer_OpenCrateBox{});
   EXPECT_FALSE(Shows("emptyHint"));
 }

@@ -5,13 +5,13 @@
 #include <map>
 
 #include "backend/cloud/PlayFabSaveData.h"
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/app/GameInstance.h"
 #include "core/events/ProfileEvents.h"
 #include "core/inventory/InventoryBase.h"
 #include "core/profile/CPlayerData.h"
 #include "economy/crates/CrateBox.h"
 #include "engine/scene/Random.h"
+#include "modes/championship/Championship.h"
 #include "support/Launch.h"
 
 namespace clank::test {
@@ -25,7 +25,7 @@ void SetUpPlayer() {
   GameInstance::Instance();
   P::m_PlayerRank = 12;
   P::m_HasFinishedTutorial = true;
-  PlayFabLogin::m_ChampionshipTier = 12;
+  Championship::m_ChampionshipTier = 12;
 }
 
 /// Opens one crate and returns its announcement.

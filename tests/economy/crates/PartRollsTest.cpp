@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/app/GameInstance.h"
 #include "core/inventory/InventoryBase.h"
 #include "core/parts/CrateGradeStar.h"
 #include "core/profile/CPlayerData.h"
 #include "economy/crates/CrateBox.h"
+#include "modes/championship/Championship.h"
 #include "support/ScriptedRandom.h"
 
 namespace clank::test {
@@ -63,7 +63,7 @@ TEST(TierRoll, UndergroundChancesTakeTheBestHit) {
 }
 
 TEST(UnlockPools, OpenWithProgressAndAreNeverEmpty) {
-  PlayFabLogin::m_ChampionshipTier = 0;
+  Championship::m_ChampionshipTier = 0;
   EXPECT_EQ(UnlockPools::EvaluateUnlockedWeapon(BASE).size(), 7u);
   EXPECT_EQ(UnlockPools::EvaluateUnlockedChip(BASE).size(), 5u);
 

@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/app/GameInstance.h"
 #include "core/events/CrateEvents.h"
 #include "core/inventory/InventoryBase.h"
@@ -17,7 +16,9 @@
 #include "economy/crates/CrateBox.h"
 #include "engine/scene/Random.h"
 #include "engine/storage/Content.h"
+#include "modes/championship/Championship.h"
 #include "modes/championship/TierMapScreen_UI.h"
+#include "modes/underground/UndergroundLeague.h"
 #include "support/Launch.h"
 
 namespace clank::test {
@@ -88,7 +89,7 @@ Found EveryPathOfPlay() {
 
   // The crates at the top of the championship, with the whole story told.
   P::m_HasFinishedTutorial = true;
-  P::m_PlayerRank = PlayFabLogin::m_ChampionshipTier = P::kTopRank;
+  P::m_PlayerRank = Championship::m_ChampionshipTier = P::kTopRank;
   P::m_CurrentStoryIndex = static_cast<int>(Content::Load("tables/story/Story.json").Items().size());
   AddPools(found, EGameMode::BASE);
   // The story bosses' crates, whose number is passed as the coins.
@@ -103,7 +104,7 @@ Found EveryPathOfPlay() {
   P::m_HighestUGLeagueRankReached = kLegendLeagueRank;
   P::m_CollectedSpectrePartsAmount = kSpectrePieces;
   P::m_Warhulk1Purchased = P::m_Warhulk2Purchased = true;
-  PlayFabLogin::m_UGTitleMatchLocalDefAmountList.front() = kManyTitleDefences;
+  UndergroundLeague::m_UGTitleMatchLocalDefAmountList.front() = kManyTitleDefences;
   GameInstance::EvaluatePartsToBeUnlocked();
   for (const PartPtr& part : GameInstance::m_PartsToBeUnlocked)
     P::AddPartsUnlocked(part->m_PartType, part->ModelIndex());
@@ -145,7 +146,7 @@ TEST(PartSources, TheTierMapShowsTheWeaponsThatEachPromotionAddsToTheCrates) {
   GameInstance::Instance();
   P::m_ReincarnationCount = 0;
   const auto poolAt = [](int tier) {
-    PlayFabLogin::m_ChampionshipTier = tier;
+    Championship::m_ChampionshipTier = tier;
     return UnlockPools::EvaluateUnlockedWeapon(EGameMode::BASE);
   };
   for (int tier = 1; tier <= P::kTopRank; ++tier) {

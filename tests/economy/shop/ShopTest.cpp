@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "core/app/GameInstance.h"
 #include "core/events/ProfileEvents.h"
 #include "core/events/ShopEvents.h"
@@ -185,7 +185,7 @@ TEST(Shop, TagsFromTheServerRestoreThePermanentPowers) {
   OpenMenu("starter");
   CPlayerData::SpecialOfferTimePassed = 500;
   CPlayerData::m_InstantCrateFreeActivated = true;
-  CFabEvent_GetPlayerTagsSuccess tags{.m_PlayfabID = PlayFabLogin::m_PlayerPlayFabID};
+  CFabEvent_GetPlayerTagsSuccess tags{.m_PlayfabID = Session::m_PlayerPlayFabID};
   tags.m_Result.Tags = {"title.1.InstantCratePurchased", "title.1.RemoveAds", "title.1.Other"};
   Deliver(tags);
   EXPECT_TRUE(CPlayerData::m_InstantCratePurchased);

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/events/BackendEvents.h"
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "core/app/GameInstance.h"
 #include "economy/analytics/NimbusAnalytic.h"
 #include "platform/settings/Settings.h"
@@ -21,7 +21,7 @@ void DeliverNews(const char* title, int hoursOld) {
 
 TEST(NoConnection, StaysUntilARetryFindsThePlayerSignedIn) {
   OpenMenu();
-  PlayFabLogin::m_HasLogin = false;
+  Session::m_HasLogin = false;
   Deliver(CFabEvent_ReconnectLogin{true});
   Tap("retry");
   RunSeconds(19);
@@ -29,8 +29,8 @@ TEST(NoConnection, StaysUntilARetryFindsThePlayerSignedIn) {
   RunSeconds(1);
 
   Tap("retry");
-  PlayFabLogin::m_HasLogin = true;
-  PlayFabLogin::m_PlayerPlayFabID = "PILOT";
+  Session::m_HasLogin = true;
+  Session::m_PlayerPlayFabID = "PILOT";
   RunSeconds(4.6f);
   EXPECT_FALSE(Shows("NoInternetConnectionScreen/screenGroup"));
 }

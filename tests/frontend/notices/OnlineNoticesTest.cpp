@@ -1,6 +1,7 @@
 // The menu's screens against the built-in server, from the operator's command to the pop-up.
 
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/account/SignIn.h"
+#include "backend/gateway/Session.h"
 #include "engine/scene/Time.h"
 #include "protocol/rules/Secrets.h"
 #include "support/Menu.h"
@@ -18,7 +19,7 @@ TEST(OnlineNotices, WithTheServerDownThePlayerRetriesUntilItIsUp) {
   WaitForCurtain();
   Tap("retry");
   RunSeconds(6);
-  EXPECT_FALSE(PlayFabLogin::PlayerLoginIsValid());
+  EXPECT_FALSE(Session::PlayerLoginIsValid());
 
   StartServer();
   Tap("retry");
@@ -50,8 +51,8 @@ TEST(OnlineNotices, ANewerVersionALiveEventAndAMessageEachShow) {
   EXPECT_EQ(TextOf("gameEvent/body"), "More parts");
   Tap("gameEvent/confirm");
 
-  Admin({"command", PlayFabLogin::m_PlayerPlayFabID, "Message_Welcome back"});
-  PlayFabLogin::PF_Login(false);
+  Admin({"command", Session::m_PlayerPlayFabID, "Message_Welcome back"});
+  SignIn::PF_Login(false);
   ASSERT_TRUE(Comes("ServerTextScreen/screenGroup"));
   EXPECT_EQ(TextOf("ServerTextScreen/screenGroup/message"), "Welcome back");
 }

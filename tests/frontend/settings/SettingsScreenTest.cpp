@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/events/BackendEvents.h"
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "core/app/GameInstance.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/text/Localization.h"
@@ -95,7 +95,7 @@ TEST(SettingsScreen, ResettingStartsAgainWithATestersGemsOnlyForTheirOwnTag) {
   const protocol::GetPlayerTagsResult tags{"", {"title.1.ClaimedBetaTestReward"}};
   Deliver(CFabEvent_GetPlayerTagsSuccess{"SOMEONE ELSE", tags});
   EXPECT_FALSE(GameInstance::m_IsBetaTester);
-  Deliver(CFabEvent_GetPlayerTagsSuccess{PlayFabLogin::m_PlayerPlayFabID, tags});
+  Deliver(CFabEvent_GetPlayerTagsSuccess{Session::m_PlayerPlayFabID, tags});
 
   Tap("SettingsScreen/reset");
   Tap("resetPrompt/confirm");

@@ -1,4 +1,4 @@
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "core/app/GameInstance.h"
 #include "core/events/InputEvents.h"
 #include "core/profile/CPlayerData.h"
@@ -81,7 +81,7 @@ TEST(Names, APilotsNameIsCheckedAndStaysUnlessTheServerAgrees) {
   Rename(editor, "Offline");
   EXPECT_FALSE(Shows("updating"));
 
-  PlayFabLogin::m_PlayerPlayFabID = "1";
+  Session::m_PlayerPlayFabID = "1";
   Rename(editor, "Unanswered");
   RunFrames(2);
   EXPECT_FALSE(Shows("updating"));

@@ -1,6 +1,6 @@
 // The championship screen in the menu, against the built-in server.
 
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/gateway/Session.h"
 #include "core/app/GameInstance.h"
 #include "core/events/AppEvents.h"
 #include "core/events/LeagueEvents.h"
@@ -8,6 +8,7 @@
 #include "core/profile/CPlayerData.h"
 #include "engine/ui/UiElement.h"
 #include "modes/championship/ChampionshipBracket.h"
+#include "modes/global/GlobalPoints.h"
 #include "support/Menu.h"
 
 namespace clank::test {
@@ -17,8 +18,8 @@ namespace {
 constexpr int kStoryDone = 15;
 
 ChampionshipPlayerData& OwnEntry() {
-  for (const auto& entry : PlayFabLogin::m_ChampionshipPlayerDataList) {
-    if (entry->playfabID == PlayFabLogin::m_PlayerPlayFabID) return *entry;
+  for (const auto& entry : ChampionshipBracket::m_ChampionshipPlayerDataList) {
+    if (entry->playfabID == Session::m_PlayerPlayFabID) return *entry;
   }
   throw std::runtime_error("The player is not in the bracket");
 }
@@ -26,7 +27,7 @@ ChampionshipPlayerData& OwnEntry() {
 /// The menu of a tier-12 player, with a bracket and a round that has just ended with `wins` to the player.
 void EndRoundWith(int wins) {
   OpenMenu("veteran");
-  ASSERT_TRUE(RunUntil([] { return PlayFabLogin::m_FinishChampWinCountLoading; }));
+  ASSERT_TRUE(RunUntil([] { return ChampionshipBracket::m_FinishChampWinCountLoading; }));
   OwnEntry().winCount = wins;
   CEventManager::QueueEvent(CEventPlayer_ChampionshipTimeReachedNextRound{});
   RunFrames(2);
@@ -34,11 +35,11 @@ void EndRoundWith(int wins) {
 
 /// Makes the bracket the player and the first `size` - 1 others of `full`, with the player in place `place`.
 void SetBracket(const std::vector<std::shared_ptr<ChampionshipPlayerData>>& full, int size, int place) {
-  auto& members = PlayFabLogin::m_ChampionshipPlayerDataList;
+  auto& members = ChampionshipBracket::m_ChampionshipPlayerDataList;
   members.clear();
   int rivals = 0;
   for (const auto& entry : full) {
-    if (entry->playfabID == PlayFabLogin::m_PlayerPlayFabID) {
+    if (entry->playfabID == Session::m_PlayerPlayFabID) {
       entry->winCount = 2 * (size - place) + 1;
     } else if (rivals < size - 1) {
       entry->winCount = 2 * (size - 1 - rivals++);
@@ -48,7 +49,7 @@ void SetBracket(const std::vector<std::shared_ptr<ChampionshipPlayerData>>& full
     members.push_back(entry);
   }
   ASSERT_EQ(std::ssize(members), size);
-  PlayFabLogin::m_ChampMaxPlayerCountPublic = size;
+  ChampionshipBracket::m_ChampMaxPlayerCountPublic = size;
 }
 
 CanvasRect BoundsOf(std::string_view path) {
@@ -57,8 +58,8 @@ CanvasRect BoundsOf(std::string_view path) {
 
 TEST(ChampionshipScreen, TheListOpensOnThePlayersRowAndNeverScrollsPastItsRows) {
   OpenMenu("veteran");
-  ASSERT_TRUE(RunUntil([] { return PlayFabLogin::m_FinishChampWinCountLoading; }));
-  const std::vector<std::shared_ptr<ChampionshipPlayerData>> full = PlayFabLogin::m_ChampionshipPlayerDataList;
+  ASSERT_TRUE(RunUntil([] { return ChampionshipBracket::m_FinishChampWinCountLoading; }));
+  const std::vector<std::shared_ptr<ChampionshipPlayerData>> full = ChampionshipBracket::m_ChampionshipPlayerDataList;
   constexpr std::string_view kRows = "ChampionshipScreen/bracketList/clipArea/slider/rows/rows";
   struct Case {
     int size;
@@ -106,7 +107,7 @@ TEST(ChampionshipScreen, TheListOpensOnThePlayersRowAndNeverScrollsPastItsRows) 
 TEST(ChampionshipScreen, ARoundThatEndedInTheTopThreePromotesAndPaysOnce) {
   EndRoundWith(999);
   const int coinsAtStart = CPlayerData::m_CoinAmount;
-  const int pointsBefore = PlayFabLogin::m_GlobalRankPlayerData->winCount;
+  const int pointsBefore = GlobalPoints::m_GlobalRankPlayerData->winCount;
   Tap("MainMenu/championship");
   ASSERT_TRUE(Shows("tierUpScreen"));
   EXPECT_EQ(TextOf("tierUpScreen/endRank"), "1st");
@@ -126,7 +127,7 @@ TEST(ChampionshipScreen, ARoundThatEndedInTheTopThreePromotesAndPaysOnce) {
   Tap("PartUnlockedScreen/continue");
   Tap("PartUnlockedScreen/continue");
   ASSERT_TRUE(RunUntil([] { return CPlayerData::m_PlayerRank == 13; }));
-  EXPECT_EQ(PlayFabLogin::m_GlobalRankPlayerData->winCount, pointsBefore + 34000);
+  EXPECT_EQ(GlobalPoints::m_GlobalRankPlayerData->winCount, pointsBefore + 34000);
 
   // The championship crate pays the place's coins as it opens; with the underground open, a crate of its own follows.
   ASSERT_TRUE(RunUntil([] { return Shows("openCrate"); }));
@@ -141,11 +142,11 @@ TEST(ChampionshipScreen, ARoundThatEndedInTheTopThreePromotesAndPaysOnce) {
 
   // The reveals end on the menu. The championship is not paid a second time.
   ASSERT_TRUE(RunUntil([] { return Shows("MainMenu/screenGroup"); }));
-  ASSERT_TRUE(RunUntil([] { return PlayFabLogin::m_FinishChampWinCountLoading; }));
+  ASSERT_TRUE(RunUntil([] { return ChampionshipBracket::m_FinishChampWinCountLoading; }));
   Tap("MainMenu/championship");
   EXPECT_FALSE(Shows("tierUpScreen"));
   EXPECT_EQ(CPlayerData::m_PlayerRank, 13);
-  EXPECT_EQ(PlayFabLogin::m_GlobalRankPlayerData->winCount, pointsBefore + 34000);
+  EXPECT_EQ(GlobalPoints::m_GlobalRankPlayerData->winCount, pointsBefore + 34000);
 }
 
 // Below the podium a place earns no global points, and the screen shows no row of them.
@@ -178,14 +179,14 @@ TEST(ChampionshipScreen, ARoundWithoutAWinPaysNothingAndLoadsTheNextBracket) {
   Tap("MainMenu/championship");
   EXPECT_FALSE(Shows("tierUpScreen"));
   EXPECT_FALSE(GameInstance::m_IsChampionshipTimerReached);
-  EXPECT_FALSE(PlayFabLogin::m_FinishChampWinCountLoading);
-  EXPECT_TRUE(RunUntil([] { return PlayFabLogin::m_FinishChampWinCountLoading; }));
+  EXPECT_FALSE(ChampionshipBracket::m_FinishChampWinCountLoading);
+  EXPECT_TRUE(RunUntil([] { return ChampionshipBracket::m_FinishChampWinCountLoading; }));
   EXPECT_EQ(CPlayerData::m_PlayerRank, 12);
 }
 
 TEST(ChampionshipScreen, AnInstantPromotionDuringTheTutorialWaitsForItsEnd) {
   OpenMenu("veteran");
-  ASSERT_TRUE(RunUntil([] { return PlayFabLogin::m_FinishChampWinCountLoading; }));
+  ASSERT_TRUE(RunUntil([] { return ChampionshipBracket::m_FinishChampWinCountLoading; }));
   OwnEntry().winCount = 6;
   CPlayerData::m_HasFinishedTutorial = false;
   Deliver(CEventPlayer_ChampionshipInstantWin{});
@@ -202,20 +203,20 @@ TEST(ChampionshipScreen, AnInstantPromotionDuringTheTutorialWaitsForItsEnd) {
 
 TEST(ChampionshipScreen, ReincarnationKeepsTheCareerWhenTheServerCannotRecordIt) {
   OpenMenu("veteran");
-  ASSERT_TRUE(RunUntil([] { return PlayFabLogin::m_FinishChampWinCountLoading; }));
+  ASSERT_TRUE(RunUntil([] { return ChampionshipBracket::m_FinishChampWinCountLoading; }));
   CPlayerData::m_PlayerRank = CPlayerData::kTopRank;
   GameInstance::m_CanReincarnate = true;
   CPlayerData::m_CurrentStoryIndex = kStoryDone;
   Tap("MainMenu/championship");
   Tap("ChampionshipScreen/reincarnation");
 
-  const std::string account = std::exchange(PlayFabLogin::m_PlayerPlayFabID, "");
+  const std::string account = std::exchange(Session::m_PlayerPlayFabID, "");
   Tap("reincarnationScreen/confirm");
   EXPECT_EQ(CPlayerData::m_PlayerRank, CPlayerData::kTopRank);
   EXPECT_EQ(CPlayerData::m_ReincarnationCount, 0);
   EXPECT_TRUE(GameInstance::m_CanReincarnate);
 
-  PlayFabLogin::m_PlayerPlayFabID = account;
+  Session::m_PlayerPlayFabID = account;
   Tap("ChampionshipScreen/reincarnation");
   Tap("reincarnationScreen/confirm");
   EXPECT_EQ(CPlayerData::m_PlayerRank, 1);

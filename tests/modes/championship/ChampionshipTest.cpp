@@ -1,8 +1,16 @@
 #include <algorithm>
 
+#include "backend/gateway/ServerTime.h"
+#include "backend/gateway/Session.h"
 #include "core/events/FightEvents.h"
 #include "core/events/LeagueEvents.h"
 #include "modes/Ladder.h"
+#include "modes/championship/Championship.h"
+#include "modes/championship/ChampionshipBracket.h"
+#include "modes/opponents/OpponentChoice.h"
+#include "modes/opponents/OpponentRecords.h"
+#include "modes/opponents/RobotUpload.h"
+#include "modes/quickfight/QuickFight.h"
 
 namespace clank::test {
 namespace {
@@ -12,20 +20,20 @@ using Names = std::vector<std::string>;
 class Bracket : public Ladder {
  protected:
   static void Load() {
-    PlayFabLogin::GetChampionshipEloLeaderboardAroundPlayer();
+    ChampionshipBracket::GetChampionshipEloLeaderboardAroundPlayer();
     Settle();
   }
 
   static Names RealMembers() {
     Names names;
-    for (const auto& record : PlayFabLogin::m_ChampPlayfabDataList) {
+    for (const auto& record : ChampionshipBracket::m_ChampPlayfabDataList) {
       if (!record->playfabID.empty()) names.push_back(record->playerName);
     }
     return names;
   }
 
   static int WinsOf(const std::string& name) {
-    for (const auto& member : PlayFabLogin::m_ChampionshipPlayerDataList) {
+    for (const auto& member : ChampionshipBracket::m_ChampionshipPlayerDataList) {
       if (member->name == name && !member->playfabID.empty()) return member->winCount;
     }
     return -1;
@@ -33,7 +41,7 @@ class Bracket : public Ladder {
 
   static std::vector<int> Wins() {
     std::vector<int> wins;
-    for (const auto& member : PlayFabLogin::m_ChampionshipPlayerDataList) wins.push_back(member->winCount);
+    for (const auto& member : ChampionshipBracket::m_ChampionshipPlayerDataList) wins.push_back(member->winCount);
     return wins;
   }
 };
@@ -45,15 +53,15 @@ TEST_F(Bracket, TakesNeighboursAndFillsUpWithComputerRivals) {
   Load();
 
   EXPECT_EQ(RealMembers(), (Names{"Near", "Mine"}));
-  const auto& members = PlayFabLogin::m_ChampionshipPlayerDataList;
+  const auto& members = ChampionshipBracket::m_ChampionshipPlayerDataList;
   ASSERT_EQ(members.size(), 7U);
   EXPECT_EQ(members[0]->masteryLevel, 2);
   EXPECT_TRUE(members[1]->isPlayer);
-  EXPECT_EQ(PlayFabLogin::m_ChampPlayerRanking, 1);
+  EXPECT_EQ(ChampionshipBracket::m_ChampPlayerRanking, 1);
   EXPECT_TRUE(std::ranges::is_sorted(Wins(), std::greater{}));
   EXPECT_GE(Wins().back(), 1);
-  EXPECT_EQ(PlayFabLogin::m_ChampMachineLoadedNoSelfDataList.size(), 6U);
-  EXPECT_TRUE(PlayFabLogin::m_FinishLoadedChampData && PlayFabLogin::m_FinishChampWinCountLoading);
+  EXPECT_EQ(ChampionshipBracket::m_ChampMachineLoadedNoSelfDataList.size(), 6U);
+  EXPECT_TRUE(Session::m_FinishLoadedChampData && ChampionshipBracket::m_FinishChampWinCountLoading);
   EXPECT_EQ(CPlayerData::m_ChampionshipPlayersListLocalCache, members);
 }
 
@@ -72,14 +80,14 @@ TEST_F(Bracket, ARefreshKeepsTheComputerRivalsWinsAndReadiness) {
   expected.pop_back();
   expected.insert(expected.begin(), 400);
 
-  PlayFabLogin::AddChampionshipWinCountCache(me, 400);
-  PlayFabLogin::UpdateChampionshipWinCountDisplayData();
-  EXPECT_FALSE(PlayFabLogin::m_FinishChampWinCountLoading);
+  Championship::AddChampionshipWinCountCache(me, 400);
+  ChampionshipBracket::UpdateChampionshipWinCountDisplayData();
+  EXPECT_FALSE(ChampionshipBracket::m_FinishChampWinCountLoading);
   Settle();
   EXPECT_EQ(Wins(), expected);
-  EXPECT_TRUE(PlayFabLogin::m_FinishChampWinCountLoading);
-  EXPECT_EQ(PlayFabLogin::m_ChampPlayerRanking, 0);
-  EXPECT_EQ(PlayFabLogin::m_ChampMachineLoadedNoSelfDataList.size(), 6U);
+  EXPECT_TRUE(ChampionshipBracket::m_FinishChampWinCountLoading);
+  EXPECT_EQ(ChampionshipBracket::m_ChampPlayerRanking, 0);
+  EXPECT_EQ(ChampionshipBracket::m_ChampMachineLoadedNoSelfDataList.size(), 6U);
 }
 
 TEST_F(Bracket, OverlappingLoadsGiveEveryMemberTheirOwnWins) {
@@ -87,29 +95,30 @@ TEST_F(Bracket, OverlappingLoadsGiveEveryMemberTheirOwnWins) {
   Join("Below", 10000, 300);
   Join("Mine", 11000, 400);
   Load();
-  PlayFabLogin::GetChampionshipEloLeaderboardAroundPlayer();
-  PlayFabLogin::UpdateChampionshipWinCountDisplayData();
+  ChampionshipBracket::GetChampionshipEloLeaderboardAroundPlayer();
+  ChampionshipBracket::UpdateChampionshipWinCountDisplayData();
   Load();
   EXPECT_EQ((std::vector{WinsOf("Above"), WinsOf("Below"), WinsOf("Mine")}), (std::vector{200, 300, 400}));
-  EXPECT_EQ(PlayFabLogin::m_ChampPlayerRanking, 0);
-  EXPECT_EQ(PlayFabLogin::m_ChampMachineLoadedNoSelfDataList.size(), 6U);
+  EXPECT_EQ(ChampionshipBracket::m_ChampPlayerRanking, 0);
+  EXPECT_EQ(ChampionshipBracket::m_ChampMachineLoadedNoSelfDataList.size(), 6U);
 }
 
 TEST_F(Bracket, ASavedOneIsKeptUnlessItIsIdleOrOfAnotherSize) {
   Join("Mine");
   const auto isKept = [](int winless, int tier) {
-    PlayFabLogin::m_ChampionshipTier = 1;
-    PlayFabLogin::EvaluateMaxChampionshipPlayerCount();
+    Championship::m_ChampionshipTier = 1;
+    ChampionshipBracket::EvaluateMaxChampionshipPlayerCount();
     Load();
-    const auto members = PlayFabLogin::m_ChampionshipPlayerDataList;
+    const auto members = ChampionshipBracket::m_ChampionshipPlayerDataList;
     for (int i = 0; i < 7; ++i) members[i]->winCount = i < winless ? 0 : 1;
-    PlayFabLogin::m_ChampionshipTier = tier;
-    PlayFabLogin::EvaluateMaxChampionshipPlayerCount();
-    PlayFabLogin::m_ChampMachineLoadedNoSelfDataList.clear();
-    PlayFabLogin::EvaluateLoadChampionshipLocalData();
+    Championship::m_ChampionshipTier = tier;
+    ChampionshipBracket::EvaluateMaxChampionshipPlayerCount();
+    ChampionshipBracket::m_ChampMachineLoadedNoSelfDataList.clear();
+    ChampionshipBracket::EvaluateLoadChampionshipLocalData();
     RunFrames(70);
-    EXPECT_EQ(std::ssize(PlayFabLogin::m_ChampMachineLoadedNoSelfDataList), PlayFabLogin::m_ChampMaxPlayerCount - 1);
-    return std::ranges::is_permutation(members, PlayFabLogin::m_ChampionshipPlayerDataList);
+    EXPECT_EQ(std::ssize(ChampionshipBracket::m_ChampMachineLoadedNoSelfDataList),
+              ChampionshipBracket::m_ChampMaxPlayerCount - 1);
+    return std::ranges::is_permutation(members, ChampionshipBracket::m_ChampionshipPlayerDataList);
   };
   EXPECT_TRUE(isKept(5, 2));
   EXPECT_FALSE(isKept(6, 2));
@@ -121,41 +130,41 @@ TEST_F(Bracket, APromotionMovesTierRatingWinsAndQuickFightPool) {
   const std::string me = Join("Mine", 11000, 9);
   CPlayerData::m_PlayerRank = 1;
   Deliver(CEventPlayer_PlayerWin{});
-  PlayFabLogin::ChampionshipInstantWin();
+  Championship::ChampionshipInstantWin();
   CPlayerData::AddPlayerRank(true);
-  PlayFabLogin::AddChampionshipWinCountCache(me, 4);
+  Championship::AddChampionshipWinCountCache(me, 4);
   Load();
 
   EXPECT_EQ(Ask(protocol::GetUserReadOnlyData{me, {}}).Data["ChampionshipTier"], "2");
   EXPECT_EQ(OwnValue("ChampionshipElo"), 21001);
   EXPECT_EQ(WinsOf("Mine"), 4);
-  EXPECT_FALSE(PlayFabLogin::m_ChampionshipInstantWin);
-  ASSERT_EQ(PlayFabLogin::m_CustomPlayfabDataList.size(), 1U);
-  EXPECT_EQ(PlayFabLogin::m_CustomPlayfabDataList[0]->playerName, "Higher");
+  EXPECT_FALSE(Championship::m_ChampionshipInstantWin);
+  ASSERT_EQ(QuickFight::m_CustomPlayfabDataList.size(), 1U);
+  EXPECT_EQ(QuickFight::m_CustomPlayfabDataList[0]->playerName, "Higher");
 }
 
 TEST_F(Bracket, AReincarnatedPlayerMeetsAnyRatingOnTheMasteryBoard) {
   Join("Novice");
   Join("Master");
-  PlayFabLogin::AddChampionshipMasteryEloStatistics(200000);
+  Championship::AddChampionshipMasteryEloStatistics(200000);
   Join("Mine", 231000);
-  ASSERT_TRUE(PlayFabLogin::AddUserReadOnlyMasteryLevel());
+  ASSERT_TRUE(Championship::AddUserReadOnlyMasteryLevel());
   CPlayerData::ResetDataMastery();
-  PlayFabLogin::EvaluateMaxChampionshipPlayerCount();
-  PlayFabLogin::PF_GetEloLeaderboardAroundPlayer();
+  ChampionshipBracket::EvaluateMaxChampionshipPlayerCount();
+  QuickFight::PF_GetEloLeaderboardAroundPlayer();
   Settle();
 
   EXPECT_EQ(RealMembers(), (Names{"Master", "Mine"}));
   EXPECT_EQ(Wins().size(), 15U);
   EXPECT_EQ(OwnValue("ChampionshipMasteryElo"), 11000);
-  EXPECT_TRUE(PlayFabLogin::m_CustomPlayfabDataList.empty());
+  EXPECT_TRUE(QuickFight::m_CustomPlayfabDataList.empty());
 }
 
 TEST_F(Bracket, TheEndOfARoundIsAnnouncedOnce) {
   const auto& heard = Heard<CEventPlayer_ChampionshipTimeReachedNextRound>();
   for (const bool isOver : {false, true, true}) {
-    PlayFabLogin::m_IsChampionshipReset = isOver;
-    PlayFabLogin::ChampionshipReachNextRoundCheck();
+    ServerTime::m_IsChampionshipReset = isOver;
+    ChampionshipBracket::ChampionshipReachNextRoundCheck();
     Settle();
     EXPECT_EQ(heard.size(), isOver ? 1U : 0U);
   }
@@ -163,38 +172,38 @@ TEST_F(Bracket, TheEndOfARoundIsAnnouncedOnce) {
 
 TEST_F(Bracket, ASeriesMeetsEveryMemberAndKeepsOnlyTheNamesOfAnUnfairRobot) {
   Join("Fair", 11002);
-  PlayFabLogin::SetUserReadOnlyRobotData({Robot("Flat", 1, 0), Robot("Even", 1000), ""}, {}, false);
+  RobotUpload::SetUserReadOnlyRobotData({Robot("Flat", 1, 0), Robot("Even", 1000), ""}, {}, false);
   Join("Unfair", 11001);
-  PlayFabLogin::SetUserReadOnlyRobotData({Robot("Giant", 1001), "", ""}, {}, false);
+  RobotUpload::SetUserReadOnlyRobotData({Robot("Giant", 1001), "", ""}, {}, false);
   Join("Mine");
   Load();
   CPlayerData::m_PlayerRank = 1;
   CPlayerData::m_HP = 1000;
   GameInstance::m_ChampionshipOpponentCount = 6;
 
-  const CustomMachineData& robot = PlayFabLogin::m_ChampionshipMachineData;
-  ASSERT_TRUE(PlayFabLogin::SetChampionshipFightOpponent(0));
+  const CustomMachineData& robot = OpponentRecords::m_ChampionshipMachineData;
+  ASSERT_TRUE(OpponentChoice::SetChampionshipFightOpponent(0));
   EXPECT_EQ(std::tie(robot.m_Name, robot.m_OwnerName, robot.ENMax), std::tuple("Giant", "Unfair", 0));
-  ASSERT_TRUE(PlayFabLogin::SetChampionshipFightOpponent(1));
+  ASSERT_TRUE(OpponentChoice::SetChampionshipFightOpponent(1));
   EXPECT_EQ(std::tie(robot.m_Name, robot.HP), std::tuple("Even", 1000));
-  ASSERT_TRUE(PlayFabLogin::SetChampionshipFightOpponent(5));
-  EXPECT_EQ(PlayFabLogin::m_ChampionshipOpponentPlayerData.playfabID, "");
+  ASSERT_TRUE(OpponentChoice::SetChampionshipFightOpponent(5));
+  EXPECT_EQ(OpponentRecords::m_ChampionshipOpponentPlayerData.playfabID, "");
   EXPECT_EQ(robot.ENMax, 0);
-  EXPECT_FALSE(PlayFabLogin::SetChampionshipFightOpponent(6));
+  EXPECT_FALSE(OpponentChoice::SetChampionshipFightOpponent(6));
 }
 
 TEST_F(Bracket, AnEmptyQuickFightPoolIsLoadedAndTheBracketLeftAlone) {
   const std::string rival = Join("Rival");
-  PlayFabLogin::SetUserReadOnlyRobotData({Robot("Even", 1), "", ""}, {}, false);
+  RobotUpload::SetUserReadOnlyRobotData({Robot("Even", 1), "", ""}, {}, false);
   Join("Mine");
   Load();
-  const auto members = PlayFabLogin::m_ChampionshipPlayerDataList;
-  PlayFabLogin::RandomizeQuickFightOpponent();
+  const auto members = ChampionshipBracket::m_ChampionshipPlayerDataList;
+  OpponentChoice::RandomizeQuickFightOpponent();
   Settle();
-  PlayFabLogin::RandomizeQuickFightOpponent();
-  EXPECT_EQ(PlayFabLogin::m_QuickFightMachineData.m_Name, "Even");
-  EXPECT_EQ(PlayFabLogin::m_QuickFightPlayerData.playfabID, rival);
-  EXPECT_EQ(PlayFabLogin::m_ChampionshipPlayerDataList, members);
+  OpponentChoice::RandomizeQuickFightOpponent();
+  EXPECT_EQ(OpponentRecords::m_QuickFightMachineData.m_Name, "Even");
+  EXPECT_EQ(OpponentRecords::m_QuickFightPlayerData.playfabID, rival);
+  EXPECT_EQ(ChampionshipBracket::m_ChampionshipPlayerDataList, members);
 }
 
 TEST(PowerFilters, WidenWithTierAndMastery) {
@@ -220,8 +229,8 @@ TEST(PowerFilters, WidenWithTierAndMastery) {
     CustomMachineData robot;
     robot.AtkTotal = c.attack;
     robot.HP = c.hp;
-    EXPECT_EQ(PlayFabLogin::IsOpponentOverPowered(robot), c.isOver) << c.tier << ' ' << c.attack << ' ' << c.hp;
-    EXPECT_EQ(PlayFabLogin::IsOpponentUnderPowered(robot), c.isUnder) << c.tier << ' ' << c.attack << ' ' << c.hp;
+    EXPECT_EQ(OpponentChoice::IsOpponentOverPowered(robot), c.isOver) << c.tier << ' ' << c.attack << ' ' << c.hp;
+    EXPECT_EQ(OpponentChoice::IsOpponentUnderPowered(robot), c.isUnder) << c.tier << ' ' << c.attack << ' ' << c.hp;
   }
 }
 

@@ -1,9 +1,10 @@
 // A ranking challenge from the global board, against players on the built-in server.
 
-#include "backend/gateway/PlayFabLogin.h"
 #include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
 #include "modes/Ladder.h"
+#include "modes/global/GlobalPoints.h"
+#include "modes/opponents/RobotUpload.h"
 #include "support/Menu.h"
 
 namespace clank::test {
@@ -19,16 +20,16 @@ class GlobalBoardScreen : public Ladder {
   /// A player with these points and, if `withRobots`, a published robot.
   static void AddRival(const std::string& name, int points, bool withRobots) {
     Join(name);
-    if (withRobots) PlayFabLogin::SetUserReadOnlyRobotData({Robot(name + "bot", 900), "", ""}, {}, false);
-    PlayFabLogin::AddGlobalPointStatistics(points, true);
-    PlayFabLogin::ServerGlobalPointStatisticsUpdate();
+    if (withRobots) RobotUpload::SetUserReadOnlyRobotData({Robot(name + "bot", 900), "", ""}, {}, false);
+    GlobalPoints::AddGlobalPointStatistics(points, true);
+    GlobalPoints::ServerGlobalPointStatisticsUpdate();
     Settle();
   }
 
   /// Opens the board as a player of this many points, once the rivals have joined.
   static void OpenBoardWith(int points) {
     Join("Sprocket");
-    PlayFabLogin::AddGlobalPointStatistics(points, true);
+    GlobalPoints::AddGlobalPointStatistics(points, true);
     RegisterLevels();
     Scene::LoadLevel("Start");
     RunFrames(1);
@@ -52,7 +53,7 @@ TEST_F(GlobalBoardScreen, APlayerAboveIsChallengedForMorePoints) {
   EXPECT_EQ(TextOf("fightLoading/opponentName"), "Leader");
   EXPECT_EQ(TextOf("fightLoading/winPoints"), "3,500");
   ASSERT_TRUE(RunUntil([] { return GameInstance::m_CurrentSceneIndex == FightType::kRankingChallenge; }));
-  EXPECT_EQ(PlayFabLogin::m_GlobalPointWinAmount, 3500);
+  EXPECT_EQ(GlobalPoints::m_GlobalPointWinAmount, 3500);
 }
 
 // The menu, and the board with it, is loaded anew after every fight.

@@ -1,5 +1,8 @@
+#include "backend/events/BackendEvents.h"
 #include "core/events/LeagueEvents.h"
 #include "modes/Ladder.h"
+#include "modes/global/GlobalPoints.h"
+#include "modes/quickfight/QuickFight.h"
 
 namespace clank::test {
 namespace {
@@ -7,16 +10,16 @@ namespace {
 using GlobalLadder = Ladder;
 
 void Earn(int points) {
-  PlayFabLogin::AddGlobalPointStatistics(points, true);
-  PlayFabLogin::ServerGlobalPointStatisticsUpdate();
+  GlobalPoints::AddGlobalPointStatistics(points, true);
+  GlobalPoints::ServerGlobalPointStatisticsUpdate();
   Settle();
 }
 
 TEST_F(GlobalLadder, PointsAreSentOnceAndSurviveAFailedSend) {
   Join("Mine");
   CPlayerData::m_IsManualControlMode = true;
-  PlayFabLogin::AddGlobalPointStatistics(140, false);
-  PlayFabLogin::ServerGlobalPointStatisticsUpdate();
+  GlobalPoints::AddGlobalPointStatistics(140, false);
+  GlobalPoints::ServerGlobalPointStatisticsUpdate();
   Earn(1000);
   EXPECT_EQ(OwnValue("GlobalPoint"), 280);
   Earn(0);
@@ -24,10 +27,10 @@ TEST_F(GlobalLadder, PointsAreSentOnceAndSurviveAFailedSend) {
   EXPECT_EQ(OwnValue("GlobalPoint"), 1280);
 
   WebApi::Disconnect();
-  PlayFabLogin::AddGlobalPointStatistics(5, true);
-  PlayFabLogin::ServerGlobalPointStatisticsUpdate();
+  GlobalPoints::AddGlobalPointStatistics(5, true);
+  GlobalPoints::ServerGlobalPointStatisticsUpdate();
   Earn(300);
-  EXPECT_EQ(PlayFabLogin::m_GlobalPointToSendTotal, 305);
+  EXPECT_EQ(GlobalPoints::m_GlobalPointToSendTotal, 305);
 }
 
 TEST_F(GlobalLadder, ShowsTheSeasonAndThenThePlaceInTheOneThatEnded) {
@@ -39,20 +42,20 @@ TEST_F(GlobalLadder, ShowsTheSeasonAndThenThePlaceInTheOneThatEnded) {
   CPlayerData::m_LastGlobalLeaderboardVersion = 0;
   const auto& boards = Heard<CFabEvent_GetGlobalPointLeaderboardSuccess>();
   const auto& rewards = Heard<CFabEvent_OpenGlobalStarRewardScreen>();
-  PlayFabLogin::GetGlobalPointLeaderboard(0, -1);
-  PlayFabLogin::GetGlobalPointLeaderboardAroundPlayer();
+  GlobalPoints::GetGlobalPointLeaderboard(0, -1);
+  GlobalPoints::GetGlobalPointLeaderboardAroundPlayer();
   Settle();
 
   EXPECT_EQ(boards.size(), 2U);
-  ASSERT_EQ(PlayFabLogin::m_Top100GlobalRankPlayerDataList.size(), 1U);
-  const ChampionshipPlayerData& top = *PlayFabLogin::m_Top100GlobalRankPlayerDataList[0];
+  ASSERT_EQ(GlobalPoints::m_Top100GlobalRankPlayerDataList.size(), 1U);
+  const ChampionshipPlayerData& top = *GlobalPoints::m_Top100GlobalRankPlayerDataList[0];
   EXPECT_EQ(std::tie(top.name, top.winCount, top.masteryLevel), std::tuple("Leader", 900, 3));
-  EXPECT_EQ(PlayFabLogin::m_GlobalRankPlayerData->winCount, 500);
+  EXPECT_EQ(GlobalPoints::m_GlobalRankPlayerData->winCount, 500);
 
   const auto secondsLeft =
-      PlayFabLogin::m_NextGlobalPointResetTime - static_cast<protocol::UtcTime>(WallClock::UtcNow());
+      GlobalPoints::m_NextGlobalPointResetTime - static_cast<protocol::UtcTime>(WallClock::UtcNow());
   Admin({"advance-clock", std::to_string(secondsLeft + 1)});
-  PlayFabLogin::GetGlobalPointLeaderboard(0, -1);
+  GlobalPoints::GetGlobalPointLeaderboard(0, -1);
   Settle();
   EXPECT_EQ(boards.size(), 2U);
   ASSERT_EQ(rewards.size(), 1U);
@@ -63,8 +66,8 @@ TEST_F(GlobalLadder, DefencesAreReportedFromTheSecond) {
   const std::string me = Join("Mine");
   const auto& heard = Heard<CEventUI_OpenDefendedCountScreen>();
   for (int i = 0; i < 2; ++i) {
-    PlayFabLogin::PF_AddUserDefendQuickFightCount(me, 1);
-    PlayFabLogin::PF_GetPlayerStatistic();
+    QuickFight::PF_AddUserDefendQuickFightCount(me, 1);
+    QuickFight::PF_GetPlayerStatistic();
   }
   Settle();
   ASSERT_EQ(heard.size(), 1U);

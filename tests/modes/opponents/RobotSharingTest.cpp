@@ -1,5 +1,9 @@
 #include "core/generation/CPartGenerator.h"
 #include "modes/Ladder.h"
+#include "modes/opponents/OpponentRecords.h"
+#include "modes/opponents/RobotDownload.h"
+#include "modes/opponents/RobotUpload.h"
+#include "modes/underground/UndergroundLeague.h"
 
 namespace clank::test {
 namespace {
@@ -9,21 +13,21 @@ using enum EUGFighterDataType;
 
 TEST_F(RobotSharing, AFriendGetsTheSelectedRobotInItsSlotAndNothingOfTheLastFriend) {
   const std::string first = Join("First");
-  PlayFabLogin::SetUserReadOnlyRobotData({Robot("One", 1), Robot("Two", 1), Robot("Three", 1)}, {}, false);
+  RobotUpload::SetUserReadOnlyRobotData({Robot("One", 1), Robot("Two", 1), Robot("Three", 1)}, {}, false);
   const std::string second = Join("Second");
   CPlayerData::m_Machine2 = CPlayerData::m_Machine1;
   CPlayerData::m_Machine2.m_HeadColorTint = {1, 0, 0};
   CPlayerData::m_CurrentSelectedMachineIndex = 1;
-  PlayFabLogin::UpdatePlayerRobotData(false);
+  RobotUpload::UpdatePlayerRobotData(false);
   const std::string empty = Join("Mine");
 
   const auto& heard = Heard<CFabEvent_GetChampionshipLeagueUserRobotDataSuccess>();
   for (const std::string& id : {empty, first, second}) {
-    PlayFabLogin::GetChampionshipLeagueUserReadOnlyRobotData(id, ONLINEMATCH);
+    RobotDownload::GetChampionshipLeagueUserReadOnlyRobotData(id, ONLINEMATCH);
     Settle();
     EXPECT_EQ(heard.back().m_IsSuccess, id != empty);
   }
-  const PlayerCustomPlayfabData& record = PlayFabLogin::m_OnlineBaseMatchPlayerData;
+  const PlayerCustomPlayfabData& record = OpponentRecords::m_OnlineBaseMatchPlayerData;
   ASSERT_EQ(record.machineList.size(), 3U);
   EXPECT_EQ(record.playerName, "Second");
   EXPECT_EQ(record.machineList[1].HP, CPlayerData::m_Machine2.GetHPTotal());
@@ -35,17 +39,17 @@ TEST_F(RobotSharing, AFriendGetsTheSelectedRobotInItsSlotAndNothingOfTheLastFrie
 
 TEST_F(RobotSharing, ARankingChallengePrefersTheBestRobotOfAReincarnation) {
   const std::string master = Join("Master");
-  PlayFabLogin::SetUserReadOnlyRobotData({Robot("Flat", 90, 0), Robot("Old", 50), Robot("Tied", 50)}, {}, true);
-  PlayFabLogin::SetUserReadOnlyRobotData({Robot("New", 999), "", ""}, {}, false);
+  RobotUpload::SetUserReadOnlyRobotData({Robot("Flat", 90, 0), Robot("Old", 50), Robot("Tied", 50)}, {}, true);
+  RobotUpload::SetUserReadOnlyRobotData({Robot("New", 999), "", ""}, {}, false);
   const std::string novice = Join("Novice");
-  PlayFabLogin::SetUserReadOnlyRobotData({Robot("Weak", 1), "", Robot("Strong", 2)}, {}, false);
+  RobotUpload::SetUserReadOnlyRobotData({Robot("Weak", 1), "", Robot("Strong", 2)}, {}, false);
   const std::string empty = Join("Mine");
 
   const auto& heard = Heard<CFabEvent_GetGlobalUserRobotDataSuccess>();
   const auto challenge = [&](const std::string& id) {
-    PlayFabLogin::GetGlobalSingleUserReadOnlyRobotData(id);
+    RobotDownload::GetGlobalSingleUserReadOnlyRobotData(id);
     Settle();
-    return heard.back().m_IsSuccess ? PlayFabLogin::m_GlobalSingleFightMachineData.m_Name : "nobody";
+    return heard.back().m_IsSuccess ? OpponentRecords::m_GlobalSingleFightMachineData.m_Name : "nobody";
   };
   EXPECT_EQ(challenge(master), "Old");
   EXPECT_EQ(challenge(empty), "nobody");
@@ -58,26 +62,26 @@ TEST_F(RobotSharing, UndergroundGapsAreFilledAndEachKindOfFightGetsItsAnswer) {
   const std::string holder = Join("Holder");
   CPlayerData::m_UGMachine1 = CPlayerData::m_Machine1;
   CPlayerData::m_CurrentSelectedUGMachineIndex = 7;
-  PlayFabLogin::UpdatePlayerUGRobotData();
+  RobotUpload::UpdatePlayerUGRobotData();
   const std::string flat = Join("Flat");
   const std::string useless = Robot("Flat", 1, 0, EGameMode::UG);
-  PlayFabLogin::SetUserReadOnlyUGRobotData({useless, useless, useless}, {});
+  RobotUpload::SetUserReadOnlyUGRobotData({useless, useless, useless}, {});
   Join("Mine");
-  PlayFabLogin::m_UGLeaguePlayerDataList = {std::make_shared<ChampionshipPlayerData>()};
-  PlayFabLogin::m_UGLeaguePlayerDataList[0]->playfabID = flat;
-  PlayFabLogin::m_UGTitleMatchCurrentName = {"", "Champion"};
+  UndergroundLeague::m_UGLeaguePlayerDataList = {std::make_shared<ChampionshipPlayerData>()};
+  UndergroundLeague::m_UGLeaguePlayerDataList[0]->playfabID = flat;
+  UndergroundLeague::m_UGTitleMatchCurrentName = {"", "Champion"};
 
   const auto& heard = Heard<CFabEvent_GetUGLeagueUserRobotDataSuccess>();
-  EXPECT_EQ(PlayFabLogin::GetUGPlayerRobotData(), 0);
-  PlayFabLogin::GetUGLeagueUserReadOnlyRobotData(flat, 0, TITLEMATCH);
-  PlayFabLogin::GetUGLeagueUserReadOnlyRobotData(holder, 1, TITLEMATCH);
+  EXPECT_EQ(RobotDownload::GetUGPlayerRobotData(), 0);
+  RobotDownload::GetUGLeagueUserReadOnlyRobotData(flat, 0, TITLEMATCH);
+  RobotDownload::GetUGLeagueUserReadOnlyRobotData(holder, 1, TITLEMATCH);
   Settle();
 
   ASSERT_EQ(heard.size(), 2U);
   EXPECT_TRUE(heard[0].m_FighterDataType == QUICKFIGHT && !heard[0].m_IsSuccess);
   EXPECT_TRUE(heard[1].m_FighterDataType == TITLEMATCH && heard[1].m_IsSuccess);
-  EXPECT_EQ(PlayFabLogin::GetUGPlayerRobotData(), -1);
-  const PlayerCustomPlayfabData& record = PlayFabLogin::m_UGTitleMatchPlayerData;
+  EXPECT_EQ(RobotDownload::GetUGPlayerRobotData(), -1);
+  const PlayerCustomPlayfabData& record = OpponentRecords::m_UGTitleMatchPlayerData;
   EXPECT_EQ(record.playerName, "Champion");
   EXPECT_EQ(record.machine1.m_OwnerName, "Holder");
   EXPECT_EQ(record.machineList.at(2).m_Name, "Robo");
@@ -86,13 +90,13 @@ TEST_F(RobotSharing, UndergroundGapsAreFilledAndEachKindOfFightGetsItsAnswer) {
 
 TEST_F(RobotSharing, ANewPartnerInheritsNothingFromTheLast) {
   const std::string partner = Join("Partner");
-  PlayFabLogin::SetUserReadOnlyRobotData({Robot("One", 1), "", Robot("Three", 1)}, {}, false);
+  RobotUpload::SetUserReadOnlyRobotData({Robot("One", 1), "", Robot("Three", 1)}, {}, false);
   const std::string empty = Join("Mine");
   const auto robotOf = [](const std::string& id, int index) {
-    PlayFabLogin::m_TagPartnerMachineIndex = index;
-    PlayFabLogin::UpdateTagTeamPartnerRobotData(id);
+    RobotDownload::m_TagPartnerMachineIndex = index;
+    RobotDownload::UpdateTagTeamPartnerRobotData(id);
     Settle();
-    return PlayFabLogin::m_TagPartnerRobotsData.playerName + PlayFabLogin::m_TagTeamPartnerMachineData.m_Name;
+    return OpponentRecords::m_TagPartnerRobotsData.playerName + OpponentRecords::m_TagTeamPartnerMachineData.m_Name;
   };
   EXPECT_EQ(robotOf(partner, 2), "PartnerThree");
   EXPECT_EQ(robotOf(partner, 1), "PartnerOne");

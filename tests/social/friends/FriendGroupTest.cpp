@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/Online.h"
+#include "backend/gateway/Session.h"
 #include "social/friends/PlayFabFriendGroup.h"
 #include "support/ExpectedErrors.h"
 
@@ -16,7 +17,7 @@ TEST_F(FriendGroup, AFailedTagCallIsLoggedForWhatItWas) {
   LaunchOnline();
   const ExpectedErrors log;
   s_Failing = "AddPlayerTagServerCall";
-  PlayFabFriendGroup::AddPlayerTagServerCall(PlayFabLogin::m_PlayerPlayFabID, "RemoveAds");
+  PlayFabFriendGroup::AddPlayerTagServerCall(Session::m_PlayerPlayFabID, "RemoveAds");
   RunFrames(3);
   EXPECT_THAT(log.warnings, Contains(HasSubstr("A request about friends or tags has failed: The line is down")));
   EXPECT_THAT(log.errors, testing::IsEmpty());

@@ -3,6 +3,7 @@
 #include "backend/account/Account.h"
 #include "backend/account/OwnRecord.h"
 #include "backend/account/SignIn.h"
+#include "backend/gateway/Diagnostics.h"
 #include "backend/gateway/ServerTime.h"
 #include "backend/gateway/Session.h"
 #include "backend/gateway/TitleSwitches.h"
@@ -32,6 +33,7 @@ class PlayFabLogin final : public CSingleton<PlayFabLogin>,
                            public Session,
                            public SignIn,
                            public Account,
+                           public Diagnostics,
                            public OwnRecord,
                            public ServerTime,
                            public TitleSwitches,
@@ -52,9 +54,6 @@ class PlayFabLogin final : public CSingleton<PlayFabLogin>,
   static void PF_LoginSuccessAll();
   /// The menu cannot do without the answer that has just failed, so it is asked for again shortly.
   static void RetryLoginData();
-
-  /// Answers with CFabEvent_ReconnectSuccess, or with a CFabEvent_ReconnectLogin that prompts.
-  static void TestConnectionValid();
 
  private:
   enum class EMissing { Nothing, OwnRecord, Everything };

@@ -1,6 +1,7 @@
-#include "backend/gateway/PlayFabLogin.h"
+#include "backend/login/PlayFabLogin.h"
 
 #include "backend/cloud/CCloudSaving.h"
+#include "backend/cloud/PlayFabSaveData.h"
 #include "backend/events/BackendEvents.h"
 #include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
@@ -11,7 +12,6 @@
 #include "core/services/OnlineStanding.h"
 #include "core/services/ServerAccount.h"
 #include "economy/analytics/NimbusAnalytic.h"
-#include "platform/web/WebApi.h"
 #include "social/friends/PlayFabFriendGroup.h"
 
 namespace clank {
@@ -20,10 +20,27 @@ namespace {
 // Both in seconds.
 constexpr float kReLoginTime = 7;
 constexpr float kNewsGetTime = 300;
+constexpr int kDaysBetweenInventoryUploads = 3;
 
 bool IsInMainMenu() {
   return GameInstance::m_CurrentSceneIndex == FightType::kMainMenu;
 }
+
+// From the start of the run, since the server's answers do not wait for the component.
+struct TopicsNewDay final : NewServerDay {
+  void ChampionshipReset() override {
+    // An age that is not known yet counts as 0.
+    if (std::max(GameInstance::m_PlayerAge, 0) % kDaysBetweenInventoryUploads == 0) {
+      PlayFabSaveData::m_CanSyncInventoryToCloud = true;
+    }
+    if (Session::m_FinishedAllDataLoading) ChampionshipBracket::ChampionshipReachNextRoundCheck();
+  }
+  void TitleShotReset() override {
+    if (Session::m_FinishedAllDataLoading) UndergroundLeague::TitleShotNextRoundCheck();
+  }
+};
+
+Service<NewServerDay>::Provider<TopicsNewDay> providedNewDay;
 
 }  // namespace
 
@@ -111,13 +128,6 @@ void PlayFabLogin::OnReconnectLogin(const CFabEvent_ReconnectLogin& event) {
   if (event.m_PromptNoConnectionScreen) return;
   FetchWhatIsMissing();
   m_SignedInGameService ? CCloudSaving::LoadExternalAuthenticationCredentials() : StartLogin(false);
-}
-
-void PlayFabLogin::TestConnectionValid() {
-  WebApi::Probe([](bool isReachable) {
-    isReachable ? CEventManager::QueueEvent(CFabEvent_ReconnectSuccess{})
-                : CEventManager::QueueEvent(CFabEvent_ReconnectLogin{true});
-  });
 }
 
 // What core asks of the server, from the start of the run.
