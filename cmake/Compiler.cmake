@@ -1,5 +1,6 @@
 option(CLANKFRAY_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
 option(CLANKFRAY_THREAD_SANITIZE "Build with the thread sanitizer" OFF)
+option(CLANKFRAY_FUZZ "Build the harnesses of tools/fuzz with libFuzzer and the address and undefined-behaviour sanitizers (clang)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -23,6 +24,14 @@ endif()
 if(CLANKFRAY_THREAD_SANITIZE)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized -Wno-tsan)
   add_link_options(-fsanitize=thread)
+endif()
+
+if(CLANKFRAY_FUZZ)
+  # Everything is instrumented, so that the fuzzer sees which branches an input reaches; only a harness links its main.
+  # Clang 14 cannot check the types of calls through function pointers in a coroutine, so that one check is left out.
+  set(sanitizers -fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=all)
+  add_compile_options(-fsanitize=fuzzer-no-link ${sanitizers} -fno-omit-frame-pointer)
+  add_link_options(${sanitizers})
 endif()
 
 find_program(CCACHE ccache)

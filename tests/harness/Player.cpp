@@ -10,8 +10,8 @@ namespace clank::test {
 
 using namespace protocol;
 
-Line LineTo(int port) {
-  return [socket = std::make_shared<Socket>(port)](const std::string& batch) { return socket->Post(batch); };
+Line LineTo(int port, const char* from) {
+  return [socket = std::make_shared<Socket>(port, from)](const std::string& batch) { return socket->Post(batch); };
 }
 
 Player Player::LogIn(Line line, const std::string& deviceId) {

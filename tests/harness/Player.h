@@ -10,8 +10,8 @@ namespace clank::test {
 /// Takes an encoded batch to a server.
 using Line = std::function<protocol::Reply(const std::string& batch)>;
 
-/// Over a connection of its own to a loopback port.
-Line LineTo(int port);
+/// Over a connection of its own to a loopback port, from a loopback address.
+Line LineTo(int port, const char* from = "127.0.0.1");
 
 /// Somebody who talks to a server without a game. All but Try throw when the call fails.
 struct Player {

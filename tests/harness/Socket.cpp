@@ -6,9 +6,12 @@
 
 namespace clank::test {
 
-Socket::Socket(int port) : m_Descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+Socket::Socket(int port, const char* from) : m_Descriptor(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+  sockaddr_in source{.sin_family = AF_INET};
+  inet_pton(AF_INET, from, &source.sin_addr);
   const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  if (connect(m_Descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+  if (bind(m_Descriptor, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0 ||
+      connect(m_Descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
     close(m_Descriptor);
     throw std::runtime_error("Nothing listens on port " + std::to_string(port));
   }

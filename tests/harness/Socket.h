@@ -7,7 +7,10 @@ namespace clank::test {
 /// A connection to a loopback port that speaks just enough HTTP, and can be made to speak it badly.
 class Socket {
  public:
-  explicit Socket(int port);
+  /// All of 127.0.0.0/8 is loopback, so a test can be several clients with addresses of their own.
+  static constexpr const char* kLoopback = "127.0.0.1";
+
+  explicit Socket(int port, const char* from = kLoopback);
   ~Socket();
   Socket(const Socket&) = delete;
   Socket& operator=(const Socket&) = delete;

@@ -85,6 +85,35 @@ TEST_F(ServerAccounts, NamesAreUniqueAndCanBeSearched) {
   EXPECT_EQ(Outcome(ann, GetAccountInfo{.TitleDisplayName = "Bob"}), "NotFound");
 }
 
+TEST_F(ServerAccounts, ANameThatLooksLikeATakenOneOrHidesCharactersIsRefused) {
+  const Player victim = Join("Victim");
+  const Player kate = Join("Kate");
+  const Player thief = Join("Thief");
+  const std::pair<std::string, const char*> kCases[] = {
+      {"Victim ", "InvalidRequest"},
+      {" Victim", "InvalidRequest"},
+      {"Vic  tim", "InvalidRequest"},
+      {"Vic\u200Btim", "InvalidRequest"},        // zero-width space
+      {"Vic\u00A0tim", "InvalidRequest"},        // no-break space
+      {"Vic\u2060tim\u202E", "InvalidRequest"},  // word joiner, right-to-left override
+      {"Vict\U000E0069m", "InvalidRequest"},     // tag letter
+      {"V\u0456ctim", "InvalidRequest"},         // a Cyrillic i among Latin letters
+      {"Vict\u03B9m", "InvalidRequest"},         // a Greek iota
+      {"vICTIM", "Conflict"},
+      {"\uFF36\uFF49\uFF43\uFF54\uFF49\uFF4D", "Conflict"},  // full-width Latin
+      {"\u041A\u0430\u0442\u0435", "Conflict"},              // Kate, all in Cyrillic
+      {"\u039A\u0391\u03A4\u0395", "Conflict"},              // and in Greek capitals
+      {"Zo\u00EB", "ok"},
+      {"\u0414\u043C\u0438\u0442\u0440\u0438\u0439", "ok"},
+      {"\u30B1\u30F3 Ken", "ok"},
+      {"Kate 2", "ok"},
+  };
+  for (const auto& [name, outcome] : kCases)
+    EXPECT_EQ(Outcome(thief, UpdateUserTitleDisplayName{name}), outcome) << name;
+  EXPECT_EQ(thief.Ask(GetAccountInfo{.TitleDisplayName = "\u043A\u0430\u0442\u0435"}).PlayFabId, kate.id);
+  EXPECT_EQ(thief.Ask(GetAccountInfo{.TitleDisplayName = "kate 2"}).PlayFabId, thief.id);
+}
+
 TEST_F(ServerAccounts, TheCloudSaveKeepsWhatFitsAndNothingOfWhatDoesNot) {
   const Player ann = Join("Ann");
   const std::string large(250'000, 'w');
@@ -103,6 +132,12 @@ TEST_F(ServerAccounts, TheCloudSaveKeepsWhatFitsAndNothingOfWhatDoesNot) {
   EXPECT_TRUE(ann.Ask(GetUserData{}).Data == saved);
 }
 
+// kRobot with another HP.
+std::string WithTotal(const std::string& hp) {
+  std::string robot = kRobot;
+  return robot.replace(robot.find("_900_"), 5, '_' + hp + '_');
+}
+
 TEST_F(ServerAccounts, PublishedRobotsAreWholeAndOnlyTheSentSlotsChange) {
   const Player ann = Join("Ann");
   const Player bob = Join("Bob");
@@ -113,7 +148,8 @@ TEST_F(ServerAccounts, PublishedRobotsAreWholeAndOnlyTheSentSlotsChange) {
 
   for (const std::string& robot :
        {std::string("1_2_3_"), kRobot + "7_", kRobot.substr(0, kRobot.size() - 1), "0" + kRobot.substr(1), "-" + kRobot,
-        "x" + kRobot, "99999999999" + kRobot, kUGRobot}) {
+        "x" + kRobot, "99999999999" + kRobot, kUGRobot, WithTotal("-2147483648"), WithTotal("2147483647"),
+        WithTotal("-1"), WithTotal("1000000001")}) {
     const ValueMap upload = Upload({{"RobotDataString3", kRobot}, {"RobotDataString2", robot}});
     EXPECT_EQ(Outcome(ann, ExecuteCloudScript{"UpdatePlayerReadOnlyData", upload}), "InvalidRequest") << robot;
   }
@@ -230,6 +266,22 @@ TEST_F(ServerAccounts, TheOperatorReadsBoundedDiagnosticsAndPurgesOnlyStandingMa
   EXPECT_THAT(Dump(), Not(HasSubstr(ann.id)));
   EXPECT_EQ(Outcome(ann, GetUserData{}), "NotAuthenticated");
   EXPECT_THAT(Admin({"players"}), testing::StartsWith(bob.id));
+}
+
+TEST_F(ServerAccounts, WhatPlayersWriteCannotForgeLinesOfTheOperatorsView) {
+  const Player ann = Join("Ann");
+  const std::string forged = "1_2\nCustomGemAdd = 99999";
+  EXPECT_EQ(Outcome(ann, ExecuteCloudScript{"SetGoldGemIAPData", {{"currentGoldGemIAP", forged}}}), "InvalidRequest");
+  ann.Run("SetGoldGemIAPData", {{"currentGoldGemIAP", "1_2_3"}});
+  EXPECT_THAT(Admin({"player", "Ann"}), HasSubstr("\nCurrencyTally = 1_2_3\n"));
+
+  // As a database written before the server refused them might hold.
+  server::Database db(database);
+  db.Transact(server::EAccess::Write,
+              [&] { server::Shelf(db, ann.id, server::EShelf::Internal).Set("CurrencyTally", forged + "\x1b[2J\\"); });
+  const std::string view = Admin({"player", "Ann"});
+  EXPECT_THAT(view, HasSubstr("CurrencyTally = 1_2\\x0aCustomGemAdd = 99999\\x1b[2J\\\\\n"));
+  EXPECT_THAT(view, Not(HasSubstr("\nCustomGemAdd")));
 }
 
 TEST_F(ServerAccounts, ADatabaseFromANewerServerIsLeftAlone) {

@@ -116,8 +116,35 @@ TEST_F(ServerLadders, ACareerFromTheFirstLoginThroughReincarnation) {
   setRating(1);
   EXPECT_EQ(StatisticOf(ann, "ChampionshipMasteryElo"), 11000);
 
+  ann.Run("UpdatePlayerReadOnlyData", Upload({{"RobotDataString", kRobot}}));
   Join("Bob").Run("UpdatePlayerDefendQuickFightCount", {{"PlayfabID", ann.id}, {"QuickFightDefendedCount", 500}});
   EXPECT_EQ(StatisticOf(ann, "QuickFightDefendedCount"), 1);
+}
+
+TEST_F(ServerLadders, AQuickFightDefenceIsCountedOnceADayForEachLoserAndOnlyForARobotThatExists) {
+  const Player ann = Join("Ann");
+  const Player bob = Join("Bob");
+  const auto credit = [&](const Player& loser, const std::string& defender) {
+    return Outcome(loser, ExecuteCloudScript{"UpdatePlayerDefendQuickFightCount",
+                                             {{"PlayfabID", defender}, {"QuickFightDefendedCount", 1}}});
+  };
+  EXPECT_EQ(credit(bob, ann.id), "Forbidden");  // Ann has published no robot.
+  EXPECT_EQ(credit(bob, kTitleRegistryId), "NotFound");
+  ann.Run("UpdatePlayerUGRobotReadOnlyData", Upload({{"RobotDataString", kUGRobot}}));
+  EXPECT_EQ(credit(bob, ann.id), "ok");
+  EXPECT_EQ(credit(bob, ann.id), "TooManyRequests");
+  EXPECT_EQ(StatisticOf(ann, "QuickFightDefendedCount"), 1);
+  now += kSecondsPerDay;
+  EXPECT_EQ(credit(bob, ann.id), "ok");
+  EXPECT_EQ(credit(ann, ann.id), "ok");
+  EXPECT_EQ(StatisticOf(ann, "QuickFightDefendedCount"), 3);
+  EXPECT_EQ(StatisticOf(bob, "QuickFightDefendedCount"), -1);
+
+  for (int rival = 0; rival < 50; ++rival) {
+    const Player defender = Join("Rival" + std::to_string(rival));
+    defender.Run("UpdatePlayerReadOnlyData", Upload({{"RobotDataString", kRobot}}));
+    EXPECT_EQ(credit(bob, defender.id), rival < 49 ? "ok" : "TooManyRequests") << rival;
+  }
 }
 
 }  // namespace

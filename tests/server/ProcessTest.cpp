@@ -1,4 +1,6 @@
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <thread>
 
 #include "harness/ServerProcess.h"
@@ -43,6 +45,29 @@ TEST_F(ServerProcesses, HostileClientsAreTurnedAwayWhileOthersAreServed) {
   EXPECT_EQ(silent.Read().status, 0);
   EXPECT_EQ(halfway.Read().status, 0);
   EXPECT_NO_THROW(Player::LogIn(LineTo(server.Port()), "device"));
+}
+
+TEST_F(ServerProcesses, AThousandIdleConnectionsFromOneAddressLockNobodyElseOutAndCloseSoon) {
+  constexpr int kIdle = 1000;
+  const ServerProcess server(database);
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<std::unique_ptr<Socket>> idle;
+  for (int count = 0; count < kIdle; ++count) idle.push_back(std::make_unique<Socket>(server.Port()));
+
+  const Player other = Player::LogIn(LineTo(server.Port(), "127.0.0.2"), "device");
+  EXPECT_EQ(Outcome(other.Try(AddPoint())), "ok");
+  for (const std::unique_ptr<Socket>& socket : idle) EXPECT_EQ(socket->Read().status, 0);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));  // Well before --timeout.
+  EXPECT_NO_THROW(Player::LogIn(LineTo(server.Port()), "neighbour"));
+}
+
+TEST_F(ServerProcesses, AccountsFromOneAddressAreLimitedAnHour) {
+  const ServerProcess server(database, {"--accounts-per-hour", "2"});
+  const Player home{LineTo(server.Port(), "127.0.0.3")};
+  for (const char* device : {"first", "second"}) EXPECT_EQ(Outcome(home, LoginWithAndroidDeviceID{device, true}), "ok");
+  EXPECT_EQ(Outcome(home, LoginWithAndroidDeviceID{"third", true}), "TooManyRequests");
+  EXPECT_EQ(Outcome(home, LoginWithAndroidDeviceID{"first", true}), "ok");
+  EXPECT_EQ(Outcome(Player{LineTo(server.Port(), "127.0.0.4")}, LoginWithAndroidDeviceID{"third", true}), "ok");
 }
 
 TEST_F(ServerProcesses, StopsCleanlyWithoutWaitingForIdleClientsAndKeepsPlainHttpToLoopback) {

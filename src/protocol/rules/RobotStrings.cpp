@@ -18,6 +18,20 @@ constexpr std::size_t kChannels = 24;
 constexpr int kMaxNameCharacters = 64;
 constexpr std::size_t kMaxBytes = 1024;
 
+struct Range {
+  int least;
+  int most;
+};
+
+// A robot of real parts stays far below the largest int, where the game's sums stop: a part's HP is at most its table's
+// 140 times grade 500 plus 700 level steps, a few million, and skills and tuning multiply that by tens at the most.
+constexpr int kMostTotal = 1'000'000'000;
+constexpr Range kCount = {0, kMostTotal};
+/// Energy left is below zero when the parts draw more than the core gives.
+constexpr Range kBalance = {-kMostTotal, kMostTotal};
+/// Four weapons' attack, HP, energy left, energy, and attack in all.
+constexpr Range kTotalRanges[kTotals] = {kCount, kCount, kCount, kCount, kCount, kBalance, kCount, kCount};
+
 // Empty unless the text has exactly this many fields.
 std::vector<std::string_view> FieldsOf(std::string_view text, std::size_t count) {
   if (text.size() > kMaxBytes || !text.ends_with('_')) return {};
@@ -28,6 +42,14 @@ std::vector<std::string_view> FieldsOf(std::string_view text, std::size_t count)
 
 bool IsNumber(std::string_view field) {
   return ParseNumber(field).has_value();
+}
+
+bool AreTotals(std::span<const std::string_view> fields) {
+  for (std::size_t index = 0; index < kTotals; ++index) {
+    const std::optional<int> total = ParseNumber(fields[index]);
+    if (!total || *total < kTotalRanges[index].least || *total > kTotalRanges[index].most) return false;
+  }
+  return true;
 }
 
 // A newer game may have more models than this server knows of, so there is no upper limit.
@@ -45,7 +67,7 @@ bool IsRobotString(std::string_view text, ERobotLeague league) {
   const std::vector<std::string_view> all = FieldsOf(text, kLeagueField + 1);
   const std::span fields(all);
   return !fields.empty() && ParseNumber(fields.front()) != 0 && std::ranges::all_of(fields.first(kModels), IsCount) &&
-         std::ranges::all_of(fields.subspan(kModels, kTotals), IsNumber) &&
+         AreTotals(fields.subspan(kModels, kTotals)) &&
          std::ranges::all_of(fields.subspan(kModels + kTotals, kNames), IsName) && IsCount(fields[kMasteryField]) &&
          ParseNumber(fields[kLeagueField]) == static_cast<int>(league);
 }

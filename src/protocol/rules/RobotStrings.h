@@ -10,7 +10,8 @@ namespace clank::protocol {
 /// The game mode in a robot string's last field.
 enum class ERobotLeague { Base, Underground };
 
-/// Eleven models of which the first is a core, eight totals, two names, the mastery level and the league.
+/// Eleven models of which the first is a core, eight totals within what a robot can reach, two names, the mastery
+/// level and the league.
 bool IsRobotString(std::string_view text, ERobotLeague league);
 
 /// Three channel values for each of the eight tints.

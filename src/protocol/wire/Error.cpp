@@ -18,6 +18,7 @@ constexpr Kind kKinds[] = {
     {413, "TooLarge"},
     {422, "InvalidRequest"},
     {503, "ServiceUnavailable"},
+    {429, "TooManyRequests"},
 };
 
 }  // namespace

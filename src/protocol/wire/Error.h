@@ -14,7 +14,9 @@ enum class EError {
   Conflict,
   TooLarge,
   InvalidRequest,
-  ServiceUnavailable
+  ServiceUnavailable,
+  /// Refused for now, because the same sender has asked too often; it may ask again later.
+  TooManyRequests
 };
 
 /// Why a call failed. A call that the server refuses has changed nothing.

@@ -36,16 +36,35 @@ std::string FormatTime(UtcTime time) {
   return fmt::format("{:%F %T} UTC", fmt::gmtime(static_cast<std::time_t>(time)));
 }
 
+bool IsControl(unsigned char byte) {
+  return byte < ' ' || byte == 0x7F;
+}
+
 // Players write some of what is printed, and must not be able to steer the operator's terminal.
 std::string Printable(std::string text) {
   std::ranges::replace_if(
-      text, [](unsigned char byte) { return byte < ' ' && byte != '\n'; }, '?');
+      text, [](unsigned char byte) { return IsControl(byte) && byte != '\n'; }, '?');
   return text;
+}
+
+// A value that a player wrote, on one line: a line break in it must not pass for another key.
+std::string Escaped(std::string_view value) {
+  std::string escaped;
+  for (const char character : value) {
+    if (character == '\\') {
+      escaped += "\\\\";
+    } else if (IsControl(character)) {
+      escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(character));
+    } else {
+      escaped += character;
+    }
+  }
+  return escaped;
 }
 
 std::string Lines(const protocol::TextMap& values) {
   std::string lines;
-  for (const auto& [key, value] : values) lines += fmt::format("{} = {}\n", key, value);
+  for (const auto& [key, value] : values) lines += fmt::format("{} = {}\n", Escaped(key), Escaped(value));
   return lines;
 }
 
@@ -81,7 +100,7 @@ std::string RemoveNews(Context& context, Arguments arguments) {
 
 std::string AccountLine(Context& context, const PlayerId& player) {
   const protocol::AccountInfo account = context.accounts.Find(player).value();
-  return fmt::format("{}  last seen {}  {}\n", player, FormatTime(account.LastLogin), account.DisplayName);
+  return fmt::format("{}  last seen {}  {}\n", player, FormatTime(account.LastLogin), Escaped(account.DisplayName));
 }
 
 std::string ShowPlayers(Context& context, Arguments arguments) {

@@ -2,6 +2,7 @@
 
 #include "protocol/rules/Text.h"
 #include "server/api/Operation.h"
+#include "server/storage/Names.h"
 #include "server/storage/Tags.h"
 
 namespace clank::server {
@@ -38,6 +39,8 @@ PlayerProfile Rename(Context& context, const UpdateUserTitleDisplayName& request
   const std::string& name = request.DisplayName;
   Require(IsPlainText(name, kMinNameCharacters, kMaxNameCharacters) && name.find_first_not_of(' ') != std::string::npos,
           EError::InvalidRequest, "A name has 3 to 25 characters");
+  Require(IsClearName(name), EError::InvalidRequest,
+          "A name has no blank at either end, no character that shows nothing, and letters of one alphabet");
   Require(context.accounts.FindByName(name).value_or(context.player) == context.player, EError::Conflict,
           "Name not available");
   context.accounts.Rename(context.player, name);

@@ -19,6 +19,20 @@ inline void Require(bool isMet, EError kind, std::string_view message) {
   if (!isMet) throw Refusal(kind, std::string(message));
 }
 
+/// What one client address may do. The game's own server has no addresses, and so no limits.
+struct SenderLimits {
+  /// Accounts that one address may create in an hour: more than a household or a school makes, and few enough that
+  /// a script cannot fill the database.
+  int accountsPerHour = 100;
+};
+
+/// Where a request came from, and what that sender may do.
+struct Sender {
+  /// Empty when there is none to tell: for the game's own server, and for the operator.
+  std::string_view address;
+  SenderLimits limits;
+};
+
 /// What a request works with during its transaction.
 struct Context {
   Context(Database& opened, UtcTime systemTime) : database(opened), accounts(opened), calendar(opened, systemTime) {}
@@ -33,6 +47,7 @@ struct Context {
   /// Whom the request acts on: the holder of its ticket, or the player whom an operator named. In a writing
   /// transaction that player is locked.
   PlayerId player;
+  Sender sender;
 };
 
 }  // namespace clank::server

@@ -53,7 +53,7 @@ bool Service::IsHealthy() {
   }
 }
 
-Reply Service::Handle(std::string_view batchJson, UtcTime systemTime) {
+Reply Service::Handle(std::string_view batchJson, UtcTime systemTime, std::string_view address) {
   Batch batch;
   try {
     Require(batchJson.size() <= kMaxBatchBytes, EError::TooLarge, "The batch is too large");
@@ -68,7 +68,7 @@ Reply Service::Handle(std::string_view batchJson, UtcTime systemTime) {
   for (const Call& call : batch.Calls) {
     try {
       Require(answeredBytes <= kMaxAnswerBytes, EError::TooLarge, "The batch asks for too much");
-      answers.push_back({Document{Run(call, batch.Ticket, systemTime)}});
+      answers.push_back({Document{Run(call, batch.Ticket, systemTime, address)}});
       answeredBytes += answers.back().Result->json.size();
     } catch (const StorageError&) {
       // The rest would each wait for the database in turn, and might be applied long after the client has given up.
@@ -93,12 +93,13 @@ void Service::Transact(EAccess access, UtcTime systemTime, const std::function<v
   }
 }
 
-std::string Service::Run(const Call& call, std::string_view ticket, UtcTime systemTime) {
+std::string Service::Run(const Call& call, std::string_view ticket, UtcTime systemTime, std::string_view address) {
   const auto operation = std::ranges::find(AllOperations(), call.Operation, &Operation::name);
   Require(operation != AllOperations().end(), EError::NotFound, "There is no such operation");
 
   std::string result;
   Transact(operation->access, systemTime, [&](Context& context) {
+    context.sender = {address, m_Limits};
     if (operation->needsTicket) {
       const std::optional<PlayerId> holder = context.accounts.HolderOf(ticket);
       Require(holder && (operation->access == EAccess::Read || context.accounts.Lock(*holder)),

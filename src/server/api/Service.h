@@ -10,23 +10,26 @@ namespace clank::server {
 class Service {
  public:
   /// An SQLite file or a postgresql:// URL. Nothing is opened before it is needed.
-  explicit Service(std::string database) : m_Database(std::move(database)) {}
+  explicit Service(std::string database, SenderLimits limits = {})
+      : m_Database(std::move(database)), m_Limits(limits) {}
 
   /// Opens and migrates the database now. Throws a StorageError.
   void Prepare();
   bool IsHealthy();
 
-  /// Carries out an encoded Batch in order, each call in a transaction of its own.
-  protocol::Reply Handle(std::string_view batch, UtcTime systemTime);
+  /// Carries out an encoded Batch in order, each call in a transaction of its own. The address is the client's, or
+  /// empty when there is none to tell.
+  protocol::Reply Handle(std::string_view batch, UtcTime systemTime, std::string_view address = {});
 
   /// Runs `work` in one transaction, after ending a season that is over. See Database::Transact.
   void Transact(EAccess access, UtcTime systemTime, const std::function<void(Context& context)>& work);
 
  private:
   /// Returns the result's JSON.
-  std::string Run(const protocol::Call& call, std::string_view ticket, UtcTime systemTime);
+  std::string Run(const protocol::Call& call, std::string_view ticket, UtcTime systemTime, std::string_view address);
 
   Database m_Database;
+  SenderLimits m_Limits;
   bool m_IsMigrated = false;
 };
 

@@ -4,6 +4,7 @@
 #include "protocol/rules/Text.h"
 #include "server/api/Operation.h"
 #include "server/storage/Keys.h"
+#include "server/storage/NewAccounts.h"
 
 namespace clank::server {
 namespace {
@@ -25,6 +26,10 @@ std::string SecretOf(ECredential kind, const std::string& sent) {
 
 void CreateAccount(Context& context) {
   const UtcTime now = context.calendar.Now();
+  const Sender& sender = context.sender;
+  Require(
+      sender.address.empty() || NewAccounts(context.database).Admit(sender.address, now, sender.limits.accountsPerHour),
+      EError::TooManyRequests, "Too many accounts were made from this address; try again in an hour");
   context.player = context.accounts.Create(now);
   context.Internal().SetNumber(keys::kRoundStamp, now);
   context.Internal().SetNumber(keys::kTitleShotStamp, now);

@@ -48,6 +48,7 @@ void CountPurchase(FunctionCall& call) {
 void StoreTally(FunctionCall& call) {
   const std::string& tally = call.Text("currentGoldGemIAP");
   Require(tally.size() <= kMaxTallyBytes, EError::TooLarge, "The tally is too large");
+  Require(protocol::IsPlainText(tally, 0, kMaxTallyBytes), EError::InvalidRequest, "The tally is one line of text");
   call.Internal().Set(keys::kCurrencyTally, tally);
 }
 

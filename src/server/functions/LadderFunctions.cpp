@@ -1,8 +1,16 @@
+#include <algorithm>
+
+#include "protocol/api/PlayerData.h"
+#include "protocol/rules/Text.h"
 #include "server/functions/Function.h"
 #include "server/functions/Standing.h"
+#include "server/storage/Keys.h"
 
 namespace clank::server {
 namespace {
+
+/// More quick fights than anyone loses in a day, each against a different player.
+constexpr std::size_t kMostDefencesCreditedPerDay = 50;
 
 // Every login sends a base rating without force, which must not undo the wins since.
 void SetRating(FunctionCall& call, const Board& board) {
@@ -60,12 +68,41 @@ void AddGlobalPoints(FunctionCall& call) {
   Board(call.database, EStatistic::GlobalPoints).Add(call.player, call.Number("globalPointAdd", 1));
 }
 
-// The one function that reaches another player: the loser of a quick fight credits the robot that beat theirs.
+bool HasPublishedRobot(FunctionCall& call, const PlayerId& player) {
+  protocol::TextList robots;
+  for (const keys::RobotKeys& slots : {keys::kRobots, keys::kMasteryRobots, keys::kUGRobots}) {
+    robots.insert(robots.end(), slots.begin(), slots.end());
+  }
+  return !Shelf(call.database, player, EShelf::ReadOnly).GetMany(robots).empty();
+}
+
+// Kept as "day,defender,defender,...", for the day of the latest defence that the caller credited.
+void NoteCreditToday(FunctionCall& call, const PlayerId& defender) {
+  const std::string today = std::to_string(call.calendar.Now() / kSecondsPerDay);
+  std::string noted = call.Internal().Get(keys::kDefencesCredited).value_or("");
+  if (!noted.starts_with(today + ',')) noted = today;
+  const std::vector<std::string_view> credited = protocol::Split(noted, ',');
+  Require(std::ranges::count(credited, defender) == 0, EError::TooManyRequests,
+          "A player's robot defends against each other player once a day");
+  Require(credited.size() <= kMostDefencesCreditedPerDay, EError::TooManyRequests,
+          "No one loses that many quick fights in a day");
+  call.Internal().Set(keys::kDefencesCredited, noted + ',' + defender);
+}
+
+// The one function that reaches another player: the loser of a quick fight credits the published robot that beat
+// theirs, at most once a day. A player's own count is the player's to lie about, as any result that a game reports
+// of its own player is.
 void CountDefence(FunctionCall& call) {
   const PlayerId& defender = call.Text("PlayfabID");
   const bool hasDefended = call.Number("QuickFightDefendedCount", 0) > 0;
-  Require(call.accounts.Lock(defender), EError::NotFound, "There is no such player");
-  if (hasDefended) Board(call.database, EStatistic::QuickFightDefences).Add(defender, 1);
+  Require(defender != protocol::kTitleRegistryId && call.accounts.Lock(defender), EError::NotFound,
+          "There is no such player");
+  if (!hasDefended) return;
+  if (defender != call.player) {
+    Require(HasPublishedRobot(call, defender), EError::Forbidden, "That player has no robot that could have defended");
+    NoteCreditToday(call, defender);
+  }
+  Board(call.database, EStatistic::QuickFightDefences).Add(defender, 1);
 }
 
 void LeaveToOperator(FunctionCall& /*call*/) {

@@ -13,6 +13,8 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 #include <deque>
+#include <map>
+#include <mutex>
 #include <set>
 #include <thread>
 
@@ -33,6 +35,10 @@ using Request = http::request<http::string_body>;
 
 constexpr int kHttp11 = 11;
 constexpr auto kPauseAfterFailedAccept = std::chrono::milliseconds(100);
+/// What is read of a request before the parser takes over.
+constexpr std::size_t kFirstRead = 4 << 10;
+/// An IPv6 client is usually given a whole network of this many bits, and may send from any address in it.
+constexpr std::size_t kIpv6NetworkBytes = 8;
 
 Tcp::endpoint ParseEndpoint(const std::string& text) {
   const std::size_t colon = text.rfind(':');
@@ -58,10 +64,64 @@ std::optional<asio::ssl::context> LoadTls(const HttpOptions& options) {
   return tls;
 }
 
-Reply Route(Service& service, const Request& request) {
+// Whom the limits for one address count a connection against.
+std::string SenderOf(const Tcp::socket& socket) {
+  beast::error_code error;
+  asio::ip::address address = socket.remote_endpoint(error).address();
+  if (error) return {};
+  if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+    address = asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+  }
+  if (address.is_v4()) return address.to_string();
+  asio::ip::address_v6::bytes_type bytes = address.to_v6().to_bytes();
+  std::fill(bytes.begin() + kIpv6NetworkBytes, bytes.end(), 0);
+  return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
+// The connections open from each sender, for the acceptor to count up and the workers to count down.
+class Senders {
+ public:
+  explicit Senders(int most) : m_Most(most) {}
+
+  /// False when the sender has the most connections already.
+  bool Admit(const std::string& sender) {
+    const std::lock_guard lock(m_Mutex);
+    int& count = m_Counts[sender];
+    if (count >= m_Most) return false;
+    ++count;
+    return true;
+  }
+
+  void Release(const std::string& sender) {
+    const std::lock_guard lock(m_Mutex);
+    if (--m_Counts[sender] == 0) m_Counts.erase(sender);
+  }
+
+ private:
+  const int m_Most;
+  std::mutex m_Mutex;
+  std::map<std::string, int> m_Counts;
+};
+
+// One admitted connection, for as long as it is open.
+class Admission {
+ public:
+  Admission(Senders& senders, std::string sender) : m_Senders(senders), m_Sender(std::move(sender)) {}
+  ~Admission() { m_Senders.Release(m_Sender); }
+  Admission(const Admission&) = delete;
+  Admission& operator=(const Admission&) = delete;
+
+  const std::string& Sender() const { return m_Sender; }
+
+ private:
+  Senders& m_Senders;
+  std::string m_Sender;
+};
+
+Reply Route(Service& service, const Request& request, std::string_view sender) {
   const std::string_view target = request.target();
   if (request.method() == http::verb::post && target == protocol::kBatchPath) {
-    return service.Handle(request.body(), SystemTime());
+    return service.Handle(request.body(), SystemTime(), sender);
   }
   if (request.method() == http::verb::get && target == protocol::kHealthPath) {
     return service.IsHealthy() ? Reply{.body = R"({"Status":"ok"})"}
@@ -84,7 +144,10 @@ std::optional<Reply> ReplyToUnreadable(beast::error_code error) {
 class Worker {
  public:
   Worker(const HttpOptions& options, asio::ssl::context* tls)
-      : m_Timeout(options.timeout), m_Tls(tls), m_Service(options.database) {
+      : m_Timeout(options.timeout),
+        m_IdleTimeout(std::min(options.idleTimeout, options.timeout)),
+        m_Tls(tls),
+        m_Service(options.database, options.limits) {
     m_Service.Prepare();
     m_Thread = std::jthread([this] { m_Io.run(); });
   }
@@ -100,19 +163,21 @@ class Worker {
   asio::io_context& Io() { return m_Io; }
   int Clients() const { return m_Clients; }
 
-  void Adopt(Tcp::socket socket) {
+  void Adopt(Tcp::socket socket, std::unique_ptr<Admission> admission) {
     ++m_Clients;
     // Whatever goes wrong with a client ends only that client's connection.
-    asio::co_spawn(m_Io, Welcome(std::move(socket)), [this](const std::exception_ptr&) { --m_Clients; });
+    asio::co_spawn(m_Io, Welcome(std::move(socket), std::move(admission)),
+                   [this](const std::exception_ptr&) { --m_Clients; });
   }
 
  private:
   // While one exists we are waiting for the client, who may be dropped by the timeout or by the server's stop.
   class Awaiting {
    public:
-    Awaiting(Worker& worker, beast::tcp_stream& stream) : m_Worker(worker), m_Stream(stream) {
+    Awaiting(Worker& worker, beast::tcp_stream& stream, std::chrono::seconds timeout)
+        : m_Worker(worker), m_Stream(stream) {
       worker.m_Awaited.insert(&stream);
-      stream.expires_after(worker.m_Timeout);
+      stream.expires_after(timeout);
       if (worker.m_IsStopping) stream.close();
     }
     ~Awaiting() { m_Worker.m_Awaited.erase(&m_Stream); }
@@ -122,33 +187,46 @@ class Worker {
     beast::tcp_stream& m_Stream;
   };
 
-  asio::awaitable<void> Welcome(Tcp::socket socket) {
+  asio::awaitable<void> Welcome(Tcp::socket socket, std::unique_ptr<Admission> admission) {
     socket.set_option(Tcp::no_delay(true));
     beast::tcp_stream plain(std::move(socket));
-    if (!m_Tls) co_return co_await Converse(plain);
+    if (!m_Tls) co_return co_await Converse(plain, admission->Sender());
 
     beast::ssl_stream<beast::tcp_stream> secure(std::move(plain), *m_Tls);
     {
-      const Awaiting awaiting(*this, secure.next_layer());
+      const Awaiting awaiting(*this, secure.next_layer(), m_IdleTimeout);
       co_await secure.async_handshake(asio::ssl::stream_base::server, use_awaitable);
     }
-    co_await Converse(secure);
+    co_await Converse(secure, admission->Sender());
+  }
+
+  // False when the client has sent nothing in the idle time, or has gone.
+  template <class Stream>
+  asio::awaitable<bool> AwaitRequest(Stream& stream, beast::flat_buffer& buffer) {
+    if (buffer.size() > 0) co_return true;
+    beast::error_code error;
+    const Awaiting awaiting(*this, beast::get_lowest_layer(stream), m_IdleTimeout);
+    const std::size_t bytes =
+        co_await stream.async_read_some(buffer.prepare(kFirstRead), asio::redirect_error(use_awaitable, error));
+    buffer.commit(bytes);
+    co_return !error && !m_IsStopping;
   }
 
   template <class Stream>
-  asio::awaitable<void> Converse(Stream& stream) {
+  asio::awaitable<void> Converse(Stream& stream, std::string_view sender) {
     beast::tcp_stream& tcp = beast::get_lowest_layer(stream);
     beast::flat_buffer buffer(protocol::kMaxBatchBytes);
     for (bool staysOpen = true; staysOpen;) {
+      if (!co_await AwaitRequest(stream, buffer)) co_return;
       http::request_parser<http::string_body> parser;
       parser.body_limit(protocol::kMaxBatchBytes);
       beast::error_code error;
       {
-        const Awaiting awaiting(*this, tcp);
+        const Awaiting awaiting(*this, tcp, m_Timeout);
         co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
       }
       if (m_IsStopping) co_return;
-      std::optional<Reply> reply = error ? ReplyToUnreadable(error) : Route(m_Service, parser.get());
+      std::optional<Reply> reply = error ? ReplyToUnreadable(error) : Route(m_Service, parser.get(), sender);
       if (!reply) co_return;
 
       staysOpen = !error && parser.get().keep_alive();
@@ -163,6 +241,7 @@ class Worker {
   }
 
   std::chrono::seconds m_Timeout;
+  std::chrono::seconds m_IdleTimeout;
   asio::ssl::context* m_Tls;
   Service m_Service;
   std::set<beast::tcp_stream*> m_Awaited;
@@ -173,14 +252,19 @@ class Worker {
   std::jthread m_Thread;
 };
 
-asio::awaitable<void> Accept(Tcp::acceptor& acceptor, std::deque<Worker>& workers, int maxClientsPerWorker) {
+// A connection that is not adopted is closed at once.
+asio::awaitable<void> Accept(Tcp::acceptor& acceptor, std::deque<Worker>& workers, Senders& senders,
+                             int maxClientsPerWorker) {
   while (acceptor.is_open()) {
     Worker& worker = *std::ranges::min_element(workers, {}, &Worker::Clients);
     Tcp::socket socket(worker.Io());
     beast::error_code error;
     co_await acceptor.async_accept(socket, asio::redirect_error(use_awaitable, error));
     if (!error) {
-      if (worker.Clients() < maxClientsPerWorker) worker.Adopt(std::move(socket));
+      std::string sender = SenderOf(socket);
+      if (worker.Clients() < maxClientsPerWorker && senders.Admit(sender)) {
+        worker.Adopt(std::move(socket), std::make_unique<Admission>(senders, std::move(sender)));
+      }
     } else if (acceptor.is_open()) {
       spdlog::warn("Cannot accept a connection: {}", error.message());
       asio::steady_timer pause(acceptor.get_executor(), kPauseAfterFailedAccept);
@@ -200,6 +284,8 @@ void Serve(const HttpOptions& options, const std::function<void(const std::strin
         "--allow-plain-http if a proxy in front does the encrypting.");
   }
 
+  // Before the workers, whose connections count down here until the last one has ended.
+  Senders senders(options.maxConnectionsPerAddress);
   std::deque<Worker> workers;
   for (int index = 0; index < options.threads; ++index) workers.emplace_back(options, tls ? &*tls : nullptr);
 
@@ -208,7 +294,7 @@ void Serve(const HttpOptions& options, const std::function<void(const std::strin
   asio::signal_set signals(io, SIGINT, SIGTERM);
   signals.async_wait([&](beast::error_code, int) { acceptor.close(); });
   const int maxClientsPerWorker = (options.maxConnections - 1) / options.threads + 1;
-  asio::co_spawn(io, Accept(acceptor, workers, maxClientsPerWorker), asio::detached);
+  asio::co_spawn(io, Accept(acceptor, workers, senders, maxClientsPerWorker), asio::detached);
 
   const std::string host = options.listen.substr(0, options.listen.rfind(':'));
   onListening(fmt::format("{}://{}:{}", tls ? "https" : "http", host, acceptor.local_endpoint().port()));

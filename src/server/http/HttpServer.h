@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "server/api/Context.h"
+
 namespace clank::server {
 
 struct HttpOptions {
@@ -18,8 +20,15 @@ struct HttpOptions {
   /// Each has its own connection to the database.
   int threads = 1;
   int maxConnections = 1000;
+  /// From one client address, or one IPv6 network of 64 bits: enough for a household's games, and few enough that one
+  /// client cannot take every connection.
+  int maxConnectionsPerAddress = 100;
   /// How long a client may take to send a request, or to take its reply, before it is dropped.
   std::chrono::seconds timeout{30};
+  /// How long a connection may stay open without a request, or a TLS handshake, beginning. A game sends its batch as
+  /// soon as it connects, so only a client that holds connections for their own sake waits longer.
+  std::chrono::seconds idleTimeout{5};
+  SenderLimits limits;
 };
 
 /// Serves until SIGINT or SIGTERM, then finishes the requests that it has begun. Once clients can connect, it calls

@@ -51,8 +51,20 @@ int Main(int argc, char** argv) {
   serve.add_option("--max-connections", options.maxConnections, "Any more are closed at once")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
+  serve
+      .add_option("--max-connections-per-address", options.maxConnectionsPerAddress,
+                  "From one address, or one IPv6 /64; any more are closed at once")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   auto timeout = options.timeout.count();
   serve.add_option("--timeout", timeout, "Seconds until a silent or slow client is dropped")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  auto idleTimeout = options.idleTimeout.count();
+  serve.add_option("--idle-timeout", idleTimeout, "Seconds that a connection may stay open without a request")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  serve.add_option("--accounts-per-hour", options.limits.accountsPerHour, "That one address may create")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
 
@@ -66,6 +78,7 @@ int Main(int argc, char** argv) {
   }
   if (threads->empty()) options.threads = DefaultThreads(options.database);
   options.timeout = std::chrono::seconds(timeout);
+  options.idleTimeout = std::chrono::seconds(idleTimeout);
   std::signal(SIGPIPE, SIG_IGN);
   Serve(options, [](const std::string& url) { std::cout << "Listening on " << url << std::endl; });
   return EXIT_SUCCESS;

@@ -1,6 +1,7 @@
 #include "server/storage/Accounts.h"
 
 #include "protocol/rules/Secrets.h"
+#include "server/storage/Names.h"
 
 namespace clank::server {
 namespace {
@@ -52,8 +53,10 @@ std::optional<protocol::AccountInfo> Accounts::Find(const PlayerId& player) {
                                .IosDeviceHash = LatestHash(player, ECredential::IosDevice)};
 }
 
+// Names stored by older servers were folded in A to Z alone, which gives the same for names of those letters.
 std::optional<PlayerId> Accounts::FindByName(std::string_view name) {
-  return m_Database.Find<PlayerId>("SELECT id FROM players WHERE folded_name = ?", UpperCase(name));
+  return m_Database.Find<PlayerId>("SELECT id FROM players WHERE folded_name IN (?, ?)", SkeletonOf(name),
+                                   UpperCase(name));
 }
 
 std::vector<PlayerId> Accounts::RecentlySeen(int count) {
@@ -61,7 +64,7 @@ std::vector<PlayerId> Accounts::RecentlySeen(int count) {
 }
 
 void Accounts::Rename(const PlayerId& player, std::string_view name) {
-  m_Database.Run("UPDATE players SET name = ?, folded_name = ? WHERE id = ?", name, UpperCase(name), player);
+  m_Database.Run("UPDATE players SET name = ?, folded_name = ? WHERE id = ?", name, SkeletonOf(name), player);
 }
 
 std::optional<PlayerId> Accounts::OwnerOf(ECredential kind, std::string_view secret) {

@@ -24,7 +24,7 @@ class Accounts {
   bool Lock(const PlayerId& player);
 
   std::optional<protocol::AccountInfo> Find(const PlayerId& player);
-  /// The case of A to Z does not matter.
+  /// Finds the name, or one that looks the same: see SkeletonOf.
   std::optional<PlayerId> FindByName(std::string_view name);
   /// The latest login first.
   std::vector<PlayerId> RecentlySeen(int count);

@@ -37,5 +37,7 @@ inline constexpr std::string_view kDeletionMark = "DeletionMark";
 inline constexpr std::string_view kPurchaseCount = "PurchaseCount";
 inline constexpr std::string_view kCurrencyTally = "CurrencyTally";
 inline constexpr std::string_view kDiagnostics = "Diagnostics";
+/// Whose quick-fight defences the player has credited today.
+inline constexpr std::string_view kDefencesCredited = "DefencesCredited";
 
 }  // namespace clank::server::keys

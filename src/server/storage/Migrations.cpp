@@ -57,6 +57,13 @@ constexpr std::string_view kMigrations[] = {R"(
     arrival BIGINT NOT NULL,
     PRIMARY KEY (player, statistic, season));
   CREATE INDEX statistics_by_rank ON statistics (statistic, season, negated_value, arrival, player)
+)",
+                                            R"(
+  CREATE TABLE new_accounts (
+    address TEXT NOT NULL,
+    hour BIGINT NOT NULL,
+    count INTEGER NOT NULL,
+    PRIMARY KEY (address, hour))
 )"};
 
 }  // namespace
