@@ -34,7 +34,21 @@ Page {
         Title { anchors { fill: parent; leftMargin: 40; rightMargin: 40 } term: "Tap to start"; size: Theme.titleText; color: Theme.darkText }
     }
 
+    // While the fight waits for the player to send in the next robot.
+    Clip {
+        objectName: "pickNextRobot"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: slots.top; bottomMargin: 96 }
+        width: 760
+        height: 72
+        visible: false
+        motion: Clip.Pulse
+        loops: true
+        Plate { anchors.fill: parent; slant: 20; color: Theme.primary; shade: 0.2; glow: 20; glowColor: Theme.shadow }
+        Title { anchors { fill: parent; leftMargin: 40; rightMargin: 40 } term: "Tap a robot to send it in"; size: Theme.titleText; color: Theme.darkText }
+    }
+
     Row {
+        id: slots
         objectName: "slots"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
         spacing: 28

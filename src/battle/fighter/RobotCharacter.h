@@ -166,7 +166,8 @@ class RobotCharacter final : public Behaviour {
   void ScaleWeapons(float atkMultiplier);
   void CalculateSpeedBasedOnWeight();
   void ShowNames(const std::string& robotName, const std::string& ownerName);
-  int ShownAttack();
+  /// The attack on the bar; a giant's or a reward robot's `attackFactor` is already in its weapons' damage.
+  int ShownAttack(float attackFactor = 1);
   int ChipSlotCount() const;
 
   // Choosing an opponent

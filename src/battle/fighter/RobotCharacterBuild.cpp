@@ -208,8 +208,18 @@ void RobotCharacter::MountWeapons(bool usesCustomDamage) {
   }
 }
 
-int RobotCharacter::ShownAttack() {
-  return !m_IsPlayer && m_Machine.m_IsRealPlayerData ? m_Machine.m_CustomAtkTotal : m_Machine.GetAtkTotal();
+int RobotCharacter::ShownAttack(float attackFactor) {
+  const int partAttack =
+      !m_IsPlayer && m_Machine.m_IsRealPlayerData ? m_Machine.m_CustomAtkTotal : m_Machine.GetAtkTotal();
+  if (partAttack > 0) return FloorToInt(attackFactor * static_cast<float>(partAttack));
+  // Fists and shields add nothing to the attack power of the parts, yet they hit: a robot armed with nothing else
+  // shows what its blows are worth, so that a 0 on the bar means it is harmless.
+  float blows = 0;
+  for (const Mount& mount : kMounts) {
+    const Ref<Weapon> weapon = this->*mount.weapon;
+    if (weapon && weapon->m_WeaponType != EWeaponType::ENShield) blows += weapon->m_MinDamage;
+  }
+  return FloorToInt(blows);
 }
 
 void RobotCharacter::ShowNames(const std::string& robotName, const std::string& ownerName) {
@@ -238,7 +248,7 @@ void RobotCharacter::EvaluateSwitchRobot(const Vec3& rigStartPosOffset, bool isT
   m_Mesh->SetLocalPosition(Vec3{0});
 
   m_HPBar->UpdateHP(m_HP, m_HPMax);
-  m_HPBar->UpdateAtkPowerText(FloorToInt(attackFactor * static_cast<float>(ShownAttack())));
+  m_HPBar->UpdateAtkPowerText(ShownAttack(attackFactor));
   m_BoosterBar->UpdateHP(m_BoosterMax, m_BoosterMax);
 
   if (m_GameStarted) {

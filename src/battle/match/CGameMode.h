@@ -189,6 +189,8 @@ class CGameMode final : public CSingleton<CGameMode> {
   Ref<HPBar> m_PlayerBoosterBar, m_TagTeamPlayerBoosterBar, m_TagTeamEnemyBoosterBar;
   Ref<GameObject> m_TapRaycastWholeScreen, m_TapToStartScreen;
   Ref<GameObject> m_SwitchRobotBtnGrp, m_BoostButtonGroup;
+  /// Says what to tap while the fight waits for the player to send in the next robot.
+  Ref<GameObject> m_PickNextRobotHint;
   /// Empty in a fight that has no slot buttons.
   std::array<Ref<SwitchRobotGroup>, kSlotCount> m_SwitchRobotGroup;
   std::vector<Ref<GameObject>> m_ManualModeButtonList, m_HeadTopNameList;

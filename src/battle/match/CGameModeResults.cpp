@@ -195,6 +195,7 @@ void CGameMode::WinAchievementCheck() const {
 void CGameMode::OnEndMatch() {
   Show(m_BoostButtonGroup, false);
   Show(m_SwitchRobotBtnGrp, false);
+  Show(m_PickNextRobotHint, false);
   StartStep(DelayDisableWall());
 }
 

@@ -122,6 +122,7 @@ void CGameMode::SwitchPlayerRobot(int index, const Vec3& rigStartPosOffset) {
   (isPartner ? m_CurrentSelectedTagPlayerRobotIndex : m_CurrentSelectedPlayerRobotIndex) = index;
   (isPartner ? m_Camera->m_PlayerTag : m_Camera->m_Player) = robot.m_Mesh;
   HidePlayerRobot();
+  Show(m_PickNextRobotHint, false);
 
   if (IsTagTeamMode()) {
     m_CurrentTagTeamSlotSelectionIndex = isPartner ? 0 : 1;

@@ -131,6 +131,8 @@ void CGameMode::MarkSlotDestroyed() const {
 }
 
 void CGameMode::OfferNextPlayerRobot(bool picksByItself) {
+  // Nothing moves until the player picks, and a glowing slot alone is easy to miss.
+  Show(m_PickNextRobotHint, !picksByItself);
   for (int slot = 0; slot < kSlotCount; ++slot) {
     SwitchRobotGroup& button = *m_SwitchRobotGroup[slot];
     button.SetAvailableSelectGlow(true);

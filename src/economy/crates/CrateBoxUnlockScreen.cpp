@@ -40,17 +40,17 @@ struct CrateOffer {
 };
 
 constexpr CrateOffer kOffers[] = {
-    {ECrateType::Normal, 40, CrateImage_ScriptableObject::m_NormalCrate, " : 2h", " : 3h", "Get 5 Robot Parts",
+    {ECrateType::Normal, 40, CrateImage_ScriptableObject::m_NormalCrate, ": 2h", ": 3h", "Get 5 Robot Parts",
      "Normal Crate"},
-    {ECrateType::Super, 120, CrateImage_ScriptableObject::m_SuperCrate, " : 6h", " : 8h", "Get 8 Robot Parts",
+    {ECrateType::Super, 120, CrateImage_ScriptableObject::m_SuperCrate, ": 6h", ": 8h", "Get 8 Robot Parts",
      "Super Crate"},
-    {ECrateType::Legendary, 240, CrateImage_ScriptableObject::m_LegendaryCrate, " : 12h", " : 12h",
+    {ECrateType::Legendary, 240, CrateImage_ScriptableObject::m_LegendaryCrate, ": 12h", ": 12h",
      "Get 4 Power Tuned Robot Parts", "Legendary Crate"},
-    {ECrateType::UGNormal, 60, CrateImage_ScriptableObject::m_UGNormalCrate, " : 3h", " : 5h",
+    {ECrateType::UGNormal, 60, CrateImage_ScriptableObject::m_UGNormalCrate, ": 3h", ": 5h",
      "Get 5 Underground Robot Parts", "Underground Crate"},
-    {ECrateType::UGSuper, 180, CrateImage_ScriptableObject::m_UGSuperCrate, " : 9h", " : 12h",
+    {ECrateType::UGSuper, 180, CrateImage_ScriptableObject::m_UGSuperCrate, ": 9h", ": 12h",
      "Get 8 Underground Robot Parts", "Super Underground Crate"},
-    {ECrateType::UGLegendary, 360, CrateImage_ScriptableObject::m_UGLegendaryCrate, " : 24h", " : 24h",
+    {ECrateType::UGLegendary, 360, CrateImage_ScriptableObject::m_UGLegendaryCrate, ": 24h", ": 24h",
      "Get 7 Underground Robot Parts", "Underground Legendary Crate"},
 };
 

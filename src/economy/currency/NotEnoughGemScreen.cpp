@@ -1,13 +1,12 @@
 #include "economy/currency/NotEnoughGemScreen.h"
 
-#include <fmt/core.h>
-
 #include "core/app/GameInstance.h"
 #include "core/events/ProfileEvents.h"
 #include "core/events/ShopEvents.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
 #include "economy/ads/AppodelAdManager.h"
+#include "engine/base/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "frontend/sound/SoundManager.h"
@@ -45,7 +44,7 @@ void NotEnoughGemScreen::OpenScreen() {
 void NotEnoughGemScreen::OpenGetGemScreen(int amount, bool isNewsletterReward) {
   m_IsNewsletterReward = isNewsletterReward;
   GameInstance::m_MainMenuIsActive = false;
-  m_GemAmountText->SetText(fmt::format("{}", amount));
+  m_GemAmountText->SetText(FormatThousands(amount));
   m_GetGemScreenGroup->SetActive(false);  // Again, so that it pops in again.
   m_GetGemScreenGroup->SetActive(true);
   m_NewsletterReward->SetActive(isNewsletterReward);

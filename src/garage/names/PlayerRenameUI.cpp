@@ -13,6 +13,12 @@ namespace clank {
 namespace {
 
 constexpr int kMinLength = 3;
+/// What a new profile holds until the player chooses a name. The field shows it empty, with its hint.
+constexpr std::string_view kUnchosenName = "PlayerName";
+
+std::string Shown(const std::string& name) {
+  return name == kUnchosenName ? std::string() : name;
+}
 
 }  // namespace
 
@@ -27,17 +33,17 @@ void PlayerRenameUI::Awake() {
 }
 
 void PlayerRenameUI::OnEnable() {
-  m_NameText->SetText(CPlayerData::PlayerName());
+  m_NameText->SetText(Shown(CPlayerData::PlayerName()));
   m_ErrorText->Node().SetActive(false);
   m_UpdatingText->SetActive(false);
 }
 
 void PlayerRenameUI::CPlayer_GameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& /*event*/) {
-  m_NameText->SetText(CPlayerData::PlayerName());
+  m_NameText->SetText(Shown(CPlayerData::PlayerName()));
 }
 
 void PlayerRenameUI::CPlayer_UpdateText(const CEventPlayer_UpdateText& event) {
-  if (event.m_TextType == ETextType::PlayerName) m_NameText->SetText(event.m_Text);
+  if (event.m_TextType == ETextType::PlayerName) m_NameText->SetText(Shown(event.m_Text));
 }
 
 void PlayerRenameUI::OnEditNameButtonPress() {

@@ -9,9 +9,10 @@
 namespace clank {
 
 void RobotRenameUI::ShowName(const GameObject& object, const std::string& name) {
+  // The profile keeps this for a robot without a name; the garage asks for one in plainer words.
   constexpr const char* kUnnamed = "Insert Name";
   Label& label = *object.Find<Label>("robotName");
-  name.empty() || name == kUnnamed ? label.SetTerm(kUnnamed) : label.SetText(name);
+  name.empty() || name == kUnnamed ? label.SetTerm("Name your robot") : label.SetText(name);
 }
 
 void RobotRenameUI::Awake() {

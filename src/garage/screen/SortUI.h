@@ -5,18 +5,27 @@
 
 namespace clank {
 
+class GameObject;
 class InventoryMainUI;
+class SortUI_Group;
 
-/// A button that sorts the open row: by its normal method, then by the inverse, and so on.
+/// A button that sorts the open row: by its normal method, then by the inverse, and so on. An arrow on the button that
+/// sorted last says which of the two the row is in.
 class SortUI final : public Component {
  public:
-  SortUI(InventoryMainUI& garage, ESortMethod normal, ESortMethod inverse);
+  /// The marks are the button's arrows for the two orders.
+  SortUI(InventoryMainUI& garage, SortUI_Group& group, ESortMethod normal, ESortMethod inverse, GameObject& normalMark,
+         GameObject& inverseMark);
 
   void OnPressSort();
-  void ResetSortMethod() { m_IsPressed = false; }
+  void ResetSortMethod();
+  void HideOrderMark();
 
  private:
   Ref<InventoryMainUI> m_InventoryUI;
+  Ref<SortUI_Group> m_Group;
+  Ref<GameObject> m_NormalMark;
+  Ref<GameObject> m_InverseMark;
   ESortMethod m_SortMethod_Normal;
   ESortMethod m_SortMethod_Inverse;
   /// The next press uses the inverse method.
@@ -32,6 +41,7 @@ class SortUI_Group final : public Component {
   void OpenScreen() { Find("sortPanel")->SetActive(!Find("sortPanel")->IsActive()); }
   void CloseScreen() { Find("sortPanel")->SetActive(false); }
   void ResetSortMethod();
+  void HideOrderMarks();
 
  private:
   void Awake() override;

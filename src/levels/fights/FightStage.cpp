@@ -95,6 +95,7 @@ void FightStage::ConnectDisplay() {
   m_Match.m_TapRaycastWholeScreen = m_Display.Find("tapCatcher");
   m_Match.m_TapToStartScreen = m_Display.Find("tapToStart");
   m_Match.m_SwitchRobotBtnGrp = m_Display.Find("slots");
+  m_Match.m_PickNextRobotHint = m_Display.Find("pickNextRobot");
   m_Match.m_BoostButtonGroup = m_Display.Find("boostButtons");
   m_Match.m_ManualModeButtonList = {m_Display.Find("switchChip"), m_Display.Find("attack")};
   for (const char* button : {"boostLeft", "boostRight", "boostUp"})

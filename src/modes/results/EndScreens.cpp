@@ -172,6 +172,13 @@ int EmptyCrateSlots(EGameMode mode) {
   return static_cast<int>(std::ranges::count(rack, 0));
 }
 
+/// The crates won since the menu was last seen take their slots when it opens again; with none left after them, the
+/// next third win would bring a crate with nowhere to go.
+bool IsRackFullAfterWonCrates(EGameMode mode) {
+  const int wins = mode == EGameMode::UG ? CPlayerData::UGQuickFightWinAmount() : CPlayerData::QuickFightWinAmount();
+  return EmptyCrateSlots(mode) <= wins / kWinsPerCrate;
+}
+
 }  // namespace
 
 void WinScreenUI::Awake() {
@@ -187,9 +194,11 @@ void WinScreenUI::Awake() {
   m_BottomTextGroup = Find("bottomText");
   m_FightAgainButtonGroup = Find("againButtons");
   m_ContinueButtonGroup = Find("continueButtons");
+  m_RackFullScreen = Find("rackFull");
   Find<Button>("again")->OnClick(this, &WinScreenUI::OnPressFightAgain);
   Find<Button>("continue")->OnClick(this, &WinScreenUI::OnPressContinue);
   Find<Button>("continueOnly")->OnClick(this, &WinScreenUI::OnPressContinue);
+  Find<Button>("rackFull/confirm")->OnClick(this, &WinScreenUI::OnPressContinue);
   m_ScreenGroup->SetActive(false);
   ListenWhileEnabled(&WinScreenUI::CPlayer_OnGameDataFinishLoaded);
 }
@@ -266,6 +275,11 @@ void WinScreenUI::EvaluateCrateBoxWinCounterDisplay() {
 }
 
 void WinScreenUI::OnPressFightAgain() {
+  if (IsRackFullAfterWonCrates(m_GameMode)) {
+    SoundManager::PlayAudio("SFX_UIChime4");
+    m_RackFullScreen->SetActive(true);
+    return;
+  }
   CGameMode::Instance()->RestartQuickFightLevel();
 }
 

@@ -61,6 +61,7 @@ class WinScreenUI final : public Behaviour {
   Ref<GameObject> m_BottomTextGroup;
   Ref<GameObject> m_FightAgainButtonGroup;
   Ref<GameObject> m_ContinueButtonGroup;
+  Ref<GameObject> m_RackFullScreen;
   int m_CurrentScreenIndex = 0;
 };
 

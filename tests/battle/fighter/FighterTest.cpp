@@ -8,6 +8,7 @@
 #include "core/profile/CPlayerData.h"
 #include "engine/animation/Animator.h"
 #include "modes/opponents/OpponentRecords.h"
+#include "support/Menu.h"
 #include "support/Standoff.h"
 
 namespace clank {
@@ -167,6 +168,33 @@ TEST(Fighter, AnotherPlayersRobotFightsWithItsOwnNumbersAndAGiantRewardRobotWith
   duel.player.EvaluateSwitchRobot(Vec3{0}, false);
   EXPECT_EQ(duel.player.m_HP, 6 * hp);
   EXPECT_EQ(duel.player.m_RWeaponComp->m_MinDamage, 3 * damage);
+}
+
+TEST(Fighter, TheBarShowsTheAttackOfWhatARobotHitsWithEvenWithoutRealWeapons) {
+  // Fists and shields count for nothing in the parts' attack power, yet they hit.
+  struct Case {
+    const char* name;
+    bool isRealPlayerData;
+    int atkTotal;
+    EWeapon leftHand;
+  };
+  for (const Case& c : {Case{"another player's fists", true, 0, EWeapon::None},
+                        Case{"another player's total", true, 900, EWeapon::None},
+                        Case{"a shield and a fist", false, 0, EWeapon::LionShield}}) {
+    CustomMachineData record = PlainRobot();
+    record.isRealPlayerData = c.isRealPlayerData;
+    record.AtkTotal = c.atkTotal;
+    record.HP = 777;
+    record.LWeaponAtk = record.RWeaponAtk = 55;
+    record.LWeapon = c.leftHand;
+    test::StartHost();
+    const Duel duel = Duel::SetUp(PlainRobot(), record);
+    const RobotCharacter& enemy = duel.enemy;
+    const float blows = enemy.m_LWeaponComp->m_MinDamage + enemy.m_RWeaponComp->m_MinDamage;
+    ASSERT_GT(blows, 0) << c.name;
+    const int shown = std::stoi(test::TextOf("FightDisplay/normalStats/enemy/hp/atkText"));
+    EXPECT_EQ(shown, c.atkTotal > 0 ? c.atkTotal : static_cast<int>(blows)) << c.name;
+  }
 }
 
 TEST(Fighter, AQuickFightTakesTheDownloadedRobotOnlyWhileSignedIn) {

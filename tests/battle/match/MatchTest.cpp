@@ -47,20 +47,26 @@ TEST(Match, TheRobotChosenBeforeTheStartIsTheOnlyOneThatFights) {
 
 TEST(Match, AReserveComesInOnlyForADeadRobotAndOnlyWhenAsked) {
   LaunchVeteran();
-  StartFight(kUGLeague);
-  HoldStill();
-  Match().OnPressSwitchPlayerRobotButton(1);
-  EXPECT_FALSE(IsDeployed(PlayerRobot(1)));
+  for (const int type : {kUGLeague, kStoryBoss}) {
+    StartFight(type);
+    HoldStill();
+    Match().OnPressSwitchPlayerRobotButton(1);
+    EXPECT_FALSE(IsDeployed(PlayerRobot(1))) << type;
+    EXPECT_FALSE(Shows("FightDisplay/pickNextRobot")) << type;
 
-  Wreck(PlayerRobot(0));
-  RunSeconds(5);
-  EXPECT_FALSE(IsDeployed(PlayerRobot(1)) || IsDeployed(PlayerRobot(2)));
+    // The fight waits for the player, and says so plainly.
+    Wreck(PlayerRobot(0));
+    RunSeconds(5);
+    EXPECT_FALSE(IsDeployed(PlayerRobot(1)) || IsDeployed(PlayerRobot(2))) << type;
+    EXPECT_TRUE(Shows("FightDisplay/pickNextRobot")) << type;
 
-  Match().OnPressSwitchPlayerRobotButton(2);
-  EXPECT_TRUE(IsDeployed(PlayerRobot(2)));
-  EXPECT_GT(PlayerRobot(2).m_Mesh->Position().y, 4);
-  RunSeconds(3);
-  EXPECT_NEAR(PlayerRobot(2).m_Mesh->Position().y, 0, 0.2f);
+    Match().OnPressSwitchPlayerRobotButton(2);
+    EXPECT_TRUE(IsDeployed(PlayerRobot(2))) << type;
+    EXPECT_FALSE(Shows("FightDisplay/pickNextRobot")) << type;
+    EXPECT_GT(PlayerRobot(2).m_Mesh->Position().y, 4) << type;
+    RunSeconds(3);
+    EXPECT_NEAR(PlayerRobot(2).m_Mesh->Position().y, 0, 0.2f) << type;
+  }
 }
 
 TEST(Match, EmptySlotsAreNeverDeployed) {

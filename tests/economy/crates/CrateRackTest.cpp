@@ -101,7 +101,7 @@ TEST(CrateRack, AnUnlockRunsItsTimeAndCostsTheShareOfGemsStillToRun) {
   const Ref<CrateBoxUnlockScreen> screen = rack->m_CrateBoxUnlockScreen;
 
   Tap("slot0/button");
-  EXPECT_EQ(TextOf("CrateBoxUnlockScreen/timeNeeded"), "Unlock : 3h");
+  EXPECT_EQ(TextOf("CrateBoxUnlockScreen/timeNeeded"), "Unlock: 3h");
   Tap("CrateBoxUnlockScreen/unlock");
   EXPECT_TRUE(P::m_HasActivatedCrateTimer);
   EXPECT_EQ(rack->m_CrateWaitTime, 10800);

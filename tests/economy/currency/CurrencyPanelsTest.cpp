@@ -47,6 +47,10 @@ TEST(NotEnoughGems, AnAdOfItsOwnIndexPaysTenGemsThatCountOnlyOnceTheirPanelClose
   RunSeconds(1.3f);
   EXPECT_EQ(TextOf("BalanceBar/gems"), std::to_string(gems + 10));
   EXPECT_TRUE(rateRequests.empty());  // An ad reward never asks for a rating.
+
+  // A server's gift of many gems reads as a number does everywhere else.
+  Deliver(CEventPlayer_OpenGetGemScreen{25000, false});
+  EXPECT_EQ(TextOf("NotEnoughGemScreen/gemAmount"), "25,000");
 }
 
 TEST(NotEnoughGems, ClosingAfterTheNewsletterRewardAsksForARatingUntilRated) {

@@ -72,6 +72,8 @@ TEST(RandomName, TheDrawsChooseThePairing) {
 TEST(FirstRun, AnUnusableNameIsReplacedBeforeThePageCloses) {
   OpenMenu("");
   Tap("newPlayer");
+  // A new profile's placeholder is no name to show.
+  EXPECT_EQ(TextOf("NamePage/pilotName"), "");
   for (const char* name : {"PlayerName", "   ", "éa"}) {
     CPlayerData::m_PlayerName = name;
     Tap("NamePage/confirm");

@@ -184,6 +184,34 @@ TEST_F(Garage, TheLastPartOfAKindAndLockedPartsCannotBeSalvaged) {
   EXPECT_FALSE(Showing("fuseWithGemScreen"));
 }
 
+TEST_F(Garage, EachSortPutsTheMostFirstThenTheLeastAndMarksWhichWayTheRowIs) {
+  Open("starter", "Garage/tabCore");
+  for (const ECore core : {ECore::Light, ECore::Heavy, ECore::Medium}) Give(Part(core));
+  const auto energies = [] {
+    std::vector<int> values;
+    for (const PartPtr& part : Spares(EPartSlot::Core)) values.push_back(part->GetEnergyTotal(false));
+    return values;
+  };
+  Tap("Garage/sort");
+  Tap("Garage/byEnergy");
+  EXPECT_TRUE(std::ranges::is_sorted(energies(), std::greater<>()));
+  EXPECT_TRUE(Showing("byEnergy/normalOrder"));
+  EXPECT_FALSE(Showing("byEnergy/inverseOrder"));
+
+  Tap("Garage/byEnergy");
+  EXPECT_TRUE(std::ranges::is_sorted(energies()));
+  EXPECT_FALSE(Showing("byEnergy/normalOrder"));
+  EXPECT_TRUE(Showing("byEnergy/inverseOrder"));
+
+  // Only the button that sorted last says how.
+  Tap("Garage/byHP");
+  EXPECT_FALSE(Showing("byEnergy/inverseOrder"));
+  EXPECT_TRUE(Showing("byHP/normalOrder"));
+  Tap("Garage/tabHead");
+  Tap("Garage/sort");
+  EXPECT_FALSE(Showing("byHP/normalOrder"));
+}
+
 TEST_F(Garage, ALongRowScrollsToItsEndByWheelAndBackByFinger) {
   Open("starter", "Garage/tabLeg");
   for (int i = 0; i < 40; ++i) Give(Part(ELeg::Heavy));

@@ -66,6 +66,11 @@ TEST(Names, ARobotTakesOnlyItsOwnAnswerAndIsMarkedForUpload) {
   Rename(editor, "A_b,c 7890123456789012345");
   EXPECT_EQ(CPlayerData::m_UGMachine1.m_Name, "A b c 78901234567890");
   EXPECT_TRUE(GameInstance::m_IsRobotDirtyList[3]);
+
+  // A robot without a name asks for one, not with the profile's placeholder.
+  CPlayerData::m_UGMachine2.m_Name = "";
+  Tap(editor + "/robot2");
+  EXPECT_EQ(TextOf(editor + "/robotName"), "Name your robot");
 }
 
 TEST(Names, APilotsNameIsCheckedAndStaysUnlessTheServerAgrees) {

@@ -60,6 +60,23 @@ TEST(QuickFightEndScreen, ComesAfterTheWinWithTheWinsTowardsTheNextCrate) {
   EXPECT_EQ(levels[0].m_SceneName, ELevelName::Robot);
 }
 
+TEST(QuickFightEndScreen, FightAgainWithAFullRackSendsThePlayerToOpenACrateFirst) {
+  LaunchVeteran();
+  // The third win's crate takes the last slot when the menu opens, so a fourth fight could win nothing.
+  CPlayerData::SetQuickFightWinAmount(2);
+  CPlayerData::m_CrateIndexList = {3, 3, 3, 0};
+  StartFight(kQuickFight);
+  Wreck(*CGameMode::m_CurrentEnemyRobot);
+  RunSeconds(6);
+  ASSERT_TRUE(Shows("QuickFightEndScreen/again"));
+  const std::vector<CEventPlayer_ChangeScene>& levels = Heard<CEventPlayer_ChangeScene>();
+  Tap("QuickFightEndScreen/again");
+  EXPECT_TRUE(Shows("QuickFightEndScreen/rackFull"));
+  EXPECT_TRUE(levels.empty());
+  Tap("QuickFightEndScreen/rackFull/confirm");
+  EXPECT_EQ(GameInstance::m_CurrentSceneIndex, kMainMenu);
+}
+
 TEST(QuickFightEndScreen, TheTutorialsThirdWinGoesBackForItsCrate) {
   LaunchVeteran();
   CPlayerData::m_HasFinishedTutorial = false;

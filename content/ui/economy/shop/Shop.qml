@@ -85,7 +85,7 @@ Page {
     TouchArea { anchors.fill: parent }
     Backdrop {}
     Header { id: header }
-    Title { objectName: "workshopTitle"; x: 192; width: 700; height: 124; horizontalAlignment: Text.AlignLeft; text: qsTr("Workshop") }
+    Title { objectName: "workshopTitle"; x: 192; width: 700; height: 124; horizontalAlignment: Text.AlignLeft; text: qsTr("Shop") }
     Title { objectName: "blackmarketTitle"; x: 192; width: 700; height: 124; horizontalAlignment: Text.AlignLeft; color: Theme.ultimate; text: qsTr("Black market") }
 
     Button {

@@ -103,7 +103,7 @@ Page {
     }
     Group {
         objectName: "hint7"
-        MenuCard { titleTerm: "Into the arena"; bodyTerm: "Win three fights in a row and a crate of parts is yours. Tap Fight!" }
+        MenuCard { titleTerm: "Into the arena"; bodyTerm: "Every third win brings a crate of parts. Tap Fight!" }
         HintPointer { objectName: "pointer" }
     }
     Group {
@@ -114,7 +114,7 @@ Page {
             Item {
                 objectName: "cratePage0"
                 anchors.fill: parent
-                MenuCard { titleTerm: "Your first crate"; bodyTerm: "Three wins in a row brought you a crate. Tap it in your rack." }
+                MenuCard { titleTerm: "Your first crate"; bodyTerm: "Your third win brought you a crate. Tap it in your rack." }
                 HintPointer { objectName: "pointer" }
             }
             Item {

@@ -11,7 +11,15 @@ Page {
     // Code moves it along x and puts the cards in it.
     component CardRow: Item { x: parent.width / 2; y: parent.height - 134 }
     component Refusal: Prompt { accent: Theme.danger; confirmTerm: "OK" }
-    component SortButton: Button { width: 380; height: Theme.touchSize; textSize: Theme.bodyText }
+    // The arrow shows which way the row is in, after this button sorted it last.
+    component SortButton: Button {
+        width: 380
+        height: Theme.touchSize
+        textSize: Theme.bodyText
+
+        Icon { objectName: "normalOrder"; anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter } size: 44; name: "down"; color: Theme.primary }
+        Icon { objectName: "inverseOrder"; anchors { right: parent.right; rightMargin: 18; verticalCenter: parent.verticalCenter } size: 44; name: "up"; color: Theme.primary }
+    }
     component WeaponSlot: TileSlot {
         property bool isShoulder: false
 
@@ -220,7 +228,7 @@ Page {
                 spacing: 3
 
                 SortButton { objectName: "byType"; term: "Type"; icon: "wrench" }
-                SortButton { objectName: "byStars"; term: "Stars"; icon: "star" }
+                SortButton { objectName: "byStars"; term: "Quality"; icon: "star" }
                 SortButton { objectName: "byLevel"; term: "Level"; icon: "up" }
                 SortButton { objectName: "byAttack"; term: "Attack"; icon: "attack" }
                 SortButton { objectName: "byHP"; term: "HP"; icon: "health" }

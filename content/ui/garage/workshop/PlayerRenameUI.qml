@@ -13,10 +13,19 @@ Item {
         height: edit.height
 
         Label {
+            id: name
+
             objectName: "pilotName"
             anchors { fill: parent; leftMargin: 80; rightMargin: 80 }
             size: Theme.titleText
             bold: true
+        }
+        Label {
+            anchors { fill: parent; leftMargin: 80; rightMargin: 80 }
+            visible: name.text === ""
+            term: "No name yet"
+            size: Theme.buttonText
+            color: Theme.mutedText
         }
         Spinner {
             objectName: "updating"

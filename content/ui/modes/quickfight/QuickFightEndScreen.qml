@@ -3,6 +3,7 @@ import Clank
 
 // The end of a quick fight: the verdict, three marks for the wins towards the next crate, and the way on.
 // After a story boss only the caption shows. It keeps clear of the fighters' bars and of the middle, where the winner poses.
+// "Fight again" with a full crate rack asks the player to open one first, as the menu's fight button does.
 Page {
     screenLayer: Theme.popupLayer
 
@@ -108,5 +109,12 @@ Page {
 
             Button { objectName: "continueOnly"; anchors.fill: parent; term: "Continue"; kind: Button.Primary }
         }
+    }
+    Prompt {
+        objectName: "rackFull"
+        titleTerm: "Crate rack full"
+        icon: "crate"
+        messageTerm: "Every slot of your rack holds a crate. Open one before you fight for the next."
+        confirmTerm: "Main menu"
     }
 }
