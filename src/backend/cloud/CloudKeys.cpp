@@ -1,5 +1,7 @@
 #include "backend/cloud/CloudKeys.h"
 
+#include <cmath>
+
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
 #include "core/inventory/InventoryBase.h"
@@ -57,7 +59,9 @@ T FromText(const std::string& text) {
 }
 
 std::string NotWhole(std::string_view text) {
-  return fmt::format("\"{}\" is no whole number of 32 bits", text);
+  const std::optional<double> number = ParseDouble(text);
+  if (number && *number == std::trunc(*number)) return fmt::format("{} is out of range", text);
+  return fmt::format("\"{}\" is no whole number", text);
 }
 
 std::string UnknownMember(int number) {
