@@ -173,6 +173,19 @@ TEST_F(CloudSave, ACloudSaveThatCannotBeReadWholeChangesNothingAndIsLogged) {
   EXPECT_EQ(CPlayerData::m_CrateIndexList, (std::vector<int>{1, 27}));
   EXPECT_TRUE(PlayFabSaveData::IsInStep());
   EXPECT_NE(fileBytes(), before);
+
+  // And so is all that this game writes.
+  PlayFabSaveData::m_CanSyncInventoryToCloud = true;
+  for (auto* marks : {&GameInstance::m_IsRobotDirtyList, &GameInstance::m_IsRobotColorDirtyList}) marks->fill(true);
+  GameInstance::m_IsUGInventoryDirtyList.fill(true);
+  GameInstance::m_IsDataDirtyList.fill(true);
+  Save();
+  ASSERT_TRUE(Cloud().contains("UGWeaponPartList") && Cloud().contains("m_UGMachineColorData3"));
+  const ExpectedErrors log;
+  GameInstance::m_IsSyncingToCloud = false;
+  Load();
+  EXPECT_THAT(log.warnings, testing::Not(testing::Contains(testing::HasSubstr("not loaded"))));
+  EXPECT_EQ(CPlayerData::RobotName(), "Tin Samurai");
 }
 
 TEST_F(CloudSave, AnEqualTotalIsNotNewer) {
