@@ -125,10 +125,15 @@ void Read(const Json& json, T& value) {
 }
 
 /// Amounts and counts that the game never takes below 0, so that a file that holds less has been damaged.
-constexpr std::string_view kNeverNegative[] = {
-    "m_Coin",           "m_Gem",                "m_TotalWatchAdCount",     "m_TotalIAPInitCount",
-    "m_TotalIAPPurchaseCount", "m_SkillResetAmount", "m_QuickFightWinAmount", "m_UGQuickFightWinAmount",
-    "m_TagTeamWinAmount"};
+constexpr std::string_view kNeverNegative[] = {"m_Coin",
+                                               "m_Gem",
+                                               "m_TotalWatchAdCount",
+                                               "m_TotalIAPInitCount",
+                                               "m_TotalIAPPurchaseCount",
+                                               "m_SkillResetAmount",
+                                               "m_QuickFightWinAmount",
+                                               "m_UGQuickFightWinAmount",
+                                               "m_TagTeamWinAmount"};
 
 /// What the types alone do not say: the values in their ranges, and each inventory's parts on the shelf of their kind,
 /// where the garage looks for them.

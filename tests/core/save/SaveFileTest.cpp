@@ -189,7 +189,8 @@ TEST(SaveFile, AValueOutOfItsRangeSetsTheFileAsideAndTheBackupIsPlayed) {
     return bytes.replace(bytes.find(kCore, bytes.find("\"m_CorePartList\":[{")), kCore.size(), "\"m_PartType\":0");
   };
   const std::pair<std::function<std::string(std::string)>, std::string> cases[] = {
-      {[](std::string bytes) { return Replaced(bytes, "\"m_Gem\":480", "\"m_Gem\":-100"); }, "m_Gem: it is out of range"},
+      {[](std::string bytes) { return Replaced(bytes, "\"m_Gem\":480", "\"m_Gem\":-100"); },
+       "m_Gem: it is out of range"},
       {[](std::string bytes) { return Replaced(bytes, "\"m_Coin\":250000", "\"m_Coin\":-1"); },
        "m_Coin: it is out of range"},
       {noKind, "m_InventoryPartDataList: a part of kind None is among those of kind Core"}};
@@ -212,7 +213,8 @@ TEST(SaveFile, AValueOutOfItsRangeSetsTheFileAsideAndTheBackupIsPlayed) {
     EXPECT_TRUE(DataDirectory::Exists(std::string(kMain) + ".unreadable"));
     EXPECT_EQ(CPlayerData::m_GemAmount, 480);
     EXPECT_EQ(CPlayerData::m_CoinAmount, 250'000);
-    const auto shown = std::ranges::find(texts | std::views::reverse, ETextType::Gem, &CEventPlayer_UpdateText::m_TextType);
+    const auto shown =
+        std::ranges::find(texts | std::views::reverse, ETextType::Gem, &CEventPlayer_UpdateText::m_TextType);
     ASSERT_NE(shown, texts.rend());
     EXPECT_EQ(shown->m_Text, "480");
     for (const InventoryShelf& shelf : kInventoryShelves) {
