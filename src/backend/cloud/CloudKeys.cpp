@@ -1,7 +1,5 @@
 #include "backend/cloud/CloudKeys.h"
 
-#include <cmath>
-
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
 #include "core/inventory/InventoryBase.h"
@@ -59,8 +57,9 @@ T FromText(const std::string& text) {
 }
 
 std::string NotWhole(std::string_view text) {
-  const std::optional<double> number = ParseDouble(text);
-  if (number && *number == std::trunc(*number)) return fmt::format("{} is out of range", text);
+  const std::string_view digits = Trim(text);
+  const bool isOnlyDigits = !digits.empty() && digits.find_first_not_of("+-0123456789") == std::string_view::npos;
+  if (isOnlyDigits && ParseDouble(digits)) return fmt::format("{} is out of range", digits);
   return fmt::format("\"{}\" is no whole number", text);
 }
 
