@@ -28,6 +28,7 @@ class CPlayerData final : public CSingleton<CPlayerData> {
   static constexpr int kTopRank = 23;
   static constexpr int kSkillCount = 24;
   static constexpr int kTournamentRewardCount = 100;
+  /// A balance stays between 0 and its cap.
   static constexpr int kMaxCoins = 999'999'999;
   static constexpr int kMaxGems = 99'999;
   static constexpr int kStartingCoins = 1000;

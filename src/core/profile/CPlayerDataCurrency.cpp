@@ -43,12 +43,12 @@ void CPlayerData::CPlayer_OnAddGem(const CEventPlayer_AddGem& event) {
 }
 
 void CPlayerData::CPlayer_OnSetCoin(const CEventPlayer_SetCoin& event) {
-  m_CoinAmount = std::min(event.m_CoinValue, kMaxCoins);
+  m_CoinAmount = std::clamp(event.m_CoinValue, 0, kMaxCoins);
   CEventManager::QueueEvent(CEventPlayer_UpdateText{ETextType::Coin, std::to_string(m_CoinAmount)});
 }
 
 void CPlayerData::CPlayer_OnSetGem(const CEventPlayer_SetGem& event) {
-  m_GemAmount = std::min(event.m_GemValue, kMaxGems);
+  m_GemAmount = std::clamp(event.m_GemValue, 0, kMaxGems);
   CEventManager::QueueEvent(CEventPlayer_UpdateText{ETextType::Gem, std::to_string(m_GemAmount)});
 }
 

@@ -1,5 +1,6 @@
 #include "core/save/SaveFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <limits>
@@ -123,6 +124,38 @@ void Read(const Json& json, T& value) {
   }
 }
 
+/// Amounts and counts that the game never takes below 0, so that a file that holds less has been damaged.
+constexpr std::string_view kNeverNegative[] = {"m_Coin",
+                                               "m_Gem",
+                                               "m_TotalWatchAdCount",
+                                               "m_TotalIAPInitCount",
+                                               "m_TotalIAPPurchaseCount",
+                                               "m_SkillResetAmount",
+                                               "m_QuickFightWinAmount",
+                                               "m_UGQuickFightWinAmount",
+                                               "m_TagTeamWinAmount"};
+
+/// What the types alone do not say: the values in their ranges, and each inventory's parts on the shelf of their kind,
+/// where the garage looks for them.
+void CheckRanges(CGameData& record) {
+  record.Fields([]<class T>(std::string_view name, T& value) {
+    if constexpr (std::same_as<T, int>) {
+      if (value < 0 && std::ranges::find(kNeverNegative, name) != std::end(kNeverNegative)) {
+        throw SaveFormatError(fmt::format("{}: it is out of range", name));
+      }
+    } else if constexpr (std::same_as<T, InventoryBase::InventoryPtr>) {
+      if (!value) return;
+      for (const InventoryShelf& shelf : kInventoryShelves) {
+        for (const PartPtr& part : (*value).*shelf.parts) {
+          if (part->m_PartType == shelf.kind) continue;
+          throw SaveFormatError(fmt::format("{}: a part of kind {} is among those of kind {}", name,
+                                            EnumName(part->m_PartType), EnumName(shelf.kind)));
+        }
+      }
+    }
+  });
+}
+
 template <class T>
 std::string Encode(std::string_view kind, T& record) {
   const Json file{{"kind", kind}, {"version", kVersion}, {"record", Write(record)}};
@@ -155,6 +188,7 @@ std::string EncodeSave(CInventorySaveData& record) {
 
 void DecodeSave(std::string_view bytes, CGameData& record) {
   Decode(bytes, kProfileKind, record);
+  CheckRanges(record);
 }
 
 void DecodeSave(std::string_view bytes, CInventorySaveData& record) {

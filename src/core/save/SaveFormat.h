@@ -22,8 +22,8 @@ class SaveFormatError : public std::runtime_error {
 std::string EncodeSave(CGameData& record);
 std::string EncodeSave(CInventorySaveData& record);
 
-/// Throws a SaveFormatError, with `record` half filled, unless every field is there and fits its type. A number that is
-/// no member of its enumeration reads as 0.
+/// Throws a SaveFormatError, with `record` half filled, unless every field is there and fits its type and its range. A
+/// number that is no member of its enumeration reads as 0.
 void DecodeSave(std::string_view bytes, CGameData& record);
 void DecodeSave(std::string_view bytes, CInventorySaveData& record);
 

@@ -2,7 +2,9 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 #include <random>
+#include <ranges>
 #include <set>
 
 #include "backend/cloud/PlayFabSaveData.h"
@@ -12,6 +14,7 @@
 #include "engine/storage/DataDirectory.h"
 #include "fixtures/Profiles.h"
 #include "support/ExpectedErrors.h"
+#include "support/Launch.h"
 
 namespace clank::test {
 namespace {
@@ -76,6 +79,11 @@ void Describe(const std::string& place, T& value, std::vector<std::string>& line
 
 void FillProfile(int counter) {
   ForEachSavedField([&](std::string_view, auto& field) { Fill(field, counter); });
+  for (const EGameMode mode : {EGameMode::BASE, EGameMode::UG}) {  // The garage finds each part by its kind.
+    for (const InventoryShelf& shelf : kInventoryShelves) {
+      for (const PartPtr& part : InventoryBase::GetInventoryList(mode).*shelf.parts) part->m_PartType = shelf.kind;
+    }
+  }
 }
 
 std::vector<std::string> DescribeProfile() {
@@ -172,6 +180,49 @@ TEST(SaveFile, AnUnsoundFileIsRefusedWholeAndKeptAside) {
     EXPECT_FALSE(DataDirectory::Exists(kMain));
     EXPECT_EQ(DataDirectory::Read(aside), bytes);
     DataDirectory::Remove(aside);
+  }
+}
+
+TEST(SaveFile, AValueOutOfItsRangeSetsTheFileAsideAndTheBackupIsPlayed) {
+  const auto noKind = [](std::string bytes) {
+    constexpr std::string_view kCore = "\"m_PartType\":2";
+    return bytes.replace(bytes.find(kCore, bytes.find("\"m_CorePartList\":[{")), kCore.size(), "\"m_PartType\":0");
+  };
+  const std::pair<std::function<std::string(std::string)>, std::string> cases[] = {
+      {[](std::string bytes) { return Replaced(bytes, "\"m_Gem\":480", "\"m_Gem\":-100"); },
+       "m_Gem: it is out of range"},
+      {[](std::string bytes) { return Replaced(bytes, "\"m_Coin\":250000", "\"m_Coin\":-1"); },
+       "m_Coin: it is out of range"},
+      {noKind, "m_InventoryPartDataList: a part of kind None is among those of kind Core"}};
+  InstallProfile("veteran");
+  Launch();
+  const std::vector<CEventPlayer_UpdateText>& texts = Heard<CEventPlayer_UpdateText>();
+  for (const auto& [damage, problem] : cases) {
+    SCOPED_TRACE(problem);
+    InstallProfile("veteran");
+    DataDirectory::Write(kMain, damage(*DataDirectory::Read(kMain)));
+    CPlayerData::CreateDefaultData();
+    const ExpectedErrors log;
+    // As at launch.
+    EXPECT_FALSE(CSaveLoad::Load());
+    ASSERT_TRUE(CSaveLoad::LoadBackup());
+    CGameData::PropagateLoadData();
+    RunFrames(1);
+
+    EXPECT_THAT(log.warnings, Contains(HasSubstr(problem)));
+    EXPECT_TRUE(DataDirectory::Exists(std::string(kMain) + ".unreadable"));
+    EXPECT_EQ(CPlayerData::m_GemAmount, 480);
+    EXPECT_EQ(CPlayerData::m_CoinAmount, 250'000);
+    const auto shown =
+        std::ranges::find(texts | std::views::reverse, ETextType::Gem, &CEventPlayer_UpdateText::m_TextType);
+    ASSERT_NE(shown, texts.rend());
+    EXPECT_EQ(shown->m_Text, "480");
+    for (const InventoryShelf& shelf : kInventoryShelves) {
+      for (const PartPtr& part : InventoryBase::GetInventoryList(EGameMode::BASE).*shelf.parts) {
+        EXPECT_EQ(part->m_PartType, shelf.kind);
+      }
+    }
+    DataDirectory::Remove(std::string(kMain) + ".unreadable");
   }
 }
 
