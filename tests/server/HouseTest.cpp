@@ -5,6 +5,7 @@
 #include "protocol/rules/Text.h"
 #include "server/ServerTest.h"
 #include "server/house/Roster.h"
+#include "server/storage/Accounts.h"
 
 namespace clank::test {
 namespace {
@@ -126,6 +127,28 @@ TEST_F(ServerHouse, TheOperatorListsThemAndSwitchesThemOffAndOn) {
   EXPECT_EQ(Board(ann).size(), 1U);
   EXPECT_EQ(Admin({"house-on"}), "House players switched on: 155\n");
   ExpectEveryRank(Ranks(Board(ann)));
+}
+
+TEST_F(ServerHouse, AServerThatRanWithoutThemGetsThemAtOnceAndItsPlayersKeepTheirNames) {
+  const Player ann = Join("Ann");
+  const std::string taken(server::house::Roster().front().name);
+  server::Database db(database);
+  db.Transact(server::EAccess::Write, [&] {
+    db.RunOnce("DELETE FROM players WHERE id IN (SELECT player FROM house_players)");
+    db.RunOnce("UPDATE calendar SET house_season = 0");
+    server::Accounts(db).Rename(ann.id, taken);
+  });
+  ann.Run("AddUGLeagueElo", {{"ugEloPointAdd", 1}});
+
+  const std::vector<LeaderboardEntry> board = Board(ann);
+  EXPECT_EQ(board.size(), server::house::Roster().size() + 1);
+  ExpectEveryRank(Ranks(board));
+  EXPECT_EQ(ann.Ask(GetAccountInfo{}).DisplayName, taken);
+  const auto renamed = std::ranges::find(board, taken + " 2", &LeaderboardEntry::DisplayName);
+  ASSERT_NE(renamed, board.end());
+  const std::string robot = ann.Ask(GetUserReadOnlyData{renamed->PlayFabId, {"UGRobotData"}}).Data.at("UGRobotData");
+  EXPECT_THAT(robot, HasSubstr('_' + taken + " 2_0_1_"));
+  EXPECT_TRUE(IsRobotString(robot, ERobotLeague::Underground));
 }
 
 }  // namespace

@@ -281,7 +281,6 @@ constexpr Command kCommands[] = {
      [](Context& context, Arguments arguments) { return SwitchHousePlayers(context, arguments, true); }},
 };
 
-
 }  // namespace
 
 std::string RunAdminCommand(Service& service, const protocol::TextList& words, UtcTime systemTime) {

@@ -1,5 +1,7 @@
 #include "server/house/HousePlayers.h"
 
+#include "protocol/rules/Text.h"
+
 #include "server/storage/Board.h"
 #include "server/storage/Calendar.h"
 #include "server/storage/Keys.h"
@@ -12,8 +14,20 @@ namespace {
 
 constexpr std::size_t kMaxNameCharacters = 25;
 
+/// The owner's name is the robot text's 21st field.
+constexpr std::size_t kOwnerField = 20;
+
 const house::Member& MemberOf(int number) {
   return house::Roster()[static_cast<std::size_t>(number)];
+}
+
+// Games show the owner of the robot that they fight, which must be the name that the house player goes by.
+std::string OwnedBy(std::string_view robot, std::string_view owner) {
+  std::vector<std::string_view> fields = protocol::Split(robot, '_');
+  if (fields.size() > kOwnerField) fields[kOwnerField] = owner;
+  std::string text;
+  for (std::size_t field = 0; field + 1 < fields.size(); ++field) (text += fields[field]) += '_';
+  return text;
 }
 
 }  // namespace
@@ -68,13 +82,14 @@ void HousePlayers::Create(int number, UtcTime now) const {
   const house::Member& member = MemberOf(number);
   Accounts accounts(m_Database);
   const PlayerId player = accounts.Create(now);
-  accounts.Rename(player, FreeName(member.name));
+  const std::string name = FreeName(member.name);
+  accounts.Rename(player, name);
   m_Database.Run("INSERT INTO house_players VALUES (?, ?, 1)", player, number);
 
   const Shelf record(m_Database, player, EShelf::ReadOnly);
   const house::Robots& robots = house::PublishedRobots()[static_cast<std::size_t>(number)];
   for (std::size_t slot = 0; slot < robots.size(); ++slot) {
-    record.Set(keys::kUGRobots[slot], robots[slot].text);
+    record.Set(keys::kUGRobots[slot], OwnedBy(robots[slot].text, name));
     record.Set(keys::kUGColors[slot], robots[slot].colors);
   }
   record.SetNumber(keys::kMastery, member.mastery);
