@@ -46,8 +46,7 @@ void HousePlayers::EnterSeason(UtcTime now) const {
   }
   for (int number = 0; number < std::ssize(isKnown); ++number) {
     if (isKnown[static_cast<std::size_t>(number)]) continue;
-    Create(number, now);
-    Enter(*m_Database.Find<PlayerId>("SELECT player FROM house_players WHERE number = ?", number), number, season);
+    Enter(Create(number, now), number, season);
   }
   m_Database.Run("UPDATE calendar SET house_season = ?", season);
 }
@@ -78,7 +77,7 @@ bool HousePlayers::Switch(const PlayerId& player, bool isOn) const {
   return true;
 }
 
-void HousePlayers::Create(int number, UtcTime now) const {
+PlayerId HousePlayers::Create(int number, UtcTime now) const {
   const house::Member& member = MemberOf(number);
   Accounts accounts(m_Database);
   const PlayerId player = accounts.Create(now);
@@ -95,6 +94,7 @@ void HousePlayers::Create(int number, UtcTime now) const {
   record.SetNumber(keys::kMastery, member.mastery);
   record.SetNumber(keys::kTier, member.championshipTier);
   Tags(m_Database, player).Add("ML_" + std::to_string(member.mastery));
+  return player;
 }
 
 // A player who took the name first keeps it; the house player gets a number after it.
@@ -111,6 +111,7 @@ std::string HousePlayers::FreeName(std::string_view name) const {
 
 void HousePlayers::Enter(const PlayerId& player, int number, int season) const {
   const house::Member& member = MemberOf(number);
+  Accounts(m_Database).Lock(player);
   const Board board(m_Database, EStatistic::LeaguePoints, season);
   if (!board.ValueOf(player)) board.Set(player, house::PointsIn(member, number, season));
   Shelf(m_Database, player, EShelf::ReadOnly).SetNumber(keys::kUGLeagueRanking, member.rank);

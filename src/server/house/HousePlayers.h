@@ -30,7 +30,7 @@ class HousePlayers {
   bool Switch(const PlayerId& player, bool isOn) const;
 
  private:
-  void Create(int number, UtcTime now) const;
+  PlayerId Create(int number, UtcTime now) const;
   /// A name that is free, the roster's when it is.
   std::string FreeName(std::string_view name) const;
   void Enter(const PlayerId& player, int number, int season) const;
