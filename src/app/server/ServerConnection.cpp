@@ -2,24 +2,80 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <filesystem>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/DataDirectory.h"
 #include "platform/settings/Settings.h"
 #include "platform/web/HttpTransport.h"
 #include "protocol/rules/Secrets.h"
 #include "server/api/Service.h"
+#include "server/storage/SqliteFile.h"
 
 namespace clank {
 namespace {
 
+constexpr std::string_view kDatabaseName = "server.db";
+constexpr std::string_view kBackupName = "server.backup.db";
+// Of the steady clock, as the game's own may be moved on.
+constexpr auto kBackupInterval = std::chrono::minutes(5);
+
+// A log beside a file that is set aside is that file's, and must not be applied to the next.
+void SetDatabaseAside(std::string_view name) {
+  DataDirectory::SetAside(name);
+  const std::string log = fmt::format("{}-wal", name);
+  if (DataDirectory::Exists(log)) DataDirectory::SetAside(log);
+  DataDirectory::Remove(fmt::format("{}-shm", name));
+}
+
+// The account that the profile belongs to is in the database, so a damaged one would leave the player with a new
+// account. It is put back from its copy when it will not open, fails SQLite's check or is gone.
+void RestoreBuiltInDatabase() {
+  const std::string backup = DataDirectory::PathOf(kBackupName);
+  if (DataDirectory::Exists(kDatabaseName)) {
+    if (server::IsSoundSqliteFile(BuiltInDatabasePath())) return;
+    Log::Warning("The built-in server's database is damaged");
+    SetDatabaseAside(kDatabaseName);
+  }
+  if (!DataDirectory::Exists(kBackupName)) return;
+  if (!server::IsSoundSqliteFile(backup)) {
+    Log::Warning("The copy of the built-in server's database is damaged too");
+    return SetDatabaseAside(kBackupName);
+  }
+  const std::string failure = server::CopySqliteFile(backup, BuiltInDatabasePath());
+  failure.empty() ? Log::Info("The built-in server's database was put back from its copy")
+                  : Log::Warning("The built-in server's database could not be put back from its copy: {}", failure);
+}
+
 class EmbeddedTransport final : public WebTransport {
+ public:
+  EmbeddedTransport() { BackUp(); }
+  ~EmbeddedTransport() override { BackUp(); }
+  EmbeddedTransport(const EmbeddedTransport&) = delete;
+  EmbeddedTransport& operator=(const EmbeddedTransport&) = delete;
+
+ private:
   protocol::Reply Post(const std::string& batch, std::stop_token /*stop*/) override {
-    return m_Service.Handle(batch, static_cast<protocol::UtcTime>(WallClock::UtcNow()));
+    protocol::Reply reply = m_Service.Handle(batch, static_cast<protocol::UtcTime>(WallClock::UtcNow()));
+    if (std::chrono::steady_clock::now() >= m_NextBackup) BackUp();
+    return reply;
   }
   bool IsReachable(std::stop_token /*stop*/) override { return m_Service.IsHealthy(); }
 
-  server::Service m_Service{BuiltInDatabasePath()};
+  // A failure leaves the last copy as it was.
+  void BackUp() {
+    m_NextBackup = std::chrono::steady_clock::now() + kBackupInterval;
+    if (!std::filesystem::exists(m_Path)) return;
+    const std::string failure = server::CopySqliteFile(m_Path, m_BackupPath);
+    if (!failure.empty()) Log::Warning("The built-in server's database could not be copied: {}", failure);
+  }
+
+  std::string m_Path = (RestoreBuiltInDatabase(), BuiltInDatabasePath());
+  std::string m_BackupPath = DataDirectory::PathOf(kBackupName);
+  std::chrono::steady_clock::time_point m_NextBackup;
+  server::Service m_Service{m_Path};
 };
 
 std::unique_ptr<WebTransport> MakeTransport() {
@@ -46,7 +102,7 @@ ServerConnection::ServerConnection(EWebPace pace) {
 }
 
 std::string BuiltInDatabasePath() {
-  return DataDirectory::PathOf("server.db");
+  return DataDirectory::PathOf(kDatabaseName);
 }
 
 void OpenProfileDirectory() {
