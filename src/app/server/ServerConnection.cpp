@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::string_view kDatabaseName = "server.db";
 constexpr std::string_view kBackupName = "server.backup.db";
+constexpr std::string_view kRestoredName = "server.restored.db";
 // Of the steady clock, as the game's own may be moved on.
 constexpr auto kBackupInterval = std::chrono::minutes(5);
 
@@ -31,22 +32,33 @@ void SetDatabaseAside(std::string_view name) {
 }
 
 // The account that the profile belongs to is in the database, so a damaged one would leave the player with a new
-// account. It is put back from its copy when it will not open, fails SQLite's check or is gone.
+// account. It is put back from its copy when SQLite finds it malformed, or when it is empty or gone. One that cannot be
+// looked at, as on a full disk, is left as it is, and so is a damaged one while the copy cannot be put in its place.
 void RestoreBuiltInDatabase() {
-  const std::string backup = DataDirectory::PathOf(kBackupName);
-  if (DataDirectory::Exists(kDatabaseName)) {
-    if (server::IsSoundSqliteFile(BuiltInDatabasePath())) return;
-    Log::Warning("The built-in server's database is damaged");
-    SetDatabaseAside(kDatabaseName);
-  }
   if (!DataDirectory::Exists(kBackupName)) return;
-  if (!server::IsSoundSqliteFile(backup)) {
+  const std::string path = BuiltInDatabasePath();
+  const bool isThere = DataDirectory::Exists(kDatabaseName);
+  if (isThere) {
+    std::error_code failure;
+    const bool isEmpty = std::filesystem::file_size(path, failure) == 0 && !failure;
+    if (!isEmpty && server::CheckSqliteFile(path) != server::ESqliteFile::Damaged) return;
+    Log::Warning("The built-in server's database is damaged");
+  }
+  const std::string backup = DataDirectory::PathOf(kBackupName);
+  if (server::CheckSqliteFile(backup) == server::ESqliteFile::Damaged) {
     Log::Warning("The copy of the built-in server's database is damaged too");
+    if (isThere) SetDatabaseAside(kDatabaseName);
     return SetDatabaseAside(kBackupName);
   }
-  const std::string failure = server::CopySqliteFile(backup, BuiltInDatabasePath());
-  failure.empty() ? Log::Info("The built-in server's database was put back from its copy")
-                  : Log::Warning("The built-in server's database could not be put back from its copy: {}", failure);
+  const std::string restored = DataDirectory::PathOf(kRestoredName);
+  if (const std::string failure = server::CopySqliteFile(backup, restored); !failure.empty()) {
+    return Log::Warning("The built-in server's database could not be put back from its copy: {}", failure);
+  }
+  if (isThere) SetDatabaseAside(kDatabaseName);
+  std::error_code failure;
+  std::filesystem::rename(restored, path, failure);
+  failure ? Log::Warning("The built-in server's database could not be put back from its copy: {}", failure.message())
+          : Log::Info("The built-in server's database was put back from its copy");
 }
 
 class EmbeddedTransport final : public WebTransport {
@@ -59,10 +71,15 @@ class EmbeddedTransport final : public WebTransport {
  private:
   protocol::Reply Post(const std::string& batch, std::stop_token /*stop*/) override {
     protocol::Reply reply = m_Service.Handle(batch, static_cast<protocol::UtcTime>(WallClock::UtcNow()));
+    if (m_Service.IsOutOfSpace()) DataDirectory::ReportWantOfSpace();
     if (std::chrono::steady_clock::now() >= m_NextBackup) BackUp();
     return reply;
   }
-  bool IsReachable(std::stop_token /*stop*/) override { return m_Service.IsHealthy(); }
+  bool IsReachable(std::stop_token /*stop*/) override {
+    const bool isHealthy = m_Service.IsHealthy();
+    if (m_Service.IsOutOfSpace()) DataDirectory::ReportWantOfSpace();
+    return isHealthy;
+  }
 
   // A failure leaves the last copy as it was.
   void BackUp() {

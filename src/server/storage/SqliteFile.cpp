@@ -33,15 +33,19 @@ bool Sync(const std::string& path) {
 
 }  // namespace
 
-bool IsSoundSqliteFile(const std::string& path) {
+ESqliteFile CheckSqliteFile(const std::string& path) {
   const Handle handle = Open(path, SQLITE_OPEN_READWRITE);
-  if (!handle) return false;
+  if (!handle) return ESqliteFile::Unknown;
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(handle.get(), "PRAGMA integrity_check(1)", -1, &statement, nullptr) != SQLITE_OK) return false;
-  const bool isSound = sqlite3_step(statement) == SQLITE_ROW &&
-                       std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
+  int result = sqlite3_prepare_v2(handle.get(), "PRAGMA integrity_check(1)", -1, &statement, nullptr);
+  if (result == SQLITE_OK) result = sqlite3_step(statement);
+  const bool isOk = result == SQLITE_ROW &&
+                    std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
   sqlite3_finalize(statement);
-  return isSound;
+  if (isOk) return ESqliteFile::Sound;
+  const int primary = result & 0xff;
+  return result == SQLITE_ROW || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? ESqliteFile::Damaged
+                                                                                      : ESqliteFile::Unknown;
 }
 
 std::string CopySqliteFile(const std::string& from, const std::string& to) {
