@@ -46,10 +46,12 @@ void NoInternetConnectionScreen::CloseScreen() {
   m_ScreenGroup->GetComponent<UiElement>()->Set("diskFull", false);
 }
 
+// An open prompt only changes its words, so that a check that the player started runs on.
 void NoInternetConnectionScreen::OpenForFullDisk() {
+  m_ScreenGroup->GetComponent<UiElement>()->Set("diskFull", true);
+  if (m_ScreenGroup->IsActive()) return;
   StopSteps();
   EndCheck();
-  m_ScreenGroup->GetComponent<UiElement>()->Set("diskFull", true);
   m_ReconnectBtn->SetActive(true);
   OpenScreen();
 }
