@@ -31,34 +31,45 @@ void SetDatabaseAside(std::string_view name) {
   DataDirectory::Remove(fmt::format("{}-shm", name));
 }
 
-// The account that the profile belongs to is in the database, so a damaged one would leave the player with a new
-// account. It is put back from its copy when SQLite finds it malformed, or when it is empty or gone. One that cannot be
-// looked at, as on a full disk, is left as it is, and so is a damaged one while the copy cannot be put in its place.
-void RestoreBuiltInDatabase() {
-  if (!DataDirectory::Exists(kBackupName)) return;
-  const std::string path = BuiltInDatabasePath();
-  const bool isThere = DataDirectory::Exists(kDatabaseName);
-  if (isThere) {
-    std::error_code failure;
-    const bool isEmpty = std::filesystem::file_size(path, failure) == 0 && !failure;
-    if (!isEmpty && server::CheckSqliteFile(path) != server::ESqliteFile::Damaged) return;
-    Log::Warning("The built-in server's database is damaged");
-  }
+// Gives whether it worked.
+bool PutDatabaseBack(bool isThere) {
   const std::string backup = DataDirectory::PathOf(kBackupName);
   if (server::CheckSqliteFile(backup) == server::ESqliteFile::Damaged) {
     Log::Warning("The copy of the built-in server's database is damaged too");
-    if (isThere) SetDatabaseAside(kDatabaseName);
-    return SetDatabaseAside(kBackupName);
+    SetDatabaseAside(kBackupName);
+    return !isThere;
   }
   const std::string restored = DataDirectory::PathOf(kRestoredName);
   if (const std::string failure = server::CopySqliteFile(backup, restored); !failure.empty()) {
-    return Log::Warning("The built-in server's database could not be put back from its copy: {}", failure);
+    Log::Warning("The built-in server's database could not be put back from its copy: {}", failure);
+    return false;
   }
   if (isThere) SetDatabaseAside(kDatabaseName);
   std::error_code failure;
-  std::filesystem::rename(restored, path, failure);
-  failure ? Log::Warning("The built-in server's database could not be put back from its copy: {}", failure.message())
-          : Log::Info("The built-in server's database was put back from its copy");
+  std::filesystem::rename(restored, BuiltInDatabasePath(), failure);
+  if (failure) {
+    Log::Warning("The built-in server's database could not be put back from its copy: {}", failure.message());
+    return false;
+  }
+  Log::Info("The built-in server's database was put back from its copy");
+  return true;
+}
+
+// The account that the profile belongs to is in the database, so a damaged one would leave the player with a new
+// account. It is put back from its copy when SQLite finds it malformed, or when it is empty or gone. One that cannot be
+// looked at, as on a full disk, is left as it is, and so is a damaged one that cannot be put back. Gives whether the
+// database is sound, or new, and so may be copied in its turn.
+bool RestoreBuiltInDatabase() {
+  const bool hasBackup = DataDirectory::Exists(kBackupName);
+  if (!DataDirectory::Exists(kDatabaseName)) return !hasBackup || PutDatabaseBack(false);
+
+  std::error_code failure;
+  const bool isEmpty = std::filesystem::file_size(BuiltInDatabasePath(), failure) == 0 && !failure;
+  const server::ESqliteFile state = isEmpty ? (hasBackup ? server::ESqliteFile::Damaged : server::ESqliteFile::Sound)
+                                            : server::CheckSqliteFile(BuiltInDatabasePath());
+  if (state != server::ESqliteFile::Damaged) return state == server::ESqliteFile::Sound;
+  Log::Warning("The built-in server's database is damaged");
+  return hasBackup && PutDatabaseBack(true);
 }
 
 class EmbeddedTransport final : public WebTransport {
@@ -84,12 +95,14 @@ class EmbeddedTransport final : public WebTransport {
   // A failure leaves the last copy as it was.
   void BackUp() {
     m_NextBackup = std::chrono::steady_clock::now() + kBackupInterval;
-    if (!std::filesystem::exists(m_Path)) return;
+    if (!m_IsSound || !std::filesystem::exists(m_Path)) return;
     const std::string failure = server::CopySqliteFile(m_Path, m_BackupPath);
     if (!failure.empty()) Log::Warning("The built-in server's database could not be copied: {}", failure);
   }
 
-  std::string m_Path = (RestoreBuiltInDatabase(), BuiltInDatabasePath());
+  // A database that was not found sound at launch is never copied over the last good copy.
+  bool m_IsSound = RestoreBuiltInDatabase();
+  std::string m_Path = BuiltInDatabasePath();
   std::string m_BackupPath = DataDirectory::PathOf(kBackupName);
   std::chrono::steady_clock::time_point m_NextBackup;
   server::Service m_Service{m_Path};

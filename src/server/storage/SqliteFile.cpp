@@ -45,7 +45,7 @@ ESqliteFile CheckSqliteFile(const std::string& path) {
   if (isOk) return ESqliteFile::Sound;
   const int primary = result & 0xff;
   return result == SQLITE_ROW || primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? ESqliteFile::Damaged
-                                                                                      : ESqliteFile::Unknown;
+                                                                                       : ESqliteFile::Unknown;
 }
 
 std::string CopySqliteFile(const std::string& from, const std::string& to) {
