@@ -39,8 +39,8 @@ ESqliteFile CheckSqliteFile(const std::string& path) {
   sqlite3_stmt* statement = nullptr;
   int result = sqlite3_prepare_v2(handle.get(), "PRAGMA integrity_check(1)", -1, &statement, nullptr);
   if (result == SQLITE_OK) result = sqlite3_step(statement);
-  const bool isOk = result == SQLITE_ROW &&
-                    std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))) == "ok";
+  const unsigned char* const answer = result == SQLITE_ROW ? sqlite3_column_text(statement, 0) : nullptr;
+  const bool isOk = answer && std::string_view(reinterpret_cast<const char*>(answer)) == "ok";
   sqlite3_finalize(statement);
   if (isOk) return ESqliteFile::Sound;
   const int primary = result & 0xff;
