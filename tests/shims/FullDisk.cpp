@@ -1,6 +1,7 @@
 // Loaded with LD_PRELOAD, it makes a directory act as if its disk were full: while the file that CLANKFRAY_FULL_DISK
 // names exists, what would add to a file in the same directory fails with ENOSPC, as it does on a real full disk.
-// Creating, reading, renaming and deleting still work.
+// Creating, reading, renaming and deleting still work. CLANKFRAY_FULL_DISK_FILES, when set, limits it to the files
+// whose names hold that text.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -27,6 +28,8 @@ bool IsFull(int descriptor) {
   if (length <= 0) return false;
   path[length] = '\0';
   if (std::strncmp(path, directory.c_str(), directory.size()) != 0) return false;
+  const char* const only = std::getenv("CLANKFRAY_FULL_DISK_FILES");
+  if (only && !std::strstr(path + directory.size(), only)) return false;
   errno = ENOSPC;
   return true;
 }
