@@ -44,10 +44,15 @@ void Service::Prepare() {
 }
 
 bool Service::IsHealthy() {
+  m_IsOutOfSpace = false;
   try {
     Prepare();
     m_Database.Transact(EAccess::Read, [this] { Calendar::HoldSeason(m_Database); });
     return true;
+  } catch (const StorageError& failure) {
+    m_IsOutOfSpace = failure.isOutOfSpace;
+    spdlog::error("The database does not answer: {}", failure.what());
+    return false;
   } catch (const std::exception& failure) {
     spdlog::error("The database does not answer: {}", failure.what());
     return false;
@@ -55,6 +60,7 @@ bool Service::IsHealthy() {
 }
 
 Reply Service::Handle(std::string_view batchJson, UtcTime systemTime, std::string_view address) {
+  m_IsOutOfSpace = false;
   Batch batch;
   try {
     Require(batchJson.size() <= kMaxBatchBytes, EError::TooLarge, "The batch is too large");
@@ -71,7 +77,8 @@ Reply Service::Handle(std::string_view batchJson, UtcTime systemTime, std::strin
       Require(answeredBytes <= kMaxAnswerBytes, EError::TooLarge, "The batch asks for too much");
       answers.push_back({Document{Run(call, batch.Ticket, systemTime, address)}});
       answeredBytes += answers.back().Result->json.size();
-    } catch (const StorageError&) {
+    } catch (const StorageError& failure) {
+      m_IsOutOfSpace = failure.isOutOfSpace;
       // The rest would each wait for the database in turn, and might be applied long after the client has given up.
       answers.resize(batch.Calls.size(), {.Failure = CurrentError()});
       break;
