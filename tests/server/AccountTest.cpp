@@ -236,12 +236,11 @@ TEST_F(ServerAccounts, WhatTheOperatorSetsReachesTheGame) {
                                TextList{"set-tier", "Ann"}, TextList{"set-title", "Typo", "1"}, TextList{}}) {
     EXPECT_THROW(Admin(slip), server::Refusal);
   }
-  EXPECT_EQ(ann.Ask(GetUserReadOnlyData{ann.id}).Data,
-            (TextMap{{"CustomGemAdd", "50"},
-                     {"CustomGemAddTotal", "50"},
-                     {"CustomCall", "AddCoin_250"},
-                     {"CustomCallNumber", "1"},
-                     {"ChampionshipTier", "7"}}));
+  EXPECT_EQ(ann.Ask(GetUserReadOnlyData{ann.id}).Data, (TextMap{{"CustomGemAdd", "50"},
+                                                                {"CustomGemAddTotal", "50"},
+                                                                {"CustomCall", "AddCoin_250"},
+                                                                {"CustomCallNumber", "1"},
+                                                                {"ChampionshipTier", "7"}}));
   EXPECT_EQ(StatisticOf(ann, "ChampionshipElo"), 71000);
 
   ann.Run("SetCustomGemAdd", {{"playerID", ann.id}, {"customGemAdd", "0"}});

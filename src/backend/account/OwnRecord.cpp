@@ -181,9 +181,9 @@ void ApplyRecord(const UserDataResult& record) {
 }  // namespace
 
 void OwnRecord::GetUserReadOnlyData(const std::string& playfabID) {
-  TextList keys{"ChampionshipTier", "MasteryLevel",    "GlobalRankResult",   kGemGrantKey,      kCommandKey,
-                "CustomMessage",    "UGLeagueRanking", "UGLeaguePastResult", "UGTitleShotUsed", "UGTitleRankIndex",
-                kGemTotalKey,       kCommandNumberKey};
+  TextList keys{"ChampionshipTier", "MasteryLevel",     "GlobalRankResult", kGemGrantKey,
+                kCommandKey,        "CustomMessage",    "UGLeagueRanking",  "UGLeaguePastResult",
+                "UGTitleShotUsed",  "UGTitleRankIndex", kGemTotalKey,       kCommandNumberKey};
   SendRequest(protocol::GetUserReadOnlyData{playfabID, std::move(keys)}, ApplyRecord,
               [](const Error&) { PlayFabLogin::RetryLoginData(); });
 }

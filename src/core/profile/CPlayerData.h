@@ -281,8 +281,8 @@ class CPlayerData final : public CSingleton<CPlayerData> {
   static inline int m_TotalWatchAdCount = 0;
   static inline int m_TotalIAPInitCount = 0;
   static inline int m_TotalIAPPurchaseCount = 0;
-  /// The store's transactions that the profile holds, newest last, at most kHeldTransactionCount. One delivered again is
-  /// confirmed without being granted again.
+  /// The store's transactions that the profile holds, newest last, at most kHeldTransactionCount. One delivered again
+  /// is confirmed without being granted again.
   static inline std::vector<std::string> m_HeldTransactions;
   static constexpr std::size_t kHeldTransactionCount = 32;
   /// The account whose operator's gifts the two marks below count.

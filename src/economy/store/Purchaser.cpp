@@ -177,9 +177,8 @@ bool Purchaser::IsInitialized() {
 void Purchaser::Update() {
   Store::Current().Update();
   // A grant waits for the save that keeps it; until one is written the purchase stays open at the store.
-  const bool isGrantInProfile = std::any_of(m_AwaitingSave.begin(), m_AwaitingSave.end(), [](const AwaitingSave& a) {
-    return CPlayerData::IsGrantHeld(a.ticket);
-  });
+  const bool isGrantInProfile = std::any_of(m_AwaitingSave.begin(), m_AwaitingSave.end(),
+                                            [](const AwaitingSave& a) { return CPlayerData::IsGrantHeld(a.ticket); });
   if (isGrantInProfile) {
     if (const Ref<CGameManager> manager = CGameManager::Instance()) manager->SaveGameData();
   }
@@ -243,8 +242,7 @@ EProcessingResult Purchaser::ProcessPurchase(const Transaction& transaction) {
   }
   transaction.restored ? Restore(*entry) : Grant(*entry);
   // Behind the grant's own events, so that a save holds both or neither.
-  const std::uint64_t ticket =
-      CPlayerData::QueueGrantHeld(EHeldGrant::Transaction, transaction.transactionId, 0);
+  const std::uint64_t ticket = CPlayerData::QueueGrantHeld(EHeldGrant::Transaction, transaction.transactionId, 0);
   m_AwaitingSave.push_back({transaction.transactionId, ticket});
   return EProcessingResult::Pending;
 }

@@ -151,9 +151,8 @@ TEST(SaveFile, AProfileOfTheFirstVersionIsReadWithNothingHeld) {
   CPlayerData::m_GiftAccount = "someone";
   CGameData::instance->SaveGameData(false);
   std::string first = Replaced(*DataDirectory::Read(kMain), "\"version\":2", "\"version\":1");
-  for (const std::string_view field :
-       {R"("m_HeldTransactions":["sim-1"],)", R"("m_GiftAccount":"someone",)", R"("m_GiftGemsPaid":0,)",
-        R"("m_GiftCommandRun":0,)"}) {
+  for (const std::string_view field : {R"("m_HeldTransactions":["sim-1"],)", R"("m_GiftAccount":"someone",)",
+                                       R"("m_GiftGemsPaid":0,)", R"("m_GiftCommandRun":0,)"}) {
     ASSERT_NE(first.find(field), std::string::npos) << field;
     first = Replaced(first, field, "");
   }
