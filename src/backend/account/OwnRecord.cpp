@@ -198,6 +198,9 @@ void OwnRecord::CollectWaitingGifts() {
 }
 
 void OwnRecord::SaveWhenGiftsAreHeld() {
+  // Not before all that the login brings is in: a save before the time away has been counted keeps the timers without
+  // it, and the lock then holds back the next one.
+  if (!Session::m_FinishedAllDataLoading) return;
   const bool isHeld = std::any_of(waitingClears.begin(), waitingClears.end(),
                                   [](const WaitingClear& waiting) { return CPlayerData::IsGrantHeld(waiting.ticket); });
   if (!isHeld) return;

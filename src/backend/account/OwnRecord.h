@@ -19,7 +19,7 @@ struct OwnRecord {
   /// Collects the gifts that had to wait until no cloud load could overwrite them. A gift is cleared on the server only
   /// once a save holds it, and the profile's marks tell one that it holds already.
   static void CollectWaitingGifts();
-  /// Saves, once a gift paid is in the profile. The gateway calls it each frame.
+  /// Saves, once a gift paid is in the profile and the login's data are all in. The gateway calls it each frame.
   static void SaveWhenGiftsAreHeld();
   /// Pays the reward for the newsletter when the server holds one.
   static void CheckNewsletterReward();
