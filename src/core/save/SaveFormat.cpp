@@ -16,7 +16,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 constexpr std::string_view kProfileKind = "profile";
 constexpr std::string_view kInventoryKind = "inventory";
 
@@ -156,6 +156,15 @@ void CheckRanges(CGameData& record) {
   });
 }
 
+/// What a profile of version 1 lacks: it held no store transactions and no marks of the operator's gifts.
+void AddFieldsOfVersion2(Json& record) {
+  if (!record.is_object()) return;
+  record.emplace("m_HeldTransactions", Json::array());
+  record.emplace("m_GiftAccount", "");
+  record.emplace("m_GiftGemsPaid", 0);
+  record.emplace("m_GiftCommandRun", 0);
+}
+
 template <class T>
 std::string Encode(std::string_view kind, T& record) {
   const Json file{{"kind", kind}, {"version", kVersion}, {"record", Write(record)}};
@@ -164,7 +173,7 @@ std::string Encode(std::string_view kind, T& record) {
 
 template <class T>
 void Decode(std::string_view bytes, std::string_view expectedKind, T& record) {
-  const Json file = Json::parse(bytes, nullptr, false);
+  Json file = Json::parse(bytes, nullptr, false);
   Require(file.is_object(), "it is cut short, or is no save file");
 
   std::string kind;
@@ -172,7 +181,8 @@ void Decode(std::string_view bytes, std::string_view expectedKind, T& record) {
   ReadMember(file, "kind", kind);
   ReadMember(file, "version", version);
   Require(kind == expectedKind, "it holds another kind of record");
-  Require(version == kVersion, "it is from another version of the game");
+  Require(version == kVersion || version == 1, "it is from another version of the game");
+  if (version == 1 && kind == kProfileKind && file.contains("record")) AddFieldsOfVersion2(file["record"]);
   ReadMember(file, "record", record);
 }
 

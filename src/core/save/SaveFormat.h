@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// A save file is JSON: {"kind": "profile" or "inventory", "version": 1, "record": {...}}. A record has one member for
+// A save file is JSON: {"kind": "profile" or "inventory", "version": 2, "record": {...}}. A record has one member for
 // each of its fields. Enumerations are numbers, and null is an object or text that is absent.
 
 namespace clank {

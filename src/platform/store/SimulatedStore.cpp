@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -138,8 +139,11 @@ void SimulatedStore::CloseSheet() {
 }
 
 Transaction SimulatedStore::Record(const std::string& productId, bool restored) {
-  Transaction transaction{
-      .transactionId = "sim-" + std::to_string(m_NextTransaction++), .productId = productId, .restored = restored};
+  // The draw keeps an id unique when this file is lost and the count starts again, as the profile remembers ids.
+  std::random_device draw;
+  Transaction transaction{.transactionId = fmt::format("sim-{}-{:08x}", m_NextTransaction++, draw()),
+                          .productId = productId,
+                          .restored = restored};
   const Product* product = FindProduct(productId);
   if (!restored && product && product->type == EProductType::NonConsumable && !Owns(productId)) {
     m_Owned.push_back(productId);

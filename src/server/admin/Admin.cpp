@@ -9,6 +9,7 @@
 #include "protocol/rules/Text.h"
 #include "server/functions/Standing.h"
 #include "server/house/HousePlayers.h"
+#include "server/storage/Gifts.h"
 #include "server/storage/Keys.h"
 #include "server/storage/Tags.h"
 #include "server/storage/Title.h"
@@ -133,7 +134,9 @@ std::string ShowDiagnostics(Context& context, Arguments /*arguments*/) {
 std::string GrantGems(Context& context, Arguments arguments) {
   const std::int64_t waiting = context.ReadOnly().GetNumber(keys::kGemGrant).value_or(0);
   const std::int64_t gems = std::min<std::int64_t>(waiting + NumberIn(arguments[0], 1, kMaxGems), kMaxGems);
+  const std::int64_t total = context.ReadOnly().GetNumber(keys::kGemGrantTotal).value_or(waiting);
   context.ReadOnly().SetNumber(keys::kGemGrant, gems);
+  context.ReadOnly().SetNumber(keys::kGemGrantTotal, total + gems - waiting);
   return fmt::format("{} gems are waiting\n", gems);
 }
 
@@ -163,7 +166,7 @@ bool IsGameCommand(std::string_view command) {
 std::string GiveCommand(Context& context, Arguments arguments) {
   Require(IsGameCommand(arguments[0]), EError::InvalidRequest, "The game does not know that command");
   const std::string waiting = context.ReadOnly().Get(keys::kCommand).value_or("");
-  context.ReadOnly().Set(keys::kCommand, arguments[0]);
+  SetCommand(context.ReadOnly(), arguments[0]);
   return waiting.empty() ? "" : fmt::format("It replaces \"{}\"\n", waiting);
 }
 

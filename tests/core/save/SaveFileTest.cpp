@@ -118,8 +118,8 @@ TEST(SaveFile, ListsEachOfItsFieldsOnce) {
     names.insert(name);
     values.insert(&field);
   });
-  EXPECT_EQ(names.size(), 162u);
-  EXPECT_EQ(values.size(), 162u);
+  EXPECT_EQ(names.size(), 166u);
+  EXPECT_EQ(values.size(), 166u);
 }
 
 TEST(SaveFile, EveryFieldSurvivesSaveAndLoad) {
@@ -153,6 +153,24 @@ TEST(SaveFile, ValuesThatJsonCannotHoldDoNotSpoilTheFile) {
   EXPECT_EQ(CPlayerData::m_Machine1.m_Head, CPlayerData::Head);
 }
 
+TEST(SaveFile, AProfileOfTheFirstVersionIsReadWithNothingHeld) {
+  LoadVeteran();
+  CPlayerData::m_HeldTransactions = {"sim-1"};
+  CPlayerData::m_GiftAccount = "someone";
+  CGameData::instance->SaveGameData(false);
+  std::string first = Replaced(*DataDirectory::Read(kMain), "\"version\":2", "\"version\":1");
+  for (const std::string_view field : {R"("m_HeldTransactions":["sim-1"],)", R"("m_GiftAccount":"someone",)",
+                                       R"("m_GiftGemsPaid":0,)", R"("m_GiftCommandRun":0,)"}) {
+    ASSERT_NE(first.find(field), std::string::npos) << field;
+    first = Replaced(first, field, "");
+  }
+  DataDirectory::Write(kMain, first);
+  Reload();
+  EXPECT_TRUE(CPlayerData::m_HeldTransactions.empty());
+  EXPECT_EQ(CPlayerData::m_GiftAccount, "");
+  EXPECT_EQ(CPlayerData::m_GemAmount, 480);
+}
+
 TEST(SaveFile, AnUnsoundFileIsRefusedWholeAndKeptAside) {
   InstallProfile("veteran");
   const std::string good = *DataDirectory::Read(kMain);
@@ -161,7 +179,7 @@ TEST(SaveFile, AnUnsoundFileIsRefusedWholeAndKeptAside) {
       {good.substr(0, good.size() - 1), "cut short"},
       {std::string(100'000, '['), "cut short"},
       {EncodeSave(*CInventorySaveData::instance), "another kind"},
-      {Replaced(good, "\"version\":1", "\"version\":2"), "another version"},
+      {Replaced(good, "\"version\":2", "\"version\":3"), "another version"},
       {Replaced(good, "\"m_Gem\"", "\"m_Gum\""), "m_Gem: it is missing"},
       {Replaced(good, "\"m_Gem\":480", "\"m_Gem\":\"480\""), "m_Gem: it is no number"},
       {Replaced(good, "\"m_Gem\":480", "\"m_Gem\":4800000000"), "m_Gem: it is out of range"},

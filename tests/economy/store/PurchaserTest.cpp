@@ -16,6 +16,8 @@
 namespace clank::test {
 namespace {
 
+using testing::HasSubstr;
+
 SimulatedStore& Sim() {
   return dynamic_cast<SimulatedStore&>(Store::Current());
 }
@@ -153,6 +155,51 @@ TEST(Purchaser, AnOpenPurchaseIsGrantedAtTheNextLaunch) {
   RunFrames(5);
   EXPECT_EQ(CPlayerData::m_GemAmount - gems, 1300);
   EXPECT_TRUE(RunUntil([] { return Sim().OpenTransactions().empty(); }, 10));
+}
+
+TEST(Purchaser, APurchaseIsConfirmedOnlyOnceASaveHoldsItsTransaction) {
+  StartStore();
+  const int gems = CPlayerData::m_GemAmount;
+  Purchaser::Instance()->BuyProductID(Purchaser::EntryOf(EStoreProduct::GemSet3).id);
+  RunFrames(1);
+  Sim().OnSheetBuy();
+  ASSERT_EQ(Sim().OpenTransactions().size(), 1U);
+  const std::string id = Sim().OpenTransactions()[0].transactionId;
+  // Granted, and open until the profile holds it.
+  RunFrames(1);
+  EXPECT_EQ(Sim().OpenTransactions().size(), 1U);
+  ASSERT_TRUE(RunUntil([] { return Sim().OpenTransactions().empty(); }, 10));
+  EXPECT_EQ(CPlayerData::m_GemAmount - gems, 1300);
+  const std::string saved = DataDirectory::Read(CSaveLoad::m_FileName).value_or("");
+  EXPECT_THAT(saved, HasSubstr(fmt::format(R"("m_HeldTransactions":["{}"])", id)));
+  EXPECT_THAT(saved, HasSubstr(fmt::format(R"("m_Gem":{})", CPlayerData::m_GemAmount)));
+}
+
+TEST(Purchaser, APurchaseThatTheProfileHoldsIsConfirmedWithoutAGrant) {
+  // The game went away after the save that held it, before the store heard.
+  DataDirectory::Write("store.json", R"({"owned": [], "next": 8, "open": [
+      {"transaction": "sim-7", "product": "com.clankfray.consumable.gem3", "restored": false}]})");
+  StartHost();
+  Launch();
+  Purchaser::Instance();
+  ASSERT_TRUE(RunUntil(Purchaser::IsInitialized, 2));
+  CPlayerData::m_HeldTransactions = {"sim-7"};
+  const int gems = CPlayerData::m_GemAmount;
+  Store::Current().StartDelivery();
+  EXPECT_TRUE(RunUntil([] { return Sim().OpenTransactions().empty(); }, 10));
+  RunFrames(5);
+  EXPECT_EQ(CPlayerData::m_GemAmount, gems);
+  EXPECT_EQ(CPlayerData::m_TotalIAPPurchaseCount, 0);
+}
+
+TEST(Purchaser, TheProfileKeepsOnlyTheLastTransactions) {
+  StartStore();
+  for (int purchase = 0; purchase < static_cast<int>(CPlayerData::kHeldTransactionCount) + 3; ++purchase) {
+    CPlayerData::QueueGrantHeld(EHeldGrant::Transaction, fmt::format("t{}", purchase), 0);
+  }
+  RunFrames(2);
+  ASSERT_EQ(CPlayerData::m_HeldTransactions.size(), CPlayerData::kHeldTransactionCount);
+  EXPECT_EQ(CPlayerData::m_HeldTransactions.front(), "t3");
 }
 
 TEST(Purchaser, OpenPurchasesWaitUntilTheGameCanTakeThem) {
