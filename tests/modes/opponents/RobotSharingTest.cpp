@@ -77,9 +77,11 @@ TEST_F(RobotSharing, UndergroundGapsAreFilledAndEachKindOfFightGetsItsAnswer) {
   RobotDownload::GetUGLeagueUserReadOnlyRobotData(holder, 1, TITLEMATCH);
   Settle();
 
-  ASSERT_EQ(heard.size(), 2U);
+  // A second request of a kind is answered too, and the later one is the record kept.
+  ASSERT_EQ(heard.size(), 3U);
   EXPECT_TRUE(heard[0].m_FighterDataType == QUICKFIGHT && !heard[0].m_IsSuccess);
-  EXPECT_TRUE(heard[1].m_FighterDataType == TITLEMATCH && heard[1].m_IsSuccess);
+  EXPECT_TRUE(heard[1].m_FighterDataType == TITLEMATCH && !heard[1].m_IsSuccess);
+  EXPECT_TRUE(heard[2].m_FighterDataType == TITLEMATCH && heard[2].m_IsSuccess);
   EXPECT_EQ(RobotDownload::GetUGPlayerRobotData(), -1);
   const PlayerCustomPlayfabData& record = OpponentRecords::m_UGTitleMatchPlayerData;
   EXPECT_EQ(record.playerName, "Champion");
