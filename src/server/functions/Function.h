@@ -46,6 +46,7 @@ Functions TimeFunctions();
 Functions AccountFunctions();
 Functions RobotFunctions();
 Functions LadderFunctions();
+Functions LeagueFunctions();
 
 /// All of the above.
 const Functions& AllFunctions();

@@ -13,6 +13,8 @@ inline constexpr std::string_view kWinCount = "ChampWinCount";
 inline constexpr std::string_view kGlobalRank = "GlobalRankResult";
 inline constexpr std::string_view kGemGrant = "CustomGemAdd";
 inline constexpr std::string_view kCommand = "CustomCall";
+inline constexpr std::string_view kUGLeagueRanking = "UGLeagueRanking";
+inline constexpr std::string_view kUGPastResult = "UGLeaguePastResult";
 
 /// One key for each of a player's three robots.
 using RobotKeys = std::array<std::string_view, 3>;
@@ -22,7 +24,7 @@ inline constexpr RobotKeys kMasteryRobots = {"MRobotData", "MRobotData2", "MRobo
 inline constexpr RobotKeys kUGRobots = {"UGRobotData", "UGRobotData2", "UGRobotData3"};
 inline constexpr RobotKeys kUGColors = {"UGRobotColorData", "UGRobotColorData2", "UGRobotColorData3"};
 
-inline constexpr std::string_view kUGStanding[] = {"UGLeagueRanking", "UGLeaguePastResult", "UGTitleShotUsed",
+inline constexpr std::string_view kUGStanding[] = {kUGLeagueRanking, kUGPastResult, "UGTitleShotUsed",
                                                    "UGTitleRankIndex", "TitleMatchWinDefCount"};
 /// What other players did to this one's titles, kept until the game has read it.
 inline constexpr std::string_view kTitleHistory[] = {"TitleMatchDefended_Single", "TitleMatchDefended_TagTeam",
