@@ -153,7 +153,7 @@ TEST_F(ServerLeague, ReadsAroundTheCallerHoldThemInTheCurrentSeasonWithoutEnteri
 TEST_F(ServerLeague, TooManyRowsAreCutToAHundredAndTooFewToOne) {
   const Player ann = Join("Ann");
   Fight(ann, 1);
-  for (int index = 0; index < 110; ++index) Fight(Join("Extra" + std::to_string(index)), 1, index % 12);
+  // The house players are more than a hundred.
   for (const int count : {101, 500, INT_MAX}) {
     const LeaderboardResult rows = Around(ann, count);
     EXPECT_EQ(rows.Leaderboard.size(), 100u) << count;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "server/api/Operation.h"
+#include "server/house/HousePlayers.h"
 #include "server/storage/Migrations.h"
 
 namespace clank::server {
@@ -86,10 +87,15 @@ void Service::Transact(EAccess access, UtcTime systemTime, const std::function<v
   for (bool isDone = false; !isDone;) {
     m_Database.Transact(access, [&] {
       Context context(m_Database, systemTime);
-      isDone = !context.calendar.IsSeasonOver();
+      isDone = !context.calendar.IsSeasonOver() && !context.calendar.AwaitsHousePlayers();
       if (isDone) work(context);
     });
-    if (!isDone) m_Database.Transact(EAccess::Write, [&] { Calendar(m_Database, systemTime).StartNewSeason(); });
+    if (isDone) continue;
+    m_Database.Transact(EAccess::Write, [&] {
+      const Calendar calendar(m_Database, systemTime);
+      calendar.StartNewSeason();
+      HousePlayers(m_Database).EnterSeason(calendar.Now());
+    });
   }
 }
 

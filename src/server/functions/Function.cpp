@@ -56,7 +56,8 @@ int FunctionCall::Number(const std::string& name, int min, int max) const {
 }
 
 const Functions& AllFunctions() {
-  static const Functions all = Joined({TimeFunctions(), AccountFunctions(), RobotFunctions(), LadderFunctions(), LeagueFunctions()});
+  static const Functions all =
+      Joined({TimeFunctions(), AccountFunctions(), RobotFunctions(), LadderFunctions(), LeagueFunctions()});
   return all;
 }
 
