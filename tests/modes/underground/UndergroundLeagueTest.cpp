@@ -25,6 +25,8 @@ class UGLeague : public Ladder {
  protected:
   void SetUp() override {
     Ladder::SetUp();
+    Join("Opening");  // The season begins with the first request, and the house players join it.
+    EXPECT_NE(Admin({"house-off"}), "House players switched off: 0\n");  // These tests need to know who plays.
     CPlayerData::m_HasFinishedTutorial = CPlayerData::m_HasUnlockedUGMode = true;
     CPlayerData::m_CurrentGameMode = EGameMode::UG;
   }
