@@ -19,6 +19,10 @@ class Application {
   /// No frames run while the application is paused.
   static bool IsPaused() { return s_IsPaused; }
 
+  /// Whether the host should draw every frame. Otherwise it draws fewer once the player has left the game alone for a
+  /// few seconds, as at a menu, where little moves and the picture may cost a software renderer several cores.
+  static bool WantsEveryFrameDrawn() { return s_EveryFrameHolders > 0; }
+
   /// Hands a web or mail address to the desktop. Without a window it is only logged.
   static void OpenUrl(const std::string& url);
 
@@ -34,6 +38,8 @@ class Application {
 
  private:
   friend class Scene;
+  friend class EveryFrameDrawn;
+  static inline int s_EveryFrameHolders = 0;
   static inline bool s_WantsToQuit = false;
   static inline bool s_HasQuit = false;
   static inline bool s_IsPaused = false;

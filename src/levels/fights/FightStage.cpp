@@ -11,6 +11,7 @@
 #include "battle/saws/TimeUpSawBlade.h"
 #include "core/fights/FightTypes.h"
 #include "engine/render/WorldText.h"
+#include "engine/scene/EveryFrameDrawn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -195,6 +196,7 @@ void FightStage::Finish() {
   m_Match.m_WinScreen = Layout::Load<WinScreenUI>(m_Level, "modes/quickfight/QuickFightEndScreen");
   Layout::Load<PointPopupDisplay>(m_Level, "battle/PointPopup");
   AddCurtain(m_Level);
+  m_Level.AddComponent<EveryFrameDrawn>();  // The fight is watched with the hands off.
 }
 
 }  // namespace clank
