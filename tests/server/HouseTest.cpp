@@ -6,6 +6,7 @@
 #include "server/ServerTest.h"
 #include "server/house/Roster.h"
 #include "server/storage/Accounts.h"
+#include "server/storage/Names.h"
 
 namespace clank::test {
 namespace {
@@ -59,6 +60,7 @@ TEST_F(ServerHouse, ANewServerHasOpponentsOnEveryRankThatLookLikePlayers) {
   for (const LeaderboardEntry& house : board) {
     names.insert(house.DisplayName);
     EXPECT_EQ(house.DisplayName.find_first_of("_,"), std::string::npos) << house.DisplayName;
+    EXPECT_TRUE(IsPlainText(house.DisplayName, 3, 25) && server::IsClearName(house.DisplayName)) << house.DisplayName;
     ASSERT_EQ(house.Tags.size(), 1U);
     const int mastery = ParseNumber(Split(house.Tags[0], '_').back()).value_or(-1);
     EXPECT_EQ(house.Tags[0], "title.clankfray.ML_" + std::to_string(mastery));

@@ -87,13 +87,14 @@ TEST_F(ServerLeague, PastResultsAreStoredOnlyInTheGamesForm) {
   const auto store = [&](const std::string& text) {
     return Outcome(ann, ExecuteCloudScript{"UpdateUGLeaguePastResult", {{"UGLeaguePastResult", text}}});
   };
-  EXPECT_EQ(store("2030_1_34_512,2030_2_0_-1,"), "ok");
-  EXPECT_EQ(ann.Record("UGLeaguePastResult"), "2030_1_34_512,2030_2_0_-1,");
+  EXPECT_EQ(store("2030_1_34_512,2030_2_0_-1,2030_3_-1_-1,"), "ok");
+  EXPECT_EQ(ann.Record("UGLeaguePastResult"), "2030_1_34_512,2030_2_0_-1,2030_3_-1_-1,");
   EXPECT_EQ(store(""), "ok");
   EXPECT_EQ(ann.Record("UGLeaguePastResult"), "");
 
-  for (const std::string text : {"2030_1_34_512", "2030_13_1_1,", "2030_1_1,", "2030_1_1_1_1,", "2030_1_x_1,",
-                                 "2030_1_1_-2,", ",", "2030_1_1_1,,", "<b>2030</b>_1_1_1,", "2030_1_1_1,\n"}) {
+  for (const std::string text :
+       {"2030_1_34_512", "2030_13_1_1,", "2030_1_1,", "2030_1_1_1_1,", "2030_1_x_1,", "2030_1_-2_1,", "2030_1_1_-2,",
+        ",", "2030_1_1_1,,", "<b>2030</b>_1_1_1,", "2030_1_1_1,\n"}) {
     EXPECT_EQ(store(text), "InvalidRequest") << text;
   }
   std::string centuries;

@@ -104,7 +104,7 @@ std::string HousePlayers::FreeName(std::string_view name) const {
   for (int suffix = 2; accounts.FindByName(free); ++suffix) {
     const std::string ending = ' ' + std::to_string(suffix);
     free = std::string(name.substr(0, kMaxNameCharacters - ending.size())) + ending;
-    while (!IsClearName(free)) free.erase(free.size() - ending.size() - 1, 1);
+    while (!IsClearName(free) && free.size() > ending.size() + 1) free.erase(free.size() - ending.size() - 1, 1);
   }
   return free;
 }
