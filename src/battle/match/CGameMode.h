@@ -103,6 +103,11 @@ class CGameMode final : public CSingleton<CGameMode> {
   void FinishWatchRewardedInterstitialAd();
   void OnPressCloseInterstitialRewardScreen();
 
+  // The underground league: a fight won or lost, here and on the server.
+
+  static void AddUGPoint();
+  static void ReduceUGPoint();
+
   // The championship series
 
   /// Books one match, and goes on to the next or ends the series.
@@ -121,6 +126,8 @@ class CGameMode final : public CSingleton<CGameMode> {
   void SetBaseGameMode();
   /// Does nothing until the underground is open.
   void SetUGGameMode();
+  /// Shows the league rank and stars on the underground menu's rank widget, where the scene has one.
+  static void UpdateUGRankingUI();
   static void PlayChangeGameModeButtonSFX();
   /// Only the base mode's robot.
   static void SetMainMenuDisplayRobotVisibility(bool isVisible);

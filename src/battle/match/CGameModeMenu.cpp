@@ -128,6 +128,10 @@ void CGameMode::SetBaseGameMode() {
   StartStep(DelaySwitchGameModeScene());
 }
 
+void CGameMode::UpdateUGRankingUI() {
+  // The underground menu has no rank widget yet.
+}
+
 void CGameMode::SetUGGameMode() {
   if (!CPlayerData::m_HasUnlockedUGMode) return;
   CPlayerData::m_CurrentGameMode = EGameMode::UG;

@@ -70,11 +70,6 @@ void CountInStreak(const FightTypeRow& fight, bool isWin) {
   }
 }
 
-void AddUGPoint(bool isWin) {
-  UndergroundLeague::LocalAddUGLeaguePoint(isWin);
-  UndergroundLeague::AddUGLeagueElo(isWin ? 1 : -1);
-}
-
 void ChangeLevel(ELevelName level) {
   CEventManager::QueueEvent(CEventPlayer_ChangeScene{level});
 }
@@ -160,7 +155,18 @@ void CGameMode::ShowEndMatchScreen() {
 
 void CGameMode::EndLeagueFight(bool isWin) const {
   isWin ? m_UGEndScreen->OnWin() : m_UGEndScreen->OnLose();
-  AddUGPoint(isWin);
+  isWin ? AddUGPoint() : ReduceUGPoint();
+}
+
+// The local result is not sent: the server applies the same rules to its own points.
+void CGameMode::AddUGPoint() {
+  UndergroundLeague::LocalAddUGLeaguePoint(true);
+  UndergroundLeague::AddUGLeagueElo(1);
+}
+
+void CGameMode::ReduceUGPoint() {
+  UndergroundLeague::LocalAddUGLeaguePoint(false);
+  UndergroundLeague::AddUGLeagueElo(-1);
 }
 
 void CGameMode::EndUndergroundFight(bool isWin) const {

@@ -6,6 +6,7 @@
 
 #include "backend/gateway/Requests.h"
 #include "core/profile/CPlayerData.h"
+#include "engine/base/Format.h"
 #include "modes/championship/ChampionshipBracket.h"
 
 namespace clank {
@@ -28,6 +29,14 @@ int OwnRating(const RatingRows& rows, int fallback) {
 
 bool IsNearRating(const protocol::LeaderboardEntry& row, int rating) {
   return std::abs(std::int64_t{row.StatValue} - rating) < ChampionshipBracket::m_ChampEloMaxDeltaToCutOff;
+}
+
+int MasteryLevelOf(const protocol::LeaderboardEntry& row) {
+  for (const std::string& tag : row.Tags) {
+    const std::vector<std::string_view> fields = Split(Split(tag, '.').back(), '_');
+    if (fields.size() == 2 && fields[0] == "ML") return ParseInt(fields[1]).value_or(0);
+  }
+  return 0;
 }
 
 std::shared_ptr<PlayerCustomPlayfabData> RecordOf(const protocol::LeaderboardEntry& row) {

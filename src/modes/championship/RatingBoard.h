@@ -21,6 +21,8 @@ bool IsOwnRow(const protocol::LeaderboardEntry& row);
 int OwnRating(const RatingRows& rows, int fallback);
 /// Whether the row is less than half a tier from `rating`.
 bool IsNearRating(const protocol::LeaderboardEntry& row, int rating);
+/// The level of the row's mastery tag, "ML_" and the level after a namespace that ends in "."; 0 without one.
+int MasteryLevelOf(const protocol::LeaderboardEntry& row);
 /// The row's player, as yet without robots.
 std::shared_ptr<PlayerCustomPlayfabData> RecordOf(const protocol::LeaderboardEntry& row);
 

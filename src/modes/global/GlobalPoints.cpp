@@ -21,15 +21,6 @@ constexpr int kCurrentSeason = -1;
 /// One short of a hundred, to leave a row for the player.
 constexpr int kTopRows = 99;
 
-// The tag is "ML_" and the level, after a namespace that ends in ".".
-int MasteryLevelOf(const LeaderboardEntry& entry) {
-  for (const std::string& tag : entry.Tags) {
-    const std::vector<std::string_view> fields = Split(Split(tag, '.').back(), '_');
-    if (fields.size() == 2 && fields[0] == "ML") return ParseInt(fields[1]).value_or(0);
-  }
-  return 0;
-}
-
 void Fill(ChampionshipPlayerData& row, const LeaderboardEntry& entry) {
   row.name = entry.DisplayName;
   row.playfabID = entry.PlayFabId;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 
 #include "backend/gateway/Session.h"
 #include "core/framework/CEventManager.h"
@@ -71,7 +70,15 @@ bool IsFromLeaguePool(EUGFighterDataType kind) {
   return kind != EUGFighterDataType::TITLEMATCH && kind != EUGFighterDataType::ONLINEMATCH;
 }
 
-/// The name of an opponent where no robot tells it.
+/// The opponent's place in the league's pool now, found by id: the pool may have changed while the robots were on
+/// their way. -1 when the player is no longer in it.
+int PoolPlaceOf(const std::string& playfabID) {
+  const auto& pool = UndergroundLeague::m_UGLeaguePlayerDataList;
+  const auto found = std::ranges::find_if(pool, [&playfabID](const auto& row) { return row->playfabID == playfabID; });
+  return found == pool.end() ? -1 : static_cast<int>(found - pool.begin());
+}
+
+/// The name of an opponent where no robot tells it. `index` is the title, or the place in the pool.
 std::optional<std::string> ListedName(EUGFighterDataType kind, int index) {
   const auto isIn = [index](const auto& list) { return index >= 0 && index < std::ssize(list); };
   const auto& titleHolders = UndergroundLeague::m_UGTitleMatchCurrentName;
@@ -97,8 +104,18 @@ bool UpdateUGLeagueSingleUsersRobotData(const TextMap& data, int index, EUGFight
 
 void AcceptUndergroundOpponent(int index, EUGFighterDataType kind) {
   UndergroundLeague::m_GetUGLeaderboardAttemptCount = 0;
-  if (kind == EUGFighterDataType::WARHULKKING) RobotDownload::m_UGLeaguePlayerFightIndex = index;
-  if (kind == EUGFighterDataType::QUICKFIGHT) RobotDownload::m_UGQuickFightPlayerFightIndex = index;
+  if (kind == EUGFighterDataType::WARHULKKING) UndergroundLeague::m_UGLeaguePlayerFightIndex = index;
+  if (kind == EUGFighterDataType::QUICKFIGHT) UndergroundLeague::m_UGQuickFightPlayerFightIndex = index;
+}
+
+/// A pool player without a robot to fight is dropped. When it was the league's chosen opponent, the choice is dead
+/// too, so that choosing again picks another.
+void DropUndergroundOpponent(const std::string& playfabID, EUGFighterDataType kind) {
+  UndergroundLeague::RemoveUGDataFromList(PoolPlaceOf(playfabID));
+  const auto& chosen = UndergroundLeague::m_UGLeagueFightPlayerChampionshipData;
+  if (kind == EUGFighterDataType::WARHULKKING && chosen && chosen->playfabID == playfabID) {
+    UndergroundLeague::m_UGLeagueFightPlayerChampionshipData = nullptr;
+  }
 }
 
 void UpdatePartner(const TextMap& data) {
@@ -138,27 +155,25 @@ void RobotDownload::GetChampionshipLeagueUserReadOnlyRobotData(const std::string
       [finish] { finish(false); });
 }
 
-// The league fetches its next opponent in the background, and a screen that asks meanwhile must still get its answer.
-// So only a newer request of the same kind takes the place of one that is under way.
+// The league fetches its next opponent in the background while a screen may ask for another kind, and a screen may ask
+// again before its answer is in. Every request is answered, in the order sent, so the latest of a kind is the one kept.
 void RobotDownload::GetUGLeagueUserReadOnlyRobotData(const std::string& getPlayfabID, int index,
                                                      EUGFighterDataType fighterDataType) {
-  static int requestCount = 0;
-  static std::map<EUGFighterDataType, int> awaited;
+  static int inFlight = 0;
   if (!Session::PlayerLoginIsValid()) return;
-  const int request = awaited[fighterDataType] = ++requestCount;
+  ++inFlight;
   m_IsGettingUGLeagueSingleUserData = true;
   UndergroundRecord(fighterDataType).playfabID = getPlayfabID;
 
   // `data` is null when the request has failed.
-  const auto finish = [request, index, kind = fighterDataType](const TextMap* data) {
-    if (awaited[kind] != request) return;
-    awaited.erase(kind);
-    m_IsGettingUGLeagueSingleUserData = !awaited.empty();
-    const bool isSuccess = data && UpdateUGLeagueSingleUsersRobotData(*data, index, kind);
+  const auto finish = [getPlayfabID, index, kind = fighterDataType](const TextMap* data) {
+    m_IsGettingUGLeagueSingleUserData = --inFlight > 0;
+    const int place = IsFromLeaguePool(kind) ? PoolPlaceOf(getPlayfabID) : index;
+    const bool isSuccess = data && UpdateUGLeagueSingleUsersRobotData(*data, place, kind);
     if (isSuccess) {
-      AcceptUndergroundOpponent(index, kind);
+      AcceptUndergroundOpponent(place, kind);
     } else if (IsFromLeaguePool(kind)) {
-      UndergroundLeague::RemoveUGDataFromList(index);
+      DropUndergroundOpponent(getPlayfabID, kind);
       if (data) UndergroundLeague::GetRandomUGLeaguePlayerRobotData(false);
     }
     CEventManager::QueueEvent(CFabEvent_GetUGLeagueUserRobotDataSuccess{isSuccess, kind});

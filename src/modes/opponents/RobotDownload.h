@@ -18,8 +18,9 @@ struct RobotDownload {
   static void GetChampionshipLeagueUserReadOnlyRobotData(const std::string& getPlayfabID,
                                                          EUGFighterDataType fighterDataType);
 
-  /// Three underground robots, with random ones for those not published. `index` is the title, or the place in the
-  /// league's pool. The latest request of each kind ends in CFabEvent_GetUGLeagueUserRobotDataSuccess.
+  /// Three underground robots, with random ones for those not published. `index` is the title; an opponent from the
+  /// league's pool is found there by id when the robots arrive. Every request ends in
+  /// CFabEvent_GetUGLeagueUserRobotDataSuccess, in the order sent.
   static void GetUGLeagueUserReadOnlyRobotData(const std::string& getPlayfabID, int index,
                                                EUGFighterDataType fighterDataType);
   /// Downloads a random player of the league's pool for a quick fight, and returns the place in the pool. An empty pool
@@ -28,9 +29,6 @@ struct RobotDownload {
   /// A random underground robot to suit the player's winning streak.
   static CustomMachineData CreateMachineData();
   static inline bool m_IsGettingUGLeagueSingleUserData = false;
-  /// The places in the pool of the last opponents that arrived.
-  static inline int m_UGLeaguePlayerFightIndex = 0;
-  static inline int m_UGQuickFightPlayerFightIndex = 0;
 
   /// Forgets the last partner's robots and fetches this one's. Success raises CFabEvent_FinishUpdateTagRobotData.
   static void UpdateTagTeamPartnerRobotData(const std::string& getPlayfabID);

@@ -9,6 +9,7 @@
 #include "core/save/CSaveLoad.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/Preferences.h"
+#include "modes/underground/UndergroundLeague.h"
 #include "protocol/api/SignIn.h"
 #include "support/ExpectedErrors.h"
 
@@ -186,6 +187,15 @@ TEST_F(CloudSave, ACloudSaveThatCannotBeReadWholeChangesNothingAndIsLogged) {
   Load();
   EXPECT_THAT(log.warnings, testing::Not(testing::Contains(testing::HasSubstr("not loaded"))));
   EXPECT_EQ(CPlayerData::RobotName(), "Tin Samurai");
+}
+
+TEST_F(CloudSave, ALoadThatUnlocksTheUndergroundFetchesItsLeague) {
+  LaunchOnline();
+  CPlayerData::m_HasUnlockedUGMode = UndergroundLeague::m_FinishLoadedUGLeagueData = false;
+  PutInCloud({{"TotalTimePassed", "9000"}, {"m_HasUnlockedUGMode", "True"}});
+  Load();
+  EXPECT_TRUE(UndergroundLeague::m_FinishLoadedUGLeagueData);
+  EXPECT_EQ(UndergroundLeague::m_UGLeaguePoints, 15000);
 }
 
 TEST_F(CloudSave, AnEqualTotalIsNotNewer) {

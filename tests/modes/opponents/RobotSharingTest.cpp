@@ -60,6 +60,7 @@ TEST_F(RobotSharing, ARankingChallengePrefersTheBestRobotOfAReincarnation) {
 
 TEST_F(RobotSharing, UndergroundGapsAreFilledAndEachKindOfFightGetsItsAnswer) {
   const std::string holder = Join("Holder");
+  Admin({"house-off"});  // The quick fight's empty pool stays empty.
   CPlayerData::m_UGMachine1 = CPlayerData::m_Machine1;
   CPlayerData::m_CurrentSelectedUGMachineIndex = 7;
   RobotUpload::UpdatePlayerUGRobotData();
@@ -77,9 +78,11 @@ TEST_F(RobotSharing, UndergroundGapsAreFilledAndEachKindOfFightGetsItsAnswer) {
   RobotDownload::GetUGLeagueUserReadOnlyRobotData(holder, 1, TITLEMATCH);
   Settle();
 
-  ASSERT_EQ(heard.size(), 2U);
+  // A second request of a kind is answered too, and the later one is the record kept.
+  ASSERT_EQ(heard.size(), 3U);
   EXPECT_TRUE(heard[0].m_FighterDataType == QUICKFIGHT && !heard[0].m_IsSuccess);
-  EXPECT_TRUE(heard[1].m_FighterDataType == TITLEMATCH && heard[1].m_IsSuccess);
+  EXPECT_TRUE(heard[1].m_FighterDataType == TITLEMATCH && !heard[1].m_IsSuccess);
+  EXPECT_TRUE(heard[2].m_FighterDataType == TITLEMATCH && heard[2].m_IsSuccess);
   EXPECT_EQ(RobotDownload::GetUGPlayerRobotData(), -1);
   const PlayerCustomPlayfabData& record = OpponentRecords::m_UGTitleMatchPlayerData;
   EXPECT_EQ(record.playerName, "Champion");
