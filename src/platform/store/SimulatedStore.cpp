@@ -110,20 +110,26 @@ void SimulatedStore::OnSheetCancel() {
   Queue([shown = *product](StoreListener& l) { l.OnPurchaseFailed(shown, EPurchaseFailureReason::UserCancelled); });
 }
 
+// A declined or held payment leaves the sheet up to say so, as a store does; the game hears of it at once.
 void SimulatedStore::OnSheetDecline() {
   const Product* product = FindProduct(std::exchange(m_SheetProduct, {}));
-  CloseSheet();
-  if (!product) return;
+  if (!product) return CloseSheet();
+  m_Sheet->ShowOutcome("Payment declined", "The payment did not go through, and nothing was charged.");
   Queue([shown = *product](StoreListener& l) { l.OnPurchaseFailed(shown, EPurchaseFailureReason::PaymentDeclined); });
 }
 
 void SimulatedStore::OnSheetDefer() {
   const Product* product = FindProduct(std::exchange(m_SheetProduct, {}));
-  CloseSheet();
-  if (!product) return;
+  if (!product) return CloseSheet();
+  m_Sheet->ShowOutcome("Waiting for approval",
+                       "The payment waits for approval. Once it is approved, you get what you bought.");
   m_Deferred.push_back(product->id);
   Write();
   Queue([shown = *product](StoreListener& l) { l.OnPurchaseDeferred(shown); });
+}
+
+void SimulatedStore::OnSheetNoted() {
+  CloseSheet();
 }
 
 bool SimulatedStore::IsSheetOpen() const {

@@ -9,6 +9,7 @@
 #include "economy/store/Purchaser.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/ui/Label.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/SimulatedStore.h"
 #include "support/Launch.h"
@@ -38,6 +39,7 @@ void BuyAnswering(EStoreProduct product, void (SimulatedStore::*answer)()) {
   ASSERT_TRUE(Sim().IsSheetOpen());
   (Sim().*answer)();
   RunFrames(3);
+  if (Sim().IsSheetOpen()) Sim().OnSheetNoted();
 }
 
 int Tally(EIAPDataType type) {
@@ -88,6 +90,26 @@ TEST(Purchaser, ACancelledDeclinedOrHeldPurchaseGrantsNothing) {
   EXPECT_TRUE(successes.empty());
   EXPECT_TRUE(Sim().OpenTransactions().empty());
   EXPECT_TRUE(Sim().Owned().empty());
+}
+
+TEST(Purchaser, ADeclinedOrHeldPaymentIsToldOnTheSheetUntilThePlayerTakesNote) {
+  StartStore();
+  const std::pair<void (SimulatedStore::*)(), const char*> answers[] = {
+      {&SimulatedStore::OnSheetDecline, "Payment declined"},
+      {&SimulatedStore::OnSheetDefer, "Waiting for approval"},
+  };
+  for (const auto& [answer, title] : answers) {
+    Purchaser::Instance()->BuyProductID(Purchaser::EntryOf(EStoreProduct::GemSet0).id);
+    RunFrames(1);
+    (Sim().*answer)();
+    RunFrames(3);
+    ASSERT_TRUE(Sim().IsSheetOpen()) << title;
+    EXPECT_EQ(Scene::Persistent().Find<Label>("outcomeTitle")->Text(), title);
+    EXPECT_FALSE(Scene::Persistent().Find("choice")->IsActiveInHierarchy());
+    Sim().OnSheetNoted();
+    RunFrames(1);
+    EXPECT_FALSE(Sim().IsSheetOpen()) << title;
+  }
 }
 
 TEST(Purchaser, APurchaseStaysOpenUntilTheProfileHoldingItIsSaved) {
