@@ -25,6 +25,8 @@ class Application {
 
   /// Hands a web or mail address to the desktop. Without a window it is only logged.
   static void OpenUrl(const std::string& url);
+  /// Tells the player of an address that the desktop could not open, so that they can open it themselves.
+  static void SetUnopenedUrlHandler(std::function<void(const std::string& url)> handler);
 
   // For hosts, between frames.
 
@@ -34,7 +36,8 @@ class Application {
   static void AddPauseListener(std::function<void(bool paused)> listener);
   /// Makes the OnApplicationQuit calls, once.
   static void QuitNow();
-  static void SetUrlOpener(std::function<void(const std::string& url)> opener);
+  /// The opener says whether the desktop took the address.
+  static void SetUrlOpener(std::function<bool(const std::string& url)> opener);
 
  private:
   friend class Scene;

@@ -101,8 +101,10 @@ void PumpEventsUntil(Condition isMet) {
   for (PumpEvents(); !isMet() && !deadline.hasExpired(); PumpEvents()) std::this_thread::sleep_for(1ms);
 }
 
-void OpenOnDesktop(const std::string& url) {
-  if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))) Log::Warning("The desktop could not open a link");
+bool OpenOnDesktop(const std::string& url) {
+  if (QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))) return true;
+  Log::Warning("The desktop could not open a link");
+  return false;
 }
 
 }  // namespace
