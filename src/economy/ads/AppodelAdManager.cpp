@@ -6,7 +6,11 @@
 #include "core/profile/CPlayerData.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "frontend/widgets/Popups.h"
 #include "platform/settings/Settings.h"
 
 namespace clank {
@@ -19,6 +23,25 @@ constexpr float kRewardCoolDown = 1;
 constexpr float kRewardedBackOff = 10;
 /// Failed rounds through a unit list before loading stops.
 constexpr int kMostFailRetries = 5;
+
+/// Asked for an ad that has not loaded, the player hears so rather than nothing happening.
+class NoAdNotice final : public Component {
+ public:
+  void Awake() override {
+    m_ScreenGroup = Find("screenGroup");
+    Find<Button>("confirm")->OnClick(this, [this] { ClosePopup(m_ScreenGroup); });
+  }
+
+  static void Open() {
+    const Ref<GameObject> shown = Scene::Persistent().TryFind("NoAdNotice");
+    const Ref<NoAdNotice> notice = shown ? shown->GetComponent<NoAdNotice>()
+                                         : Layout::Load<NoAdNotice>(Scene::Persistent(), "economy/ads/NoAdNotice");
+    OpenPopup(notice->m_ScreenGroup);
+  }
+
+ private:
+  Ref<GameObject> m_ScreenGroup;
+};
 
 std::vector<std::string> UnitList(std::string_view setting) {
   std::vector<std::string> units;
@@ -70,6 +93,7 @@ void AppodelAdManager::ShowAd(int adIndex) {
     ad = self.rewardedAdPreload;
   } else {
     self.CreateAndLoadRewardedAd();
+    NoAdNotice::Open();
     return;
   }
   self.m_RewardedAdFailRetryAmount = 0;

@@ -57,6 +57,8 @@ TEST(Ads, TheFirstRewardedAdComesAt9Point5SecondsAndPaysItsIndexOnce) {
   AppodelAdManager::ShowAd(1);
   RunFrames(2);
   EXPECT_FALSE(StandInAdNetwork::IsShowing());
+  // The player hears that there is none yet.
+  EXPECT_TRUE(Scene::Persistent().Find("NoAdNotice/screenGroup")->IsActiveInHierarchy());
 
   RunSeconds(1);
   AppodelAdManager::ShowAd(1);
