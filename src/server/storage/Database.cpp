@@ -58,7 +58,8 @@ std::string WithNamedArguments(std::string_view sql) {
 }
 
 // SQLite says "full" when a write finds no room, but only "disk I/O error" when its shared memory file cannot grow.
-bool IsOutOfSpace(const soci::soci_error& failure, soci::session* session) {
+// The sanitizer's check of the downcast would need the backend's type information, which the library keeps to itself.
+__attribute__((no_sanitize("vptr"))) bool IsOutOfSpace(const soci::soci_error& failure, soci::session* session) {
   const auto* const sqlite = dynamic_cast<const soci::sqlite3_soci_error*>(&failure);
   if (!sqlite) return false;
   if ((sqlite->result() & 0xff) == SQLITE_FULL) return true;
