@@ -21,7 +21,7 @@ constexpr PilotSkill kSkills[] = {
     {"Strong Arm", "Arms have more HP.", "pictures/stats/ArmHP.svg", 2, 0, 0, 20},
     {"Firm Footing", "Legs have more HP.", "pictures/stats/LegHP.svg", 2, 0, 0, 20},
 
-    {"Prize Money", "Earn extra gold whenever you gain some.", "ui/icons/coin.svg", 3, 2},
+    {"Prize Money", "Earn extra coins whenever you gain some.", "ui/icons/coin.svg", 3, 2},
     {"Prospector", "Earn extra gems whenever you gain some.", "ui/icons/gem.svg", 3, 2},
     {"Mechanic", "Fusing gives parts more EXP.", "ui/icons/wrench.svg", 3, 2},
     {"Overcharge", "Cores supply more energy.", "pictures/stats/Energy.svg", 1, 5, 1, 10, ""},
