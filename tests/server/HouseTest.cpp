@@ -43,7 +43,8 @@ class ServerHouse : public ServerTest {
 
   std::vector<std::string> HouseLines() {
     std::vector<std::string> lines;
-    for (const std::string_view line : Split(Admin({"house-players"}), '\n')) {
+    const std::string listed = Admin({"house-players"});
+    for (const std::string_view line : Split(listed, '\n')) {
       if (!line.empty()) lines.emplace_back(line);
     }
     return lines;
