@@ -1,0 +1,33 @@
+import QtQuick
+import Clank
+
+// The calendar of the player's seasons, a year a page, dragged sideways.
+Popup {
+    objectName: "screenGroup"
+    titleTerm: "Past seasons"
+    panelWidth: 1760
+    panelHeight: 960
+    visible: false
+
+    TouchArea {
+        objectName: "viewport"
+        anchors.fill: parent
+
+        ClipArea {
+            anchors.fill: parent
+
+            Item {
+                objectName: "slider"
+                width: parent.width
+                height: parent.height
+            }
+        }
+    }
+    Label {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -Theme.gap }
+        height: 40
+        term: "Drag sideways for other years"
+        size: Theme.smallText
+        color: Theme.mutedText
+    }
+}

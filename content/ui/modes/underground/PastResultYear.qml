@@ -1,0 +1,40 @@
+import QtQuick
+import Clank
+
+// One year of past seasons: the rank of each month the player took part in.
+Item {
+    width: 1580
+    height: 680
+
+    component Month: Well {
+        property alias term: name.term
+        property alias slotName: slot.objectName
+
+        width: 250
+        height: 290
+
+        Label { id: name; y: 6; width: parent.width; height: 40; size: Theme.smallText; color: Theme.mutedText }
+        Item { id: slot; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 } width: 210; height: 231 }
+    }
+
+    Title { objectName: "year"; width: parent.width; height: 70; size: Theme.titleText; color: Theme.primary }
+    Grid {
+        y: 84
+        columns: 6
+        columnSpacing: 16
+        rowSpacing: 16
+
+        Month { term: "January"; slotName: "month1" }
+        Month { term: "February"; slotName: "month2" }
+        Month { term: "March"; slotName: "month3" }
+        Month { term: "April"; slotName: "month4" }
+        Month { term: "May"; slotName: "month5" }
+        Month { term: "June"; slotName: "month6" }
+        Month { term: "July"; slotName: "month7" }
+        Month { term: "August"; slotName: "month8" }
+        Month { term: "September"; slotName: "month9" }
+        Month { term: "October"; slotName: "month10" }
+        Month { term: "November"; slotName: "month11" }
+        Month { term: "December"; slotName: "month12" }
+    }
+}
