@@ -46,7 +46,7 @@ int UtcYear() {
 
 PastResultScreen& AddPastResults(GameObject& level) {
   auto& screen = Layout::Load<PastResultScreen>(level, "modes/underground/PastResultScreen");
-  GameObject& strip = *screen.Find("slider");
+  GameObject& strip = *screen.Find("pastStrip");
   const int pages = UtcYear() - PastResultScreen::kFirstYear + 1 + kSpareYears;
   for (int page = 0; page < pages; ++page) {
     GameObject& year = Layout::Load(strip, "modes/underground/PastResultYear");
@@ -69,7 +69,7 @@ PastResultScreen& AddPastResults(GameObject& level) {
 
 UGLeagueLegendLeaderboardScreen& AddLegendBoard(GameObject& level) {
   auto& board = Layout::Load<UGLeagueLegendLeaderboardScreen>(level, "modes/underground/UGLegendBoardScreen");
-  GameObject& rows = *board.Find("rows");
+  GameObject& rows = *board.Find("legendRows");
   for (int place = 0; place < kLegendRows; ++place) {
     GameObject& row = Layout::Load(rows, "modes/championship/RankingRow", {{"width", 1120}, {"height", 70}});
     row.SetName(fmt::format("legend{}", place));

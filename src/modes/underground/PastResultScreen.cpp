@@ -42,7 +42,7 @@ void PastResultYearlyGroup::HideAllRankUI() {
 void PastResultScreen::Awake() {
   m_ScreenGroup = Find("screenGroup");
   Find<Button>("screenGroup/close")->OnClick(this, &PastResultScreen::CloseScreen);
-  auto& viewport = *Find<TouchArea>("viewport");
+  auto& viewport = *Find<TouchArea>("pastViewport");
   viewport.OnBeginDrag(this, &PastResultScreen::OnBeginDrag);
   viewport.OnDrag(this, &PastResultScreen::OnDrag);
 }

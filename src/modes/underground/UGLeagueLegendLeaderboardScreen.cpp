@@ -19,8 +19,8 @@ constexpr float kRefreshTime = 60;
 
 void UGLeagueLegendLeaderboardScreen::Awake() {
   m_ScreenGroup = Find("screenGroup");
-  m_LoadingScreen = Find("boardLoading");
-  m_ErrorScreen = Find("boardError");
+  m_LoadingScreen = Find("legendLoading");
+  m_ErrorScreen = Find("legendError");
   Find<Button>("screenGroup/close")->OnClick(this, &UGLeagueLegendLeaderboardScreen::CloseScreen);
   ListenWhileEnabled(&UGLeagueLegendLeaderboardScreen::OnLegendLeaderboard);
 }

@@ -43,6 +43,8 @@ constexpr int kStartCrateGold = 50000;
 constexpr int kGoldPerReincarnation = 200000;
 constexpr int kMostStartCrateGold = 5000000;
 constexpr int kMostReincarnationsConverted = 9;
+/// A mini crate's coins are its own, whatever it is asked to pay.
+constexpr ECrateType kOwnCoinsCrate = ECrateType::UGMini;
 /// Season ends at league ranks up to this pay nothing.
 constexpr int kLastUnpaidRank = 5;
 
@@ -75,16 +77,16 @@ void UGLeagueScreen::Awake() {
   m_TimerText = Find<Label>("seasonTimer");
 
   Find<Button>("screenGroup/back")->OnClick(this, &UGLeagueScreen::CloseScreen);
-  Find<Button>("fight")->OnClick(this, &UGLeagueScreen::GoToFight);
-  Find<Button>("rewards")->OnClick(this, &UGLeagueScreen::OpenCurrentRewardScreenGroup);
+  Find<Button>("leagueFight")->OnClick(this, &UGLeagueScreen::GoToFight);
+  Find<Button>("seasonRewards")->OnClick(this, &UGLeagueScreen::OpenCurrentRewardScreenGroup);
   Find<Button>("rewardTable/close")->OnClick(this, &UGLeagueScreen::CloseCurrentRewardScreenGroup);
-  Find<Button>("skip")->OnClick(this, &UGLeagueScreen::OpenSkipOpponentScreen);
+  Find<Button>("leagueSkip")->OnClick(this, &UGLeagueScreen::OpenSkipOpponentScreen);
   Find<Button>("skipPrompt/cancel")->OnClick(this, &UGLeagueScreen::CloseSkipOpponentScreen);
   Find<Button>("skipPrompt/confirm")->OnClick(this, &UGLeagueScreen::OnPressSkipOpponent, false);
   Find<Button>("skipGemPrompt/cancel")->OnClick(this, &UGLeagueScreen::CloseSkipOpponentWithGemScreen);
   Find<Button>("skipGemPrompt/confirm")->OnClick(this, &UGLeagueScreen::OnPressSkipOpponent, true);
-  Find<Button>("seasonReward/collect")->OnClick(this, &UGLeagueScreen::CollectReward);
-  Find<Button>("newRound/confirm")->OnClick(this, &UGLeagueScreen::CloseNewRoundScreen);
+  Find<Button>("collectSeasonReward")->OnClick(this, &UGLeagueScreen::CollectReward);
+  Find<Button>("startSeason")->OnClick(this, &UGLeagueScreen::CloseNewRoundScreen);
   Find<Button>("opponentError/confirm")->OnClick(this, [this] { m_ErrorScreen->SetActive(false); });
 
   ListenWhileEnabled(&UGLeagueScreen::OnFinishPlayfabDataLoading);
@@ -377,6 +379,10 @@ void UGLeagueScreen::OnOpenNewRoundScreen(const CEventUI_OpenUGLeagueNewRoundScr
   }
   const UGLeagueRewardData reward = GetUGLeagueRewardData(m_LastRoundLeagueRanking, m_LastRoundRanking);
   m_CrateRewardList = reward.crateRewardList;
+  // The gold and gems come with the last crate, so a mini crate, which pays only coins of its own, goes first.
+  if (m_CrateRewardList.size() == 2 && m_CrateRewardList.back() == kOwnCoinsCrate) {
+    std::swap(m_CrateRewardList.front(), m_CrateRewardList.back());
+  }
   m_PrizeCoin = reward.gold;
   m_PrizeGem = reward.gem;
   m_ResultRewardGrp->UpdateRewardDisplay(reward);

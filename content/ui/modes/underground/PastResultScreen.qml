@@ -10,14 +10,14 @@ Popup {
     visible: false
 
     TouchArea {
-        objectName: "viewport"
+        objectName: "pastViewport"
         anchors.fill: parent
 
         ClipArea {
             anchors.fill: parent
 
             Item {
-                objectName: "slider"
+                objectName: "pastStrip"
                 width: parent.width
                 height: parent.height
             }

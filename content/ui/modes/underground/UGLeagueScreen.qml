@@ -47,7 +47,7 @@ Page {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
                 spacing: Theme.gap
 
-                Button { objectName: "rewards"; width: parent.width; icon: "crate"; term: "Season rewards" }
+                Button { objectName: "seasonRewards"; width: parent.width; icon: "crate"; term: "Season rewards" }
                 Button { objectName: "pastResults"; width: parent.width; icon: "clock"; term: "Past seasons" }
                 Button { objectName: "legendBoard"; width: parent.width; icon: "ranking"; term: "Legend board"; kind: Button.Info; visible: false }
             }
@@ -83,7 +83,7 @@ Page {
             Button {
                 id: skipButton
 
-                objectName: "skip"
+                objectName: "leagueSkip"
                 anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
                 width: 360
                 icon: "refresh"
@@ -114,7 +114,7 @@ Page {
             }
         }
         Button {
-            objectName: "fight"
+            objectName: "leagueFight"
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
             width: 520
             height: 240
@@ -233,7 +233,7 @@ Page {
             }
         }
         Button {
-            objectName: "collect"
+            objectName: "collectSeasonReward"
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             width: 420
             kind: Button.Primary
@@ -252,7 +252,7 @@ Page {
         Label { width: parent.width; height: 100; term: "Everyone starts again from the first rank. Climb as far as you can before the month is out!"; size: Theme.bodyText; wraps: true }
         Item { objectName: "nextSeasonRank"; anchors.horizontalCenter: parent.horizontalCenter; y: 110; width: 300; height: 330 }
         Button {
-            objectName: "confirm"
+            objectName: "startSeason"
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             width: 420
             kind: Button.Primary

@@ -10,16 +10,16 @@ Popup {
     visible: false
 
     Column {
-        objectName: "rows"
+        objectName: "legendRows"
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 8
     }
     Item {
-        objectName: "boardLoading"
+        objectName: "legendLoading"
         anchors.fill: parent
         visible: false
 
         Spinner { anchors.centerIn: parent; width: 140; height: 140 }
     }
-    Item { objectName: "boardError"; visible: false }
+    Item { objectName: "legendError"; visible: false }
 }
