@@ -5,6 +5,7 @@
 #include "backend/gateway/Session.h"
 #include "core/inventory/InventoryBase.h"
 #include "engine/storage/Preferences.h"
+#include "modes/underground/UndergroundLeague.h"
 #include "protocol/api/SignIn.h"
 
 namespace clank::test {
@@ -94,6 +95,15 @@ TEST_F(CloudSave, NothingOverwritesANewerSaveWhileTheCheckOrTheLoadFails) {
   EXPECT_EQ(Cloud().at("FinishTutorial"), "True");
   Deliver(CFabEvent_EvaluateTimePassed{100});
   EXPECT_NEAR(CGameManager::m_TotalTimePassed, 9100, 1);
+}
+
+TEST_F(CloudSave, ALoadThatUnlocksTheUndergroundFetchesItsLeague) {
+  LaunchOnline();
+  CPlayerData::m_HasUnlockedUGMode = UndergroundLeague::m_FinishLoadedUGLeagueData = false;
+  PutInCloud({{"TotalTimePassed", "9000"}, {"m_HasUnlockedUGMode", "True"}});
+  Load();
+  EXPECT_TRUE(UndergroundLeague::m_FinishLoadedUGLeagueData);
+  EXPECT_EQ(UndergroundLeague::m_UGLeaguePoints, 15000);
 }
 
 TEST_F(CloudSave, AnEqualTotalIsNotNewer) {
