@@ -1,5 +1,7 @@
 // The underground's league screen over its menu, against the built-in server and its house players.
 
+#include <gmock/gmock.h>
+
 #include "backend/events/BackendEvents.h"
 #include "core/app/GameInstance.h"
 #include "core/events/CrateEvents.h"
@@ -10,7 +12,7 @@
 #include "engine/scene/Time.h"
 #include "modes/underground/UGLeagueScreen.h"
 #include "modes/underground/UndergroundLeague.h"
-#include "support/Menu.h"
+#include "modes/underground/UGMenu.h"
 
 namespace clank::test {
 namespace {
@@ -19,16 +21,16 @@ UGLeagueScreen& League() {
   return *Scene::Level().Find<UGLeagueScreen>("UGLeagueScreen");
 }
 
-/// The veteran's underground menu, whose league is open, with the league screen showing a chosen opponent.
-void OpenLeague() {
-  OpenMenu("veteran");
-  Tap("MainMenu/switchMode");
-  RunSeconds(3);
-  ASSERT_TRUE(Shows("UGMainMenu/league"));
-  Tap("UGMainMenu/league");
-  ASSERT_TRUE(Shows("UGLeagueScreen/screenGroup"));
-  ASSERT_TRUE(RunUntil([] { return !Shows("UGLeagueScreen/opponentLoading"); }, 20));
-}
+class UGLeagueScreenTest : public UGMenu {
+ protected:
+  void SetUp() override {
+    UGMenu::SetUp();
+    AddRival("Gasket", 2);
+    AddRival("Torque", 1);
+    OpenUndergroundMenu();
+    OpenLeague();
+  }
+};
 
 /// Opens every crate that the menu shows, one after the other.
 void OpenCrates(int count) {
@@ -43,11 +45,10 @@ void OpenCrates(int count) {
   }
 }
 
-TEST(UGLeagueScreen, ShowsARealOpponentAndTheSeasonClockDownToZero) {
-  OpenLeague();
+TEST_F(UGLeagueScreenTest, ShowsARealOpponentAndTheSeasonClockDownToZero) {
   ASSERT_TRUE(UndergroundLeague::m_UGLeagueFightPlayerChampionshipData);
   EXPECT_EQ(TextOf("nextOpponent/name"), UndergroundLeague::m_UGLeagueFightPlayerChampionshipData->name);
-  EXPECT_FALSE(TextOf("nextOpponent/name").empty());
+  EXPECT_THAT(TextOf("nextOpponent/name"), testing::AnyOf("Gasket", "Torque"));
 
   const auto now = static_cast<long long>(WallClock::UtcNow());
   UndergroundLeague::m_NextUGLeagueResetTime = static_cast<protocol::UtcTime>(now + 3 * 86400 + 4 * 3600 + 5 * 60 + 9);
@@ -65,8 +66,7 @@ TEST(UGLeagueScreen, ShowsARealOpponentAndTheSeasonClockDownToZero) {
   EXPECT_EQ(TextOf("UGLeagueScreen/seasonTimer"), "0d 0h 0m 0s");
 }
 
-TEST(UGLeagueScreen, ASkipIsPaidOnceWithGoldAndThenWithGemsWhenTheGoldIsShort) {
-  OpenLeague();
+TEST_F(UGLeagueScreenTest, ASkipIsPaidOnceWithGoldAndThenWithGemsWhenTheGoldIsShort) {
   const auto& coins = Heard<CEventPlayer_AddCoin>();
   const auto& gems = Heard<CEventPlayer_AddGem>();
   const int rank = UndergroundLeague::GetLeagueRanking();
@@ -109,8 +109,7 @@ TEST(UGLeagueScreen, ASkipIsPaidOnceWithGoldAndThenWithGemsWhenTheGoldIsShort) {
   EXPECT_FALSE(Shows("skipGemPrompt"));
 }
 
-TEST(UGLeagueScreen, WithoutGemsTheSkipSendsThePlayerForMoreAndSpendsNothing) {
-  OpenLeague();
+TEST_F(UGLeagueScreenTest, WithoutGemsTheSkipSendsThePlayerForMoreAndSpendsNothing) {
   const auto& asked = Heard<CEventPlayer_OpenGetGemScreen>();
   CPlayerData::m_CoinAmount = 0;
   CPlayerData::m_GemAmount = 1;
@@ -124,20 +123,20 @@ TEST(UGLeagueScreen, WithoutGemsTheSkipSendsThePlayerForMoreAndSpendsNothing) {
   EXPECT_TRUE(UndergroundLeague::m_UGLeagueFightPlayerChampionshipData);
 }
 
-TEST(UGLeagueScreen, AnOpponentHeldForFiveMinutesIsReplaced) {
-  OpenLeague();
+TEST_F(UGLeagueScreenTest, AnOpponentHeldForFiveMinutesIsReplaced) {
   const auto& downloads = Heard<CFabEvent_GetUGLeagueUserRobotDataSuccess>();
-  RunSeconds(290);
+  // The clock runs from the download, which came with the menu.
+  const float held = League().m_RefreshOpponentTimer;
+  ASSERT_GT(held, 0);
+  RunSeconds(295 - held);
   EXPECT_TRUE(downloads.empty());
-  EXPECT_GT(League().m_RefreshOpponentTimer, 289);
-  RunSeconds(11);
+  RunSeconds(10);
   EXPECT_FALSE(downloads.empty());
-  EXPECT_LT(League().m_RefreshOpponentTimer, 11);
+  EXPECT_LT(League().m_RefreshOpponentTimer, 10);
   EXPECT_TRUE(UndergroundLeague::m_UGLeagueFightPlayerChampionshipData);
 }
 
-TEST(UGLeagueScreen, ASeasonEndPaysTwoCratesWithTheGoldAndGemsOnTheLast) {
-  OpenLeague();
+TEST_F(UGLeagueScreenTest, ASeasonEndPaysTwoCratesWithTheGoldAndGemsOnTheLast) {
   Tap("UGLeagueScreen/back");
   const auto& crates = Heard<CEventUI_OpenWeaponGainedUI>();
   const int version = UndergroundLeague::m_CurrentUGLeagueLeaderboardVersion;
@@ -173,8 +172,7 @@ TEST(UGLeagueScreen, ASeasonEndPaysTwoCratesWithTheGoldAndGemsOnTheLast) {
 }
 
 // A mini crate pays only coins of its own, so it is opened first and the season's gold comes with the other.
-TEST(UGLeagueScreen, ASeasonsGoldIsNotLostInAMiniCrate) {
-  OpenLeague();
+TEST_F(UGLeagueScreenTest, ASeasonsGoldIsNotLostInAMiniCrate) {
   Tap("UGLeagueScreen/back");
   const auto& crates = Heard<CEventUI_OpenWeaponGainedUI>();
   const int coins = CPlayerData::CoinAmount();
@@ -191,8 +189,7 @@ TEST(UGLeagueScreen, ASeasonsGoldIsNotLostInAMiniCrate) {
   EXPECT_EQ(CPlayerData::CoinAmount(), coins + crates[0].m_CoinAmountGained + 50000);
 }
 
-TEST(UGLeagueScreen, APlayerAbsentFromTheLastSeasonGetsRankZeroAndNoReward) {
-  OpenLeague();
+TEST_F(UGLeagueScreenTest, APlayerAbsentFromTheLastSeasonGetsRankZeroAndNoReward) {
   Tap("UGLeagueScreen/back");
   const auto& crates = Heard<CEventUI_OpenWeaponGainedUI>();
   CPlayerData::m_UGLeaguePastResult.clear();
