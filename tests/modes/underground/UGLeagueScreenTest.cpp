@@ -32,19 +32,6 @@ class UGLeagueScreenTest : public UGMenu {
   }
 };
 
-/// Opens every crate that the menu shows, one after the other.
-void OpenCrates(int count) {
-  for (int crate = 0; crate < count; ++crate) {
-    ASSERT_TRUE(RunUntil([] { return Shows("ItemGainedUIScreen/openCrate"); }));
-    Tap("openCrate");
-    Tap("collectAll");
-    RunSeconds(2.8f);
-    if (Shows("closeArea")) Tap("closeArea");
-    if (Shows("collect")) Tap("collect");
-    RunSeconds(0.5f);
-  }
-}
-
 TEST_F(UGLeagueScreenTest, ShowsARealOpponentAndTheSeasonClockDownToZero) {
   ASSERT_TRUE(UndergroundLeague::m_UGLeagueFightPlayerChampionshipData);
   EXPECT_EQ(TextOf("nextOpponent/name"), UndergroundLeague::m_UGLeagueFightPlayerChampionshipData->name);
@@ -157,7 +144,8 @@ TEST_F(UGLeagueScreenTest, ASeasonEndPaysTwoCratesWithTheGoldAndGemsOnTheLast) {
   EXPECT_EQ(CPlayerData::m_LastUGLeagueLeaderboardVersion, version);
   EXPECT_TRUE(CPlayerData::m_UGLeaguePastResult.ends_with("_17_40,"));
   EXPECT_EQ(UndergroundLeague::m_UGLeaguePoints, 15000);
-  OpenCrates(2);
+  OpenCrate();
+  OpenCrate();
   ASSERT_EQ(crates.size(), 2U);
   EXPECT_EQ(crates[0].m_CrateType, ECrateType::UGNormal);
   EXPECT_EQ(crates[0].m_GemAmountGained, 0);
@@ -179,7 +167,8 @@ TEST_F(UGLeagueScreenTest, ASeasonsGoldIsNotLostInAMiniCrate) {
   Deliver(CEventUI_OpenUGLeagueNewRoundScreen{40, 125000});
   EXPECT_EQ(TextOf("seasonRewardGroup/gold"), "50,000");
   Tap("collectSeasonReward");
-  OpenCrates(2);
+  OpenCrate();
+  OpenCrate();
   ASSERT_EQ(crates.size(), 2U);
   EXPECT_EQ(crates[0].m_CrateType, ECrateType::UGMini);
   EXPECT_EQ(crates[0].m_GemAmountGained, 0);

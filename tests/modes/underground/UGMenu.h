@@ -45,6 +45,23 @@ class UGMenu : public Ladder {
     ASSERT_TRUE(Shows("UGMainMenu/league"));
   }
 
+  static bool IsTappable(std::string_view path) {
+    const Ref<GameObject> found = Scene::Level().TryFind(path);
+    if (!found || !found->IsActiveInHierarchy()) return false;
+    const std::optional<VisibleElement> element = UiInspector::Inspect(*found);
+    return element && element->IsTappable();
+  }
+
+  /// Opens the crate that the menu shows, and takes what was in it.
+  static void OpenCrate() {
+    ASSERT_TRUE(RunUntil([] { return IsTappable("ItemGainedUIScreen/openCrate"); }));
+    Tap("openCrate");
+    Tap("collectAll");
+    ASSERT_TRUE(RunUntil([] { return IsTappable("closeArea") || IsTappable("collect"); }));
+    Tap(IsTappable("collect") ? "collect" : "closeArea");
+    RunFrames(2);
+  }
+
   /// The league screen, once it shows the next opponent.
   static void OpenLeague() {
     Tap("UGMainMenu/league");
