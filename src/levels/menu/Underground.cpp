@@ -27,7 +27,7 @@ constexpr int kSpareYears = 1;
 /// The league screen shows the rank large; the menu, the reward table and the calendar smaller.
 constexpr float kLeagueWidgetSize = 1.3f;
 constexpr float kMenuWidgetSize = 0.8f;
-constexpr float kTableWidgetSize = 0.6f;
+constexpr float kTableWidgetSize = 0.9f;
 constexpr float kCalendarWidgetSize = 0.7f;
 
 UGRankingUI& AddRankWidget(GameObject& slot, float size = 1) {
@@ -111,7 +111,8 @@ void AddUnderground(StartLevel& start) {
   screen.Find<Button>("legendBoard")->OnClick(&legend, &UGLeagueLegendLeaderboardScreen::OpenScreen);
 
   menu.Find("ugRankPanel")->SetActive(true);
-  start.root.Find("GameMode")->GetComponent<CGameMode>()->m_MainMenuUGRankingUIGroup = AddRankWidget(*menu.Find("ugRankSlot"), kMenuWidgetSize);
+  start.root.Find("GameMode")->GetComponent<CGameMode>()->m_MainMenuUGRankingUIGroup =
+      AddRankWidget(*menu.Find("ugRankSlot"), kMenuWidgetSize);
   screen.m_ButtonTimerText = menu.Find<Label>("leagueTimer");
   menu.Offer("league").OnClick(&screen, &UGLeagueScreen::OpenScreen);
 }

@@ -4,9 +4,9 @@
 
 #include "core/profile/CPlayerData.h"
 #include "engine/base/Format.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Screen.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

@@ -29,7 +29,8 @@ struct RewardTable {
 UGLeagueRewardData ReadReward(const ContentValue& row) {
   UGLeagueRewardData reward{.gold = row["gold"].InRange(0, 100000000), .gem = row["gems"].InRange(0, 1000000)};
   for (const ContentValue& crate : row["crates"].Items()) reward.crateRewardList.push_back(crate.As<ECrateType>());
-  if (reward.crateRewardList.empty() || reward.crateRewardList.size() > kMostCrates) row["crates"].Fail("one or two crates");
+  if (reward.crateRewardList.empty() || reward.crateRewardList.size() > kMostCrates)
+    row["crates"].Fail("one or two crates");
   reward.imageScale = row.Get("scale", 1.0f);
   return reward;
 }

@@ -98,19 +98,19 @@ void UGLeagueScreen::Awake() {
 }
 
 void UGLeagueScreen::Start() {
-  for (const Ref<GameObject>& view : {m_ScreenGroup, m_UnlockUGModeScreenGroup, m_RewardScreen, m_NewRoundScreenGroup,
-                                      m_CurrentRewardScreenGroup, m_SkipPlayerScreenGroup,
-                                      m_SkipPlayerNoEnoughCoinScreenGroup, m_ErrorScreen}) {
+  for (const Ref<GameObject>& view :
+       {m_ScreenGroup, m_UnlockUGModeScreenGroup, m_RewardScreen, m_NewRoundScreenGroup, m_CurrentRewardScreenGroup,
+        m_SkipPlayerScreenGroup, m_SkipPlayerNoEnoughCoinScreenGroup, m_ErrorScreen}) {
     view->SetActive(false);
   }
   for (std::size_t page = 0; page < m_UnlockUGModeButtonList.size(); ++page) {
     m_UnlockUGModeButtonList[page]->GetComponent<Button>()->OnClick(this, [this, page] {
-          if (page + 1 < m_UnlockUGModeButtonList.size()) {
-            GoUnlockUGModeScreen(static_cast<int>(page) + 1);
-          } else {
-            CloseUnlockUGModeScreen();
-          }
-        });
+      if (page + 1 < m_UnlockUGModeButtonList.size()) {
+        GoUnlockUGModeScreen(static_cast<int>(page) + 1);
+      } else {
+        CloseUnlockUGModeScreen();
+      }
+    });
   }
   CalculateLeagueStarAndRank();
 }
@@ -331,8 +331,8 @@ void UGLeagueScreen::GoToFight() {
 // The season's clock
 
 void UGLeagueScreen::EvaluateTimeLeft() {
-  const auto left = static_cast<long long>(UndergroundLeague::m_NextUGLeagueResetTime) -
-                    static_cast<long long>(WallClock::UtcNow());
+  const auto left =
+      static_cast<long long>(UndergroundLeague::m_NextUGLeagueResetTime) - static_cast<long long>(WallClock::UtcNow());
   if (left - 1 <= 0) {
     m_HasReachedTime = true;
     m_TimerText->SetText("0d 0h 0m 0s");
@@ -420,8 +420,8 @@ void UGLeagueScreen::OnFinishedGetCrateItem(const CEventPlayer_FinishedGetCrateI
     CheckHasUnlockedUGMode();
   }
   if (!m_IsShowingReward || EvaluateCrateReward()) return;
-  UndergroundLeague::m_UGLeagueRank = std::min(UndergroundLeague::m_UGLeaguePoints / league::kRankPoints,
-                                               league::kLegendRank);
+  UndergroundLeague::m_UGLeagueRank =
+      std::min(UndergroundLeague::m_UGLeaguePoints / league::kRankPoints, league::kLegendRank);
   m_IsShowingReward = false;
   ShowNewRoundScreen();
 }

@@ -165,7 +165,8 @@ void UGRankingUI::UpdateRankText(int rank, int forcePosition) {
     if (m_LerpLeaderboardText) {
       m_IsInternalLerpLeaderboardText = true;
       m_InternalLeaderboardLerpAmountLeft = kCountSteps;
-      m_InternalLeaderboardStartLerpAmount = UndergroundLeague::m_UGLeaguePoints + (m_IsWin ? -kCountSteps : kCountSteps);
+      m_InternalLeaderboardStartLerpAmount =
+          UndergroundLeague::m_UGLeaguePoints + (m_IsWin ? -kCountSteps : kCountSteps);
       m_LegendLeaderboardPointLerpTimer = 0;
     }
     m_IsLeaderboardRankShowing = true;
@@ -174,7 +175,7 @@ void UGRankingUI::UpdateRankText(int rank, int forcePosition) {
     m_LeaderboardPoints->Node().SetActive(isOwn);
     if (isOwn) {
       m_LeaderboardPoints->SetText(PointsText(m_IsInternalLerpLeaderboardText ? m_InternalLeaderboardStartLerpAmount
-                                                                               : UndergroundLeague::m_UGLeaguePoints));
+                                                                              : UndergroundLeague::m_UGLeaguePoints));
     }
     m_RankIconImage->SetPicture(ColorSet_ScriptableObject::m_UGRankSpriteList[kRankPictureCount - 1]);
     DisableAllGroup();
@@ -215,8 +216,7 @@ void UGRankingUI::AddUGRankingStarUI(int currentStarAmount, int maxStarAmount, i
   StartStep(DelayUpdateRankAndStar(0));
 }
 
-void UGRankingUI::RemoveUGRankingStarUI(int currentStarAmount, int maxStarAmount, int removeStarAmount,
-                                        int UGRanking) {
+void UGRankingUI::RemoveUGRankingStarUI(int currentStarAmount, int maxStarAmount, int removeStarAmount, int UGRanking) {
   Bind();
   if (UndergroundLeague::HasUGRankProtection(UGRanking)) {
     m_UGStarProtect->SetActive(true);

@@ -78,8 +78,8 @@ TEST(UGEndScreen, TheLeagueGoldGrowsEveryTenRanks) {
   struct Case {
     int rank, gold;
   };
-  for (const Case c : {Case{1, 3000}, Case{10, 3000}, Case{11, 6000}, Case{30, 9000}, Case{31, 12000},
-                       Case{50, 15000}, Case{51, 18000}}) {
+  for (const Case c : {Case{1, 3000}, Case{10, 3000}, Case{11, 6000}, Case{30, 9000}, Case{31, 12000}, Case{50, 15000},
+                       Case{51, 18000}}) {
     EXPECT_EQ(UGEndScreenUI::WinGoldFor(c.rank), c.gold) << c.rank;
   }
 }

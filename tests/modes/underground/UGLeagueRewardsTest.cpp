@@ -57,9 +57,9 @@ TEST(UGLeagueRewards, TheNextRewardIsTheNextBandOrTheNextGroupOfLegendPlaces) {
     int rank, place, nextRank, nextPlace;
   };
   const Case cases[] = {
-      {1, 500, 6, 1},   {5, 500, 6, 1},   {6, 500, 11, 1},  {12, 500, 16, 1},  {40, 500, 41, 1},
+      {1, 500, 6, 1},   {5, 500, 6, 1},     {6, 500, 11, 1},  {12, 500, 16, 1}, {40, 500, 41, 1},
       {45, 500, 46, 1}, {46, 500, 51, 100}, {50, 7, 51, 100}, {51, 1, 51, 1},   {51, 2, 51, 1},
-      {51, 3, 51, 1},   {51, 4, 51, 3},   {51, 10, 51, 3},  {51, 11, 51, 10}, {51, -2, 51, 10},
+      {51, 3, 51, 1},   {51, 4, 51, 3},     {51, 10, 51, 3},  {51, 11, 51, 10}, {51, -2, 51, 10},
   };
   for (const Case& c : cases) {
     const UGRewardStep next = NextUGRewardStep(c.rank, c.place);

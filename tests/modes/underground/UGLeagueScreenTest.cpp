@@ -11,8 +11,8 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Time.h"
 #include "modes/underground/UGLeagueScreen.h"
-#include "modes/underground/UndergroundLeague.h"
 #include "modes/underground/UGMenu.h"
+#include "modes/underground/UndergroundLeague.h"
 
 namespace clank::test {
 namespace {

@@ -139,7 +139,7 @@ Page {
         objectName: "rewardTable"
         titleTerm: "Season rewards"
         panelWidth: 1400
-        panelHeight: 820
+        panelHeight: 900
         visible: false
 
         Label { width: parent.width; height: 50; term: "When the season ends, your rank pays:"; size: Theme.bodyText; color: Theme.mutedText }
@@ -149,19 +149,19 @@ Page {
 
             Well {
                 width: 580
-                height: 570
+                height: 650
 
                 Title { y: 14; width: parent.width; height: 50; term: "Now"; size: Theme.bodyText; color: Theme.primary }
-                Item { objectName: "currentRank"; anchors.horizontalCenter: parent.horizontalCenter; y: 60; width: 180; height: 198 }
+                Item { objectName: "currentRank"; anchors.horizontalCenter: parent.horizontalCenter; y: 64; width: 270; height: 297 }
                 Item { objectName: "currentReward"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } width: 440; height: 250 }
             }
             Icon { anchors.verticalCenter: parent.verticalCenter; name: "right"; size: 96; color: Theme.primary }
             Well {
                 width: 580
-                height: 570
+                height: 650
 
                 Title { y: 14; width: parent.width; height: 50; term: "Next"; size: Theme.bodyText; color: Theme.info }
-                Item { objectName: "nextRank"; anchors.horizontalCenter: parent.horizontalCenter; y: 60; width: 180; height: 198 }
+                Item { objectName: "nextRank"; anchors.horizontalCenter: parent.horizontalCenter; y: 64; width: 270; height: 297 }
                 Item { objectName: "nextReward"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } width: 440; height: 250 }
             }
         }
