@@ -42,6 +42,7 @@ void PastResultYearlyGroup::HideAllRankUI() {
 void PastResultScreen::Awake() {
   m_ScreenGroup = Find("screenGroup");
   Find<Button>("screenGroup/close")->OnClick(this, &PastResultScreen::CloseScreen);
+  Find<Button>("pastFirstYear")->OnClick(this, &PastResultScreen::EvaluateSliderStartPos);
   auto& viewport = *Find<TouchArea>("pastViewport");
   viewport.OnBeginDrag(this, &PastResultScreen::OnBeginDrag);
   viewport.OnDrag(this, &PastResultScreen::OnDrag);

@@ -86,6 +86,10 @@ TEST_F(PastResults, AYearAPageUpToThisOneDraggedWithinThemAndBackToTheFirst) {
   EXPECT_FLOAT_EQ(Calendar().Target(), 0);
   RunSeconds(2);
   EXPECT_NEAR(Scene::Level().Find("pastStrip")->LocalPosition().x, 0, 1);
+  drag(-800);
+  EXPECT_LT(Calendar().Target(), -800);
+  Tap("pastFirstYear");
+  EXPECT_FLOAT_EQ(Calendar().Target(), 0);
   Tap("PastResultScreen/close");
   EXPECT_FALSE(Shows("PastResultScreen/screenGroup"));
 }

@@ -23,6 +23,15 @@ Popup {
             }
         }
     }
+    Button {
+        objectName: "pastFirstYear"
+        anchors { left: parent.left; bottom: parent.bottom; bottomMargin: -Theme.gap - 20 }
+        width: 260
+        height: 72
+        icon: "left"
+        text: "2020"
+        textSize: Theme.bodyText
+    }
     Label {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -Theme.gap }
         height: 40

@@ -14,9 +14,19 @@ Item {
         height: 290
 
         Label { id: name; y: 6; width: parent.width; height: 40; size: Theme.smallText; color: Theme.mutedText }
+        // Behind the rank, for a month without a season.
+        Label { anchors.centerIn: parent; text: "-"; size: Theme.titleText; color: Qt.alpha(Theme.edge, 0.6) }
         Item { id: slot; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 } width: 210; height: 231 }
     }
 
+    // Each year stands on a plate of its own, so that two pages in view are told apart.
+    Plate {
+        anchors { fill: parent; margins: -14 }
+        cut: 26
+        color: Qt.alpha(Theme.raised, 0.35)
+        borderWidth: 2
+        borderColor: Qt.alpha(Theme.edge, 0.8)
+    }
     Title { objectName: "year"; width: parent.width; height: 70; size: Theme.titleText; color: Theme.primary }
     Grid {
         y: 84

@@ -275,7 +275,7 @@ Page {
 
             UnlockPage {
                 objectName: "page0"
-                icon: "warning"
+                icon: "unlock"
                 titleTerm: "A door has opened"
                 messageTerm: "Your climb has been noticed. Below the arenas, pilots fight by their own rules."
             }
