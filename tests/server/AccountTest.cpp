@@ -236,13 +236,38 @@ TEST_F(ServerAccounts, WhatTheOperatorSetsReachesTheGame) {
                                TextList{"set-tier", "Ann"}, TextList{"set-title", "Typo", "1"}, TextList{}}) {
     EXPECT_THROW(Admin(slip), server::Refusal);
   }
-  EXPECT_EQ(ann.Ask(GetUserReadOnlyData{ann.id}).Data,
-            (TextMap{{"CustomGemAdd", "50"}, {"CustomCall", "AddCoin_250"}, {"ChampionshipTier", "7"}}));
+  EXPECT_EQ(ann.Ask(GetUserReadOnlyData{ann.id}).Data, (TextMap{{"CustomGemAdd", "50"},
+                                                                {"CustomGemAddTotal", "50"},
+                                                                {"CustomCall", "AddCoin_250"},
+                                                                {"CustomCallNumber", "1"},
+                                                                {"ChampionshipTier", "7"}}));
   EXPECT_EQ(StatisticOf(ann, "ChampionshipElo"), 71000);
 
   ann.Run("SetCustomGemAdd", {{"playerID", ann.id}, {"customGemAdd", "0"}});
   ann.Run("SetCustomCall", {{"playerID", ann.id}, {"customCall", ""}});
   EXPECT_EQ(ann.Record("CustomGemAdd") + ann.Record("CustomCall"), "0");
+}
+
+TEST_F(ServerAccounts, AGameClearsOnlyTheGiftsItHasPaid) {
+  const Player ann = Join("Ann");
+  Admin({"grant-gems", "Ann", "30"});
+  Admin({"command", "Ann", "AddCoin_250"});
+  // Given after the game read them, and before it cleared them.
+  Admin({"grant-gems", "Ann", "20"});
+  Admin({"command", "Ann", "SkipTutorial"});
+  ann.Run("SetCustomGemAdd", {{"playerID", ann.id}, {"customGemAdd", "0"}, {"paidUpTo", "30"}});
+  ann.Run("SetCustomCall", {{"playerID", ann.id}, {"customCall", ""}, {"customCallNumber", "1"}});
+  EXPECT_EQ(ann.Record("CustomGemAdd"), "20");
+  EXPECT_EQ(ann.Record("CustomCall"), "SkipTutorial");
+  EXPECT_EQ(ann.Record("CustomGemAddTotal"), "50");
+
+  ann.Run("SetCustomGemAdd", {{"playerID", ann.id}, {"customGemAdd", "0"}, {"paidUpTo", "50"}});
+  ann.Run("SetCustomCall", {{"playerID", ann.id}, {"customCall", ""}, {"customCallNumber", "2"}});
+  EXPECT_EQ(ann.Record("CustomGemAdd") + ann.Record("CustomCall"), "0");
+  // The game's own reminder of the newsletter is a new command too.
+  ann.Run("SetCustomCall", {{"playerID", ann.id}, {"customCall", "NewsletterReward"}});
+  EXPECT_EQ(ann.Record("CustomCallNumber"), "3");
+  EXPECT_ANY_THROW(ann.Run("SetCustomGemAdd", {{"playerID", ann.id}, {"customGemAdd", "0"}, {"paidUpTo", "-1"}}));
 }
 
 TEST_F(ServerAccounts, TheOperatorReadsBoundedDiagnosticsAndPurgesOnlyStandingMarks) {

@@ -87,13 +87,14 @@ TEST_F(ServerLeague, PastResultsAreStoredOnlyInTheGamesForm) {
   const auto store = [&](const std::string& text) {
     return Outcome(ann, ExecuteCloudScript{"UpdateUGLeaguePastResult", {{"UGLeaguePastResult", text}}});
   };
-  EXPECT_EQ(store("2030_1_34_512,2030_2_0_-1,"), "ok");
-  EXPECT_EQ(ann.Record("UGLeaguePastResult"), "2030_1_34_512,2030_2_0_-1,");
+  EXPECT_EQ(store("2030_1_34_512,2030_2_0_-1,2030_3_-1_-1,"), "ok");
+  EXPECT_EQ(ann.Record("UGLeaguePastResult"), "2030_1_34_512,2030_2_0_-1,2030_3_-1_-1,");
   EXPECT_EQ(store(""), "ok");
   EXPECT_EQ(ann.Record("UGLeaguePastResult"), "");
 
-  for (const std::string text : {"2030_1_34_512", "2030_13_1_1,", "2030_1_1,", "2030_1_1_1_1,", "2030_1_x_1,",
-                                 "2030_1_1_-2,", ",", "2030_1_1_1,,", "<b>2030</b>_1_1_1,", "2030_1_1_1,\n"}) {
+  for (const std::string text :
+       {"2030_1_34_512", "2030_13_1_1,", "2030_1_1,", "2030_1_1_1_1,", "2030_1_x_1,", "2030_1_-2_1,", "2030_1_1_-2,",
+        ",", "2030_1_1_1,,", "<b>2030</b>_1_1_1,", "2030_1_1_1,\n"}) {
     EXPECT_EQ(store(text), "InvalidRequest") << text;
   }
   std::string centuries;
@@ -153,7 +154,7 @@ TEST_F(ServerLeague, ReadsAroundTheCallerHoldThemInTheCurrentSeasonWithoutEnteri
 TEST_F(ServerLeague, TooManyRowsAreCutToAHundredAndTooFewToOne) {
   const Player ann = Join("Ann");
   Fight(ann, 1);
-  for (int index = 0; index < 110; ++index) Fight(Join("Extra" + std::to_string(index)), 1, index % 12);
+  // The house players are more than a hundred.
   for (const int count : {101, 500, INT_MAX}) {
     const LeaderboardResult rows = Around(ann, count);
     EXPECT_EQ(rows.Leaderboard.size(), 100u) << count;

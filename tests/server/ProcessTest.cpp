@@ -5,7 +5,9 @@
 
 #include "harness/ServerProcess.h"
 #include "harness/Socket.h"
+#include "protocol/rules/Text.h"
 #include "server/ServerTest.h"
+#include "server/house/Roster.h"
 
 namespace clank::test {
 namespace {
@@ -127,7 +129,13 @@ TEST_F(ServerProcesses, TwoShareOneDatabaseAndEveryConcurrentAdditionCounts) {
     });
   }
   clients.clear();
-  EXPECT_EQ(StatisticOf(Player::LogIn(LineTo(servers[0].Port()), "device"), "GlobalPoint"), kClients * kAdditions);
+  const Player player = Player::LogIn(LineTo(servers[0].Port()), "device");
+  EXPECT_EQ(StatisticOf(player, "GlobalPoint"), kClients * kAdditions);
+
+  // Both entered the house players in the first season, once.
+  const std::size_t housePlayers = server::house::Roster().size();
+  EXPECT_EQ(player.Ask(GetLeaderboard{"UpdateChampLeaderboard3", 100, 100}).Leaderboard.size(), housePlayers - 100);
+  EXPECT_EQ(Split(Admin({"house-players"}), '\n').size(), housePlayers + 1);
 }
 
 TEST_F(ServerProcesses, ALostDatabaseConnectionIsMadeAgain) {

@@ -61,7 +61,10 @@ inline void OpenMenu(std::string_view profile = "starter") {
 /// Every address that the game hands to the desktop from now on.
 inline const std::vector<std::string>& OpenedUrls() {
   static std::vector<std::string> urls;
-  Application::SetUrlOpener([](const std::string& url) { urls.push_back(url); });
+  Application::SetUrlOpener([](const std::string& url) {
+    urls.push_back(url);
+    return true;
+  });
   return urls;
 }
 

@@ -20,6 +20,7 @@ Dimmer {
             takesTouches: true
         }
         Column {
+            objectName: "choice"
             anchors { fill: parent; margins: Theme.margin }
             spacing: Theme.gap
 
@@ -60,6 +61,31 @@ Dimmer {
                 Button { objectName: "cancel"; width: 560; term: "Cancel" }
                 Button { objectName: "buy"; width: 560; term: "Buy"; icon: "tick"; kind: Button.Primary }
             }
+        }
+        // What became of a payment that did not go through at once, as a store tells it.
+        Column {
+            objectName: "outcome"
+            anchors { fill: parent; margins: Theme.margin }
+            spacing: Theme.gap
+            visible: false
+
+            Label {
+                objectName: "outcomeTitle"
+                width: parent.width
+                height: 70
+                size: Theme.titleText
+                bold: true
+                align: Text.AlignLeft
+            }
+            Label {
+                objectName: "outcomeText"
+                width: parent.width
+                height: 250
+                verticalAlignment: Text.AlignTop
+                wraps: true
+                align: Text.AlignLeft
+            }
+            Button { objectName: "ok"; anchors.right: parent.right; width: 560; term: "OK"; kind: Button.Primary }
         }
     }
 }

@@ -2,24 +2,110 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <filesystem>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/DataDirectory.h"
 #include "platform/settings/Settings.h"
 #include "platform/web/HttpTransport.h"
 #include "protocol/rules/Secrets.h"
 #include "server/api/Service.h"
+#include "server/storage/SqliteFile.h"
 
 namespace clank {
 namespace {
 
-class EmbeddedTransport final : public WebTransport {
-  protocol::Reply Post(const std::string& batch, std::stop_token /*stop*/) override {
-    return m_Service.Handle(batch, static_cast<protocol::UtcTime>(WallClock::UtcNow()));
-  }
-  bool IsReachable(std::stop_token /*stop*/) override { return m_Service.IsHealthy(); }
+constexpr std::string_view kDatabaseName = "server.db";
+constexpr std::string_view kBackupName = "server.backup.db";
+constexpr std::string_view kRestoredName = "server.restored.db";
+// Of the steady clock, as the game's own may be moved on.
+constexpr auto kBackupInterval = std::chrono::minutes(5);
 
-  server::Service m_Service{BuiltInDatabasePath()};
+// A log beside a file that is set aside is that file's, and must not be applied to the next.
+void SetDatabaseAside(std::string_view name) {
+  DataDirectory::SetAside(name);
+  const std::string log = fmt::format("{}-wal", name);
+  if (DataDirectory::Exists(log)) DataDirectory::SetAside(log);
+  DataDirectory::Remove(fmt::format("{}-shm", name));
+}
+
+// Gives whether it worked.
+bool PutDatabaseBack(bool isThere) {
+  const std::string backup = DataDirectory::PathOf(kBackupName);
+  if (server::CheckSqliteFile(backup) == server::ESqliteFile::Damaged) {
+    Log::Warning("The copy of the built-in server's database is damaged too");
+    SetDatabaseAside(kBackupName);
+    return !isThere;
+  }
+  const std::string restored = DataDirectory::PathOf(kRestoredName);
+  if (const std::string failure = server::CopySqliteFile(backup, restored); !failure.empty()) {
+    Log::Warning("The built-in server's database could not be put back from its copy: {}", failure);
+    return false;
+  }
+  if (isThere) SetDatabaseAside(kDatabaseName);
+  std::error_code failure;
+  std::filesystem::rename(restored, BuiltInDatabasePath(), failure);
+  if (failure) {
+    Log::Warning("The built-in server's database could not be put back from its copy: {}", failure.message());
+    return false;
+  }
+  Log::Info("The built-in server's database was put back from its copy");
+  return true;
+}
+
+// The account that the profile belongs to is in the database, so a damaged one would leave the player with a new
+// account. It is put back from its copy when SQLite finds it malformed, or when it is empty or gone. One that cannot be
+// looked at, as on a full disk, is left as it is, and so is a damaged one that cannot be put back. Gives whether the
+// database is sound, or new, and so may be copied in its turn.
+bool RestoreBuiltInDatabase() {
+  const bool hasBackup = DataDirectory::Exists(kBackupName);
+  if (!DataDirectory::Exists(kDatabaseName)) return !hasBackup || PutDatabaseBack(false);
+
+  std::error_code failure;
+  const bool isEmpty = std::filesystem::file_size(BuiltInDatabasePath(), failure) == 0 && !failure;
+  const server::ESqliteFile state = isEmpty ? (hasBackup ? server::ESqliteFile::Damaged : server::ESqliteFile::Sound)
+                                            : server::CheckSqliteFile(BuiltInDatabasePath());
+  if (state != server::ESqliteFile::Damaged) return state == server::ESqliteFile::Sound;
+  Log::Warning("The built-in server's database is damaged");
+  return hasBackup && PutDatabaseBack(true);
+}
+
+class EmbeddedTransport final : public WebTransport {
+ public:
+  EmbeddedTransport() { BackUp(); }
+  ~EmbeddedTransport() override { BackUp(); }
+  EmbeddedTransport(const EmbeddedTransport&) = delete;
+  EmbeddedTransport& operator=(const EmbeddedTransport&) = delete;
+
+ private:
+  protocol::Reply Post(const std::string& batch, std::stop_token /*stop*/) override {
+    protocol::Reply reply = m_Service.Handle(batch, static_cast<protocol::UtcTime>(WallClock::UtcNow()));
+    if (m_Service.IsOutOfSpace()) DataDirectory::ReportWantOfSpace();
+    if (std::chrono::steady_clock::now() >= m_NextBackup) BackUp();
+    return reply;
+  }
+  bool IsReachable(std::stop_token /*stop*/) override {
+    const bool isHealthy = m_Service.IsHealthy();
+    if (m_Service.IsOutOfSpace()) DataDirectory::ReportWantOfSpace();
+    return isHealthy;
+  }
+
+  // A failure leaves the last copy as it was.
+  void BackUp() {
+    m_NextBackup = std::chrono::steady_clock::now() + kBackupInterval;
+    if (!m_IsSound || !std::filesystem::exists(m_Path)) return;
+    const std::string failure = server::CopySqliteFile(m_Path, m_BackupPath);
+    if (!failure.empty()) Log::Warning("The built-in server's database could not be copied: {}", failure);
+  }
+
+  // A database that was not found sound at launch is never copied over the last good copy.
+  bool m_IsSound = RestoreBuiltInDatabase();
+  std::string m_Path = BuiltInDatabasePath();
+  std::string m_BackupPath = DataDirectory::PathOf(kBackupName);
+  std::chrono::steady_clock::time_point m_NextBackup;
+  server::Service m_Service{m_Path};
 };
 
 std::unique_ptr<WebTransport> MakeTransport() {
@@ -46,7 +132,7 @@ ServerConnection::ServerConnection(EWebPace pace) {
 }
 
 std::string BuiltInDatabasePath() {
-  return DataDirectory::PathOf("server.db");
+  return DataDirectory::PathOf(kDatabaseName);
 }
 
 void OpenProfileDirectory() {

@@ -99,6 +99,13 @@ ECommandFate RunOperatorCommand(std::string_view command) {
   return ECommandFate::Cleared;
 }
 
+ECommandFate OperatorCommandFate(std::string_view command) {
+  for (const Command& known : kCommands) {
+    if (known.word == command) return known.fate;
+  }
+  return ECommandFate::Cleared;
+}
+
 void PayGems(int amount, bool isNewsletterReward) {
   GameInstance::m_StopCoinGemTextLerp = true;
   CEventManager::QueueEvent(CEventPlayer_OpenGetGemScreen{amount, isNewsletterReward});

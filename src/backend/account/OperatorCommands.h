@@ -13,6 +13,8 @@ enum class ECommandFate { Cleared, Kept };
 
 /// One that makes no sense does nothing, and is cleared.
 ECommandFate RunOperatorCommand(std::string_view command);
+/// What running it would give.
+ECommandFate OperatorCommandFate(std::string_view command);
 
 /// Adds the gems, and shows them to the player.
 void PayGems(int amount, bool isNewsletterReward);

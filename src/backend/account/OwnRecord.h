@@ -16,8 +16,11 @@ struct OwnRecord {
 
   /// Brings the profile in line with the record, and collects the gifts.
   static void GetUserReadOnlyData(const std::string& playfabID);
-  /// Collects the gifts that had to wait until no cloud load could overwrite them.
+  /// Collects the gifts that had to wait until no cloud load could overwrite them. A gift is cleared on the server only
+  /// once a save holds it, and the profile's marks tell one that it holds already.
   static void CollectWaitingGifts();
+  /// Saves, once a gift paid is in the profile and the login's data are all in. The gateway calls it each frame.
+  static void SaveWhenGiftsAreHeld();
   /// Pays the reward for the newsletter when the server holds one.
   static void CheckNewsletterReward();
 

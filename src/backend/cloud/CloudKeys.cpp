@@ -3,6 +3,7 @@
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
 #include "core/inventory/InventoryBase.h"
+#include "core/parts/ECrateType.h"
 #include "core/profile/CPlayerData.h"
 #include "core/records/ProfileRecords.h"
 #include "core/save/CInventorySaveData.h"
@@ -55,10 +56,67 @@ T FromText(const std::string& text) {
   }
 }
 
+std::string NotWhole(std::string_view text) {
+  const std::string_view digits = Trim(text);
+  const bool isOnlyDigits = !digits.empty() && digits.find_first_not_of("+-0123456789") == std::string_view::npos;
+  if (isOnlyDigits && ParseDouble(digits)) return fmt::format("{} is out of range", digits);
+  return fmt::format("\"{}\" is no whole number", text);
+}
+
+std::string UnknownMember(int number) {
+  return fmt::format("{} is unknown to this version of the game", number);
+}
+
+std::string Anything(int /*number*/) {
+  return "";
+}
+
+std::string NotNegative(int number) {
+  return number < 0 ? fmt::format("{} is below 0", number) : "";
+}
+
+template <class E>
+std::string MemberOf(int number) {
+  return EnumFromInt<E>(number) ? "" : UnknownMember(number);
+}
+
+/// Why FromText could not read the text whole.
+template <class T>
+std::string Problem(const std::string& text) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return text == "True" || text == "False" ? "" : fmt::format("\"{}\" is neither True nor False", text);
+  } else if constexpr (std::is_same_v<T, int>) {
+    return ParseInt(text) ? "" : NotWhole(text);
+  } else if constexpr (std::is_same_v<T, double>) {
+    return ParseDouble(text) ? "" : fmt::format("\"{}\" is no number", text);
+  } else if constexpr (std::is_same_v<T, std::vector<int>>) {
+    return ProfileRecords::CheckIntList(text, Anything);
+  } else {
+    return ProfileRecords::CheckIntList(text, MemberOf<typename T::value_type>);
+  }
+}
+
+std::string IntProblem(const std::string& text, std::string (*checkValue)(int)) {
+  const std::optional<int> number = ParseInt(text);
+  return number ? checkValue(*number) : NotWhole(text);
+}
+
 template <class T>
 CloudKey Always(std::string name, T& field) {
-  return {std::move(name), [&field] { return ToText(field); },
+  return {std::move(name), [&field] { return ToText(field); }, Problem<T>,
           [&field](const std::string& text) { field = FromText<T>(text); }};
+}
+
+/// A count or an amount, which cannot fall below 0.
+CloudKey Counted(CloudKey key) {
+  key.check = [](const std::string& text) { return IntProblem(text, NotNegative); };
+  return key;
+}
+
+/// A list whose every element passes `checkValue`.
+CloudKey EachElement(CloudKey key, std::string (*checkValue)(int)) {
+  key.check = [checkValue](const std::string& text) { return ProfileRecords::CheckIntList(text, checkValue); };
+  return key;
 }
 
 template <class T>
@@ -85,19 +143,21 @@ CloudKey WhenLoadedSet(CloudKey flag, void (*effect)()) {
 /// The event caps the amount and tells the labels.
 template <class SetEvent>
 CloudKey Balance(std::string name, int& amount) {
-  CloudKey key = Always(std::move(name), amount);
+  CloudKey key = Counted(Always(std::move(name), amount));
   key.read = [](const std::string& text) { CEventManager::QueueEvent(SetEvent{FromText<int>(text)}); };
   return key;
 }
 
 CloudKey GlobalWinCount() {
-  return {"GlobalWinCount", [] { return ToText(GlobalPoints::m_GlobalRankPlayerData->winCount); },
-          [](const std::string& text) { GlobalPoints::m_GlobalRankPlayerData->winCount = FromText<int>(text); }};
+  return Counted(
+      {"GlobalWinCount", [] { return ToText(GlobalPoints::m_GlobalRankPlayerData->winCount); }, Problem<int>,
+       [](const std::string& text) { GlobalPoints::m_GlobalRankPlayerData->winCount = FromText<int>(text); }});
 }
 
-CloudKey InRecord(std::string name, RecordText field, const std::function<std::string()>& build) {
+CloudKey InRecord(std::string name, RecordText field, const std::function<std::string()>& build,
+                  std::function<std::string(const std::string&)> check) {
   CInventorySaveData::Text& text = *CInventorySaveData::instance.*field;
-  return {std::move(name), [&text, build] { return text.emplace(build()); },
+  return {std::move(name), [&text, build] { return text.emplace(build()); }, std::move(check),
           [&text](const std::string& loaded) { text = loaded; }};
 }
 
@@ -112,7 +172,10 @@ CloudBatch PartLists(EGameMode mode) {
       return ProfileRecords::GenerateInventoryPartString(InventoryBase::GetInventoryList(mode).*shelf.parts, cap);
     };
     const RecordText field = kSavedPartLists[isUnderground ? kInventoryShelves.size() + i : i].text;
-    batch.keys.push_back(NeverEmpty(InRecord(PartListCloudKey(mode, shelf.kind), field, build)));
+    const auto check = [kind = shelf.kind](const std::string& text) {
+      return ProfileRecords::CheckPartList(text, kind);
+    };
+    batch.keys.push_back(NeverEmpty(InRecord(PartListCloudKey(mode, shelf.kind), field, build, check)));
     batch.keys.back().emptyMark = &emptyMarks[i];
   }
   if (isUnderground) batch.keys.front().dirtyMark = &GameInstance::m_IsUGInventoryDirtyList.front();
@@ -123,11 +186,15 @@ CloudBatch Robots(std::string_view prefix, std::size_t first) {
   CloudBatch batch{CloudBatch::EKind::Robots};
   for (std::size_t number = 1; number <= kRobotsPerMode; ++number) {
     const std::size_t i = first + number - 1;
-    batch.keys.push_back(InRecord(fmt::format("{}Data{}", prefix, number), kSavedRobots[i].parts,
-                                  [i] { return ProfileRecords::ConvertMachineToString(*Profile::kMachines[i]); }));
+    batch.keys.push_back(InRecord(
+        fmt::format("{}Data{}", prefix, number), kSavedRobots[i].parts,
+        [i] { return ProfileRecords::ConvertMachineToString(*Profile::kMachines[i]); },
+        [](const std::string& text) { return ProfileRecords::CheckMachine(text); }));
     batch.keys.back().dirtyMark = &GameInstance::m_IsRobotDirtyList[i];
-    batch.keys.push_back(InRecord(fmt::format("{}ColorData{}", prefix, number), kSavedRobots[i].colors,
-                                  [i] { return ProfileRecords::ConvertMachineColorToString(*Profile::kMachines[i]); }));
+    batch.keys.push_back(InRecord(
+        fmt::format("{}ColorData{}", prefix, number), kSavedRobots[i].colors,
+        [i] { return ProfileRecords::ConvertMachineColorToString(*Profile::kMachines[i]); },
+        [](const std::string& text) { return ProfileRecords::CheckMachineColor(text); }));
     batch.keys.back().dirtyMark = &GameInstance::m_IsRobotColorDirtyList[i];
   }
   return batch;
@@ -140,7 +207,7 @@ void FetchLeagueStanding() {
 CloudBatch Offers() {
   return {.keys = {
               WhenLoadedSet(Marked(DataDirty::m_HasUnlockedUGMode, Profile::m_HasUnlockedUGMode), FetchLeagueStanding),
-              Always("m_UGQuickFightAmount", Profile::m_UGQuickFightAmount),
+              Counted(Always("m_UGQuickFightAmount", Profile::m_UGQuickFightAmount)),
               Always("UGQuickFightCostResetTimePassed", Profile::UGQuickFightCostResetTimePassed),
               Marked(DataDirty::m_LastUGLeagueLeaderboardVersion, Profile::m_LastUGLeagueLeaderboardVersion),
               Marked(DataDirty::m_Warhulk1Purchased, Profile::m_Warhulk1Purchased),
@@ -153,11 +220,11 @@ CloudBatch Offers() {
 
 CloudBatch Unlocks() {
   return {.keys = {
-              Always("m_HighestUGLeagueRankReached", Profile::m_HighestUGLeagueRankReached),
-              Always("m_CollectedSpectrePartsAmount", Profile::m_CollectedSpectrePartsAmount),
+              Counted(Always("m_HighestUGLeagueRankReached", Profile::m_HighestUGLeagueRankReached)),
+              Counted(Always("m_CollectedSpectrePartsAmount", Profile::m_CollectedSpectrePartsAmount)),
               Always("m_UGModeStayCurrentIndex", Profile::m_UGModeStayCurrentIndex),
               Always("m_UGModeUnlockAge", Profile::m_UGModeUnlockAge),
-              Always("m_UGWinStreak", Profile::m_UGWinStreak),
+              Counted(Always("m_UGWinStreak", Profile::m_UGWinStreak)),
               Always("m_ShownFreeInstantCratePromo", Profile::m_ShownFreeInstantCratePromo),
               Marked(DataDirty::m_RemoveAdsSubscribed, Profile::m_RemoveAdsSubscribed),
               Marked(DataDirty::m_UnlockedPartListHead, Profile::m_UnlockedPartListHead),
@@ -171,21 +238,21 @@ CloudBatch Unlocks() {
 
 CloudBatch Wealth() {
   return {.keys = {
-              NeverEmpty(Always("CrateIndexList", Profile::m_CrateIndexList)),
-              NeverEmpty(Always("UGCrateIndexList", Profile::m_UGCrateIndexList)),
-              NeverEmpty(Marked(DataDirty::m_SkillPoint, Profile::m_SkillPoint)),
+              NeverEmpty(EachElement(Always("CrateIndexList", Profile::m_CrateIndexList), MemberOf<ECrateType>)),
+              NeverEmpty(EachElement(Always("UGCrateIndexList", Profile::m_UGCrateIndexList), MemberOf<ECrateType>)),
+              NeverEmpty(EachElement(Marked(DataDirty::m_SkillPoint, Profile::m_SkillPoint), NotNegative)),
               Balance<CEventPlayer_SetCoin>("CoinAmount", Profile::m_CoinAmount),
               Balance<CEventPlayer_SetGem>("GemAmount", Profile::m_GemAmount),
-              Always("m_TotalWatchAdCount", Profile::m_TotalWatchAdCount),
-              Always("m_TotalIAPInitCount", Profile::m_TotalIAPInitCount),
-              Always("m_TotalIAPPurchaseCount", Profile::m_TotalIAPPurchaseCount),
-              Always("m_TutorialIndex", Profile::m_TutorialIndex),
+              Counted(Always("m_TotalWatchAdCount", Profile::m_TotalWatchAdCount)),
+              Counted(Always("m_TotalIAPInitCount", Profile::m_TotalIAPInitCount)),
+              Counted(Always("m_TotalIAPPurchaseCount", Profile::m_TotalIAPPurchaseCount)),
+              Counted(Always("m_TutorialIndex", Profile::m_TutorialIndex)),
           }};
 }
 
 CloudBatch Progress() {
   return {.keys = {
-              Always("m_CurrentStoryIndex", Profile::m_CurrentStoryIndex),
+              Counted(Always("m_CurrentStoryIndex", Profile::m_CurrentStoryIndex)),
               Always("m_LastGlobalLeaderboardVersion", Profile::m_LastGlobalLeaderboardVersion),
               GlobalWinCount(),
               Always("CrateTimePassed", Profile::CrateTimePassed),
@@ -209,7 +276,7 @@ CloudBatch Flags() {
               Marked(DataDirty::m_HasWinCurrentStoryBoss, Profile::m_HasWinCurrentStoryBoss),
               Marked(DataDirty::m_IsManualControlMode, Profile::m_IsManualControlMode),
               Marked(DataDirty::m_HasFusedPart, Profile::m_HasFusedPart),
-              Marked(DataDirty::m_SkillResetAmount, Profile::m_SkillResetAmount),
+              Counted(Marked(DataDirty::m_SkillResetAmount, Profile::m_SkillResetAmount)),
           }};
 }
 
@@ -230,6 +297,23 @@ const std::vector<CloudBatch>& CloudBatches() {
                                                 Robots("m_Machine", 0),
                                                 Robots("m_UGMachine", kRobotsPerMode)};
   return kBatches;
+}
+
+std::string CloudSaveProblem(const std::map<std::string, std::string>& cloud) {
+  const auto problemOf = [&cloud](const std::string& name, const auto& check) -> std::string {
+    const auto value = cloud.find(name);
+    if (value == cloud.end() || value->second.empty()) return "";
+    const std::string problem = check(value->second);
+    return problem.empty() ? "" : fmt::format("{}: {}", name, problem);
+  };
+  std::string problem =
+      problemOf(kTotalTimeCloudKey, [](const std::string& text) { return IntProblem(text, NotNegative); });
+  for (const CloudBatch& batch : CloudBatches()) {
+    for (const CloudKey& key : batch.keys) {
+      if (problem.empty()) problem = problemOf(key.name, key.check);
+    }
+  }
+  return problem;
 }
 
 std::vector<std::string> AllCloudKeyNames() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ struct CloudKey {
   std::string name;
   /// The value as text. That of a part list or a robot is also put into the inventory record.
   std::function<std::string()> write;
-  /// Takes a text that is not empty.
+  /// Why a text that is not empty cannot be taken, or an empty text when it can.
+  std::function<std::string(const std::string& text)> check;
+  /// Takes a text that is not empty and has passed the check.
   std::function<void(const std::string& text)> read;
 
   /// Where there is one, the key is sent only while it is set.
@@ -50,5 +53,9 @@ const std::vector<CloudBatch>& CloudBatches();
 
 /// The names of all keys, the total time's included.
 std::vector<std::string> AllCloudKeyNames();
+
+/// Why a cloud save cannot be taken as a whole, such as "GemAmount: "12abc" is no whole number", or an empty text when
+/// every value that it holds can be read whole and is in its range.
+std::string CloudSaveProblem(const std::map<std::string, std::string>& cloud);
 
 }  // namespace clank

@@ -9,6 +9,7 @@
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
 #include "core/save/CSaveLoad.h"
+#include "engine/base/Format.h"
 #include "engine/storage/Preferences.h"
 #include "protocol/api/PlayerData.h"
 
@@ -60,7 +61,9 @@ void ApplyCloudSave(const TextMap& cloud) {
       if (text && !text->empty()) key.read(*text);
     }
   }
-  if (const std::optional<int> total = FindNumber(cloud, kTotalTimeCloudKey)) CGameManager::SetTotalTimePassed(*total);
+  if (const std::string* total = FindText(cloud, kTotalTimeCloudKey); total && !total->empty()) {
+    CGameManager::SetTotalTimePassed(*ParseInt(*total));
+  }
 
   CInventorySaveData::instance->LoadInventoryData();
   if (isNewDevice) DropStarterParts(cloud);
@@ -133,6 +136,13 @@ void PlayFabSaveData::LoadUserCloudData() {
   if (!Session::PlayerLoginIsValid()) return;
   m_Standing = EStanding::Loading;
   const auto onSuccess = [](const protocol::UserDataResult& result) {
+    // Taking half of a save, or zeros for what cannot be read, would lose what the player has. The profile, its files
+    // and the cloud all stay as they are, and nothing is uploaded over the cloud until a load succeeds.
+    if (const std::string problem = CloudSaveProblem(result.Data); !problem.empty()) {
+      Log::Warning("The cloud save was not loaded, as it cannot be read whole: {}", problem);
+      m_Standing = EStanding::Behind;
+      return;
+    }
     m_ForceSyncSuccess = !result.Data.empty();
     if (m_ForceSyncSuccess) {
       ApplyCloudSave(result.Data);

@@ -89,6 +89,7 @@ void PlayFabLogin::FinishDataLoading() {
 }
 
 void PlayFabLogin::Update() {
+  SaveWhenGiftsAreHeld();
   if (!m_FinishedAllDataLoading) {
     if (m_FinishLoadedChampData) FinishDataLoading();
   } else if (PlayerLoginIsValid()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // Displayed values, coins, gems and progress.
@@ -21,6 +22,29 @@ enum class ETextType {
 struct CEventPlayer_UpdateText {
   ETextType m_TextType = ETextType::None;
   std::string m_Text;
+};
+
+/// What a grant from outside the game was, so that the profile can tell it again when it comes a second time.
+enum class EHeldGrant {
+  /// A store purchase, by its transaction id.
+  Transaction,
+  /// The operator's gems, up to the server's running total of them.
+  GiftGems,
+  /// The operator's command, by the number the server gave it.
+  GiftCommand,
+  /// A gift that the server gave nothing to tell it by.
+  Unmarked
+};
+
+/// Queued after the events that pay a grant, so that when it is heard the grant is in the profile: the profile notes
+/// it, and a save from then on keeps both. The ticket tells the one who paid that this has happened.
+struct CEventPlayer_GrantHeld {
+  EHeldGrant m_Kind = EHeldGrant::Unmarked;
+  /// The transaction id, or the account whose gift it was.
+  std::string m_Id;
+  /// The gifts' running total or number.
+  std::int64_t m_Mark = 0;
+  std::uint64_t m_Ticket = 0;
 };
 
 /// A negative value spends. The spender checks the balance first.

@@ -27,6 +27,7 @@ void CPlayerData::Awake() {
   ListenWhileEnabled(&CPlayerData::CPlayer_OnAddCoin);
   ListenWhileEnabled(&CPlayerData::CPlayer_OnSetGem);
   ListenWhileEnabled(&CPlayerData::CPlayer_OnAddGem);
+  ListenWhileEnabled(&CPlayerData::CPlayer_OnGrantHeld);
   for (PartPtr* part : {&Core, &m_LWeapon, &m_RWeapon, &m_Chip}) {
     if (!*part) *part = MakePart();
   }

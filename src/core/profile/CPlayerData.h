@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/events/ProfileEvents.h"
@@ -28,6 +29,7 @@ class CPlayerData final : public CSingleton<CPlayerData> {
   static constexpr int kTopRank = 23;
   static constexpr int kSkillCount = 24;
   static constexpr int kTournamentRewardCount = 100;
+  /// A balance stays between 0 and its cap.
   static constexpr int kMaxCoins = 999'999'999;
   static constexpr int kMaxGems = 99'999;
   static constexpr int kStartingCoins = 1000;
@@ -280,6 +282,21 @@ class CPlayerData final : public CSingleton<CPlayerData> {
   static inline int m_TotalWatchAdCount = 0;
   static inline int m_TotalIAPInitCount = 0;
   static inline int m_TotalIAPPurchaseCount = 0;
+  /// The store's transactions that the profile holds, newest last, at most kHeldTransactionCount. One delivered again
+  /// is confirmed without being granted again.
+  static inline std::vector<std::string> m_HeldTransactions;
+  static constexpr std::size_t kHeldTransactionCount = 32;
+  /// The account whose operator's gifts the two marks below count.
+  static inline std::string m_GiftAccount;
+  /// The server's running total of gems given that the profile has paid.
+  static inline int m_GiftGemsPaid = 0;
+  /// The number of the last command run, or 0.
+  static inline int m_GiftCommandRun = 0;
+  /// Queues a CEventPlayer_GrantHeld behind the events that pay a grant, and gives its ticket.
+  static std::uint64_t QueueGrantHeld(EHeldGrant kind, std::string id, std::int64_t mark);
+  /// The grant of that ticket is in the profile: a save from now on keeps it.
+  static bool IsGrantHeld(std::uint64_t ticket);
+  static bool IsTransactionHeld(std::string_view transactionId);
 
   // The underground league and its title matches
 
@@ -387,6 +404,7 @@ class CPlayerData final : public CSingleton<CPlayerData> {
   void CPlayer_OnSetCoin(const CEventPlayer_SetCoin& event);
   void CPlayer_OnAddGem(const CEventPlayer_AddGem& event);
   void CPlayer_OnSetGem(const CEventPlayer_SetGem& event);
+  void CPlayer_OnGrantHeld(const CEventPlayer_GrantHeld& event);
 };
 
 }  // namespace clank

@@ -1,6 +1,7 @@
 // Coins, gems and the purchase tally.
 
 #include <algorithm>
+#include <limits>
 
 #include "core/framework/CEventManager.h"
 #include "core/parts/Saturating.h"
@@ -23,6 +24,10 @@ int TallyGain(int change, float skillShare, EIAPDataType lifetimeTally) {
   return extra;
 }
 
+std::uint64_t ticketsIssued = 0;
+/// Tickets are heard in the order they were issued.
+std::uint64_t ticketsHeld = 0;
+
 void AnnounceExtra(bool isGem, int extra) {
   if (extra > 0) CEventManager::QueueEvent(CEventPlayer_ExtraCoinGemAdded{isGem, extra});
 }
@@ -43,13 +48,48 @@ void CPlayerData::CPlayer_OnAddGem(const CEventPlayer_AddGem& event) {
 }
 
 void CPlayerData::CPlayer_OnSetCoin(const CEventPlayer_SetCoin& event) {
-  m_CoinAmount = std::min(event.m_CoinValue, kMaxCoins);
+  m_CoinAmount = std::clamp(event.m_CoinValue, 0, kMaxCoins);
   CEventManager::QueueEvent(CEventPlayer_UpdateText{ETextType::Coin, std::to_string(m_CoinAmount)});
 }
 
 void CPlayerData::CPlayer_OnSetGem(const CEventPlayer_SetGem& event) {
-  m_GemAmount = std::min(event.m_GemValue, kMaxGems);
+  m_GemAmount = std::clamp(event.m_GemValue, 0, kMaxGems);
   CEventManager::QueueEvent(CEventPlayer_UpdateText{ETextType::Gem, std::to_string(m_GemAmount)});
+}
+
+std::uint64_t CPlayerData::QueueGrantHeld(EHeldGrant kind, std::string id, std::int64_t mark) {
+  const std::uint64_t ticket = ++ticketsIssued;
+  CEventManager::QueueEvent(CEventPlayer_GrantHeld{kind, std::move(id), mark, ticket});
+  return ticket;
+}
+
+bool CPlayerData::IsGrantHeld(std::uint64_t ticket) {
+  return ticket <= ticketsHeld;
+}
+
+bool CPlayerData::IsTransactionHeld(std::string_view transactionId) {
+  return std::find(m_HeldTransactions.begin(), m_HeldTransactions.end(), transactionId) != m_HeldTransactions.end();
+}
+
+void CPlayerData::CPlayer_OnGrantHeld(const CEventPlayer_GrantHeld& event) {
+  switch (event.m_Kind) {
+    case EHeldGrant::Transaction:
+      if (IsTransactionHeld(event.m_Id)) break;
+      m_HeldTransactions.push_back(event.m_Id);
+      if (m_HeldTransactions.size() > kHeldTransactionCount) m_HeldTransactions.erase(m_HeldTransactions.begin());
+      break;
+    case EHeldGrant::GiftGems:
+    case EHeldGrant::GiftCommand:
+      // The marks count one account's gifts; another's start again from nothing.
+      if (m_GiftAccount != event.m_Id) m_GiftGemsPaid = m_GiftCommandRun = 0;
+      m_GiftAccount = event.m_Id;
+      (event.m_Kind == EHeldGrant::GiftGems ? m_GiftGemsPaid : m_GiftCommandRun) =
+          static_cast<int>(std::clamp<std::int64_t>(event.m_Mark, 0, std::numeric_limits<int>::max()));
+      break;
+    case EHeldGrant::Unmarked:
+      break;
+  }
+  ticketsHeld = std::max(ticketsHeld, event.m_Ticket);
 }
 
 void CPlayerData::UpdateIAPData(EIAPDataType dataEnum, int amountAdd, bool /*isSet*/, bool sendToPF) {

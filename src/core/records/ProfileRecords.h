@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +37,18 @@ struct ProfileRecords {
   static std::vector<int> ConvertStringToIntList(std::string_view text);
 
   static bool IsNotNullString(std::string_view input) { return !input.empty(); }
+
+  // What a text from outside must pass before it is read: each gives why it cannot be read whole, or an empty text when
+  // it can. A sound text holds every field its writer writes, each a whole number in its range, and no member that
+  // this version of the game does not know.
+  static std::string CheckBasePart(std::string_view text, std::span<const EPartSlot> kinds);
+  /// Every part of the list is of this kind.
+  static std::string CheckPartList(std::string_view text, EPartSlot kind);
+  /// Each slot is empty or holds a part of the kind that goes there.
+  static std::string CheckMachine(std::string_view text);
+  static std::string CheckMachineColor(std::string_view text);
+  /// `checkValue` gives the problem of one value, or an empty text.
+  static std::string CheckIntList(std::string_view text, const std::function<std::string(int)>& checkValue);
 };
 
 }  // namespace clank

@@ -6,6 +6,12 @@
 namespace clank {
 namespace {
 
+void TellProfileWritten() {
+  // A listener may add another.
+  const std::vector<std::function<void()>> listeners = CSaveLoad::m_OnProfileWritten;
+  for (const std::function<void()>& listener : listeners) listener();
+}
+
 template <class Record>
 bool Read(std::string_view fileName, std::shared_ptr<Record>& target) {
   if (!DataDirectory::Exists(fileName)) return false;
@@ -27,12 +33,12 @@ bool Read(std::string_view fileName, std::shared_ptr<Record>& target) {
 
 void CSaveLoad::Save() {
   m_SavedGame = CGameData::instance;
-  if (DataDirectory::Write(m_FileName, EncodeSave(*m_SavedGame)) && m_OnProfileWritten) m_OnProfileWritten();
+  if (DataDirectory::Write(m_FileName, EncodeSave(*m_SavedGame))) TellProfileWritten();
 }
 
 void CSaveLoad::SaveBackup() {
   m_SavedGame = CGameData::instance;
-  if (DataDirectory::Write(m_BackupFileName, EncodeSave(*m_SavedGame)) && m_OnProfileWritten) m_OnProfileWritten();
+  if (DataDirectory::Write(m_BackupFileName, EncodeSave(*m_SavedGame))) TellProfileWritten();
 }
 
 bool CSaveLoad::SaveInventory() {

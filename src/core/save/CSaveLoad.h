@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/save/CGameData.h"
 #include "core/save/CInventorySaveData.h"
@@ -22,9 +23,9 @@ class CSaveLoad {
   /// The last LoadInventory worked.
   static inline bool m_HasInventoryData = false;
 
-  /// Called at once after each main or backup file that was written, so that what waits for the profile to be kept can
-  /// go on. Either may be the one loaded next.
-  static inline std::function<void()> m_OnProfileWritten;
+  /// Each is called at once after each main or backup file that was written, so that what waits for the profile to be
+  /// kept can go on. Either may be the one loaded next.
+  static inline std::vector<std::function<void()>> m_OnProfileWritten;
 
   // Each writes its record's `instance`. A write that fails is logged and leaves the old file as it was.
   static void Save();

@@ -1,5 +1,6 @@
 #include "core/save/SaveFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <limits>
@@ -15,7 +16,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 constexpr std::string_view kProfileKind = "profile";
 constexpr std::string_view kInventoryKind = "inventory";
 
@@ -123,6 +124,47 @@ void Read(const Json& json, T& value) {
   }
 }
 
+/// Amounts and counts that the game never takes below 0, so that a file that holds less has been damaged.
+constexpr std::string_view kNeverNegative[] = {"m_Coin",
+                                               "m_Gem",
+                                               "m_TotalWatchAdCount",
+                                               "m_TotalIAPInitCount",
+                                               "m_TotalIAPPurchaseCount",
+                                               "m_SkillResetAmount",
+                                               "m_QuickFightWinAmount",
+                                               "m_UGQuickFightWinAmount",
+                                               "m_TagTeamWinAmount"};
+
+/// What the types alone do not say: the values in their ranges, and each inventory's parts on the shelf of their kind,
+/// where the garage looks for them.
+void CheckRanges(CGameData& record) {
+  record.Fields([]<class T>(std::string_view name, T& value) {
+    if constexpr (std::same_as<T, int>) {
+      if (value < 0 && std::ranges::find(kNeverNegative, name) != std::end(kNeverNegative)) {
+        throw SaveFormatError(fmt::format("{}: it is out of range", name));
+      }
+    } else if constexpr (std::same_as<T, InventoryBase::InventoryPtr>) {
+      if (!value) return;
+      for (const InventoryShelf& shelf : kInventoryShelves) {
+        for (const PartPtr& part : (*value).*shelf.parts) {
+          if (part->m_PartType == shelf.kind) continue;
+          throw SaveFormatError(fmt::format("{}: a part of kind {} is among those of kind {}", name,
+                                            EnumName(part->m_PartType), EnumName(shelf.kind)));
+        }
+      }
+    }
+  });
+}
+
+/// What a profile of version 1 lacks: it held no store transactions and no marks of the operator's gifts.
+void AddFieldsOfVersion2(Json& record) {
+  if (!record.is_object()) return;
+  record.emplace("m_HeldTransactions", Json::array());
+  record.emplace("m_GiftAccount", "");
+  record.emplace("m_GiftGemsPaid", 0);
+  record.emplace("m_GiftCommandRun", 0);
+}
+
 template <class T>
 std::string Encode(std::string_view kind, T& record) {
   const Json file{{"kind", kind}, {"version", kVersion}, {"record", Write(record)}};
@@ -131,7 +173,7 @@ std::string Encode(std::string_view kind, T& record) {
 
 template <class T>
 void Decode(std::string_view bytes, std::string_view expectedKind, T& record) {
-  const Json file = Json::parse(bytes, nullptr, false);
+  Json file = Json::parse(bytes, nullptr, false);
   Require(file.is_object(), "it is cut short, or is no save file");
 
   std::string kind;
@@ -139,7 +181,8 @@ void Decode(std::string_view bytes, std::string_view expectedKind, T& record) {
   ReadMember(file, "kind", kind);
   ReadMember(file, "version", version);
   Require(kind == expectedKind, "it holds another kind of record");
-  Require(version == kVersion, "it is from another version of the game");
+  Require(version == kVersion || version == 1, "it is from another version of the game");
+  if (version == 1 && kind == kProfileKind && file.contains("record")) AddFieldsOfVersion2(file["record"]);
   ReadMember(file, "record", record);
 }
 
@@ -155,6 +198,7 @@ std::string EncodeSave(CInventorySaveData& record) {
 
 void DecodeSave(std::string_view bytes, CGameData& record) {
   Decode(bytes, kProfileKind, record);
+  CheckRanges(record);
 }
 
 void DecodeSave(std::string_view bytes, CInventorySaveData& record) {

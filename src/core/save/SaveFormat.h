@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-// A save file is JSON: {"kind": "profile" or "inventory", "version": 1, "record": {...}}. A record has one member for
+// A save file is JSON: {"kind": "profile" or "inventory", "version": 2, "record": {...}}. A record has one member for
 // each of its fields. Enumerations are numbers, and null is an object or text that is absent.
 
 namespace clank {
@@ -22,8 +22,8 @@ class SaveFormatError : public std::runtime_error {
 std::string EncodeSave(CGameData& record);
 std::string EncodeSave(CInventorySaveData& record);
 
-/// Throws a SaveFormatError, with `record` half filled, unless every field is there and fits its type. A number that is
-/// no member of its enumeration reads as 0.
+/// Throws a SaveFormatError, with `record` half filled, unless every field is there and fits its type and its range. A
+/// number that is no member of its enumeration reads as 0.
 void DecodeSave(std::string_view bytes, CGameData& record);
 void DecodeSave(std::string_view bytes, CInventorySaveData& record);
 

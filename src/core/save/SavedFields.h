@@ -131,6 +131,10 @@ void ForEachSavedField(Visit&& visit) {
   visit("m_TotalWatchAdCount", CPlayerData::m_TotalWatchAdCount);
   visit("m_TotalIAPInitCount", CPlayerData::m_TotalIAPInitCount);
   visit("m_TotalIAPPurchaseCount", CPlayerData::m_TotalIAPPurchaseCount);
+  visit("m_HeldTransactions", CPlayerData::m_HeldTransactions);
+  visit("m_GiftAccount", CPlayerData::m_GiftAccount);
+  visit("m_GiftGemsPaid", CPlayerData::m_GiftGemsPaid);
+  visit("m_GiftCommandRun", CPlayerData::m_GiftCommandRun);
   visit("m_CurrentStoryIndex", CPlayerData::m_CurrentStoryIndex);
   visit("m_HasWinCurrentStoryBoss", CPlayerData::m_HasWinCurrentStoryBoss);
   visit("m_UncommonChanceModifier", CPlayerData::m_UncommonChanceModifier);

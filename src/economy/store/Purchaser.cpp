@@ -17,7 +17,7 @@
 #include "economy/analytics/NimbusAnalytic.h"
 #include "economy/crates/CrateBox.h"
 #include "engine/base/Enum.h"
-#include "engine/scene/Time.h"
+#include "engine/base/Log.h"
 #include "engine/storage/Content.h"
 #include "platform/settings/Settings.h"
 #include "social/friends/PlayFabFriendGroup.h"
@@ -30,9 +30,6 @@ using Spend = EAnalyticLogSpendingEvent;
 
 constexpr auto kNon = EProductType::NonConsumable;
 constexpr auto kCon = EProductType::Consumable;
-
-/// A save that starts this many frames after a grant holds it: by then the bus has paid out the gems it queued.
-constexpr std::int64_t kFramesUntilGrantIsInProfile = 2;
 
 constexpr std::string_view kProductTable = "tables/StoreProducts.json";
 
@@ -152,9 +149,9 @@ void Purchaser::Awake() {
   if (!KeepFirstInstance()) return;
   ListenWhileEnabled(&Purchaser::CPlayer_OnGameDataFinishLoaded);
   // Not through Instance, which answers nothing during the quit save, and that save may be the one that holds a grant.
-  CSaveLoad::m_OnProfileWritten = [self = Ref<Purchaser>(this)] {
+  CSaveLoad::m_OnProfileWritten.push_back([self = Ref<Purchaser>(this)] {
     if (self) self->OnProfileSaved();
-  };
+  });
 }
 
 void Purchaser::Start() {
@@ -180,9 +177,8 @@ bool Purchaser::IsInitialized() {
 void Purchaser::Update() {
   Store::Current().Update();
   // A grant waits for the save that keeps it; until one is written the purchase stays open at the store.
-  const bool isGrantInProfile = std::any_of(m_AwaitingSave.begin(), m_AwaitingSave.end(), [](const AwaitingSave& a) {
-    return a.grantFrame + kFramesUntilGrantIsInProfile <= Time::FrameCount();
-  });
+  const bool isGrantInProfile = std::any_of(m_AwaitingSave.begin(), m_AwaitingSave.end(),
+                                            [](const AwaitingSave& a) { return CPlayerData::IsGrantHeld(a.ticket); });
   if (isGrantInProfile) {
     if (const Ref<CGameManager> manager = CGameManager::Instance()) manager->SaveGameData();
   }
@@ -235,8 +231,19 @@ EProcessingResult Purchaser::ProcessPurchase(const Transaction& transaction) {
   for (const auto& [product, trace] : kTraces) {
     if (product == entry->product) NimbusAnalytic::DebugPrint(trace);
   }
+  const auto awaiting = std::find_if(m_AwaitingSave.begin(), m_AwaitingSave.end(), [&](const AwaitingSave& a) {
+    return a.transactionId == transaction.transactionId;
+  });
+  if (awaiting != m_AwaitingSave.end()) return EProcessingResult::Pending;
+  // The game went away after a save that held the grant, before the store heard of it.
+  if (CPlayerData::IsTransactionHeld(transaction.transactionId)) {
+    Log::Info("The profile holds purchase {} already", transaction.transactionId);
+    return EProcessingResult::Complete;
+  }
   transaction.restored ? Restore(*entry) : Grant(*entry);
-  m_AwaitingSave.push_back({transaction.transactionId, Time::FrameCount()});
+  // Behind the grant's own events, so that a save holds both or neither.
+  const std::uint64_t ticket = CPlayerData::QueueGrantHeld(EHeldGrant::Transaction, transaction.transactionId, 0);
+  m_AwaitingSave.push_back({transaction.transactionId, ticket});
   return EProcessingResult::Pending;
 }
 
@@ -302,10 +309,7 @@ void Purchaser::Restore(const StoreCatalogueEntry& entry) {
 }
 
 void Purchaser::OnProfileSaved() {
-  const std::int64_t now = Time::FrameCount();
-  const auto isInProfile = [now](const AwaitingSave& awaiting) {
-    return awaiting.grantFrame + kFramesUntilGrantIsInProfile <= now;
-  };
+  const auto isInProfile = [](const AwaitingSave& awaiting) { return CPlayerData::IsGrantHeld(awaiting.ticket); };
   if (std::none_of(m_AwaitingSave.begin(), m_AwaitingSave.end(), isInProfile)) return;
   // A bundle's crate puts its parts into the inventory file, which the backup save leaves alone: that file must have
   // them too before the purchase is closed.

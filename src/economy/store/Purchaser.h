@@ -37,8 +37,9 @@ struct StoreCatalogueEntry {
 };
 
 /// The game's one connection to the store: declares the catalogue, starts purchases and grants what was bought. A grant
-/// is made durable before the store may forget it: the transaction stays open until the profile holding the grant has
-/// been written, and an open one is delivered again at the next launch.
+/// is made durable before the store may forget it: the transaction stays open until the profile holding the grant and
+/// its transaction id has been written, and an open one is delivered again at the next launch. One that the profile
+/// holds already is confirmed without being granted again.
 class Purchaser final : public CSingleton<Purchaser>, public StoreListener {
  public:
   // The store's price text for each product, empty until the store reports one. Screens keep their own text while
@@ -109,7 +110,8 @@ class Purchaser final : public CSingleton<Purchaser>, public StoreListener {
 
   struct AwaitingSave {
     std::string transactionId;
-    std::int64_t grantFrame;
+    /// Held once the profile has the grant and its transaction id.
+    std::uint64_t ticket;
   };
 
   static void Grant(const StoreCatalogueEntry& entry);

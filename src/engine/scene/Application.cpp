@@ -8,7 +8,8 @@
 namespace clank {
 namespace {
 
-std::function<void(const std::string&)> urlOpener;
+std::function<bool(const std::string&)> urlOpener;
+std::function<void(const std::string&)> unopenedUrlHandler;
 std::vector<std::function<void(bool)>> pauseListeners;
 
 }  // namespace
@@ -19,7 +20,7 @@ std::string_view Application::Version() {
 
 void Application::OpenUrl(const std::string& url) {
   if (urlOpener) {
-    urlOpener(url);
+    if (!urlOpener(url) && unopenedUrlHandler) unopenedUrlHandler(url);
   } else {
     Log::Info("Would open {}", url.substr(0, url.find('?')));  // The query may hold the player's details.
   }
@@ -40,8 +41,12 @@ void Application::QuitNow() {
   Broadcast([](Component& component) { component.OnApplicationQuit(); });
 }
 
-void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
+void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {
   urlOpener = std::move(opener);
+}
+
+void Application::SetUnopenedUrlHandler(std::function<void(const std::string& url)> handler) {
+  unopenedUrlHandler = std::move(handler);
 }
 
 }  // namespace clank

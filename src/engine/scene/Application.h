@@ -19,8 +19,14 @@ class Application {
   /// No frames run while the application is paused.
   static bool IsPaused() { return s_IsPaused; }
 
+  /// Whether the host should draw every frame. Otherwise it draws fewer once the player has left the game alone for a
+  /// few seconds, as at a menu, where little moves and the picture may cost a software renderer several cores.
+  static bool WantsEveryFrameDrawn() { return s_EveryFrameHolders > 0; }
+
   /// Hands a web or mail address to the desktop. Without a window it is only logged.
   static void OpenUrl(const std::string& url);
+  /// Tells the player of an address that the desktop could not open, so that they can open it themselves.
+  static void SetUnopenedUrlHandler(std::function<void(const std::string& url)> handler);
 
   // For hosts, between frames.
 
@@ -30,10 +36,13 @@ class Application {
   static void AddPauseListener(std::function<void(bool paused)> listener);
   /// Makes the OnApplicationQuit calls, once.
   static void QuitNow();
-  static void SetUrlOpener(std::function<void(const std::string& url)> opener);
+  /// The opener says whether the desktop took the address.
+  static void SetUrlOpener(std::function<bool(const std::string& url)> opener);
 
  private:
   friend class Scene;
+  friend class EveryFrameDrawn;
+  static inline int s_EveryFrameHolders = 0;
   static inline bool s_WantsToQuit = false;
   static inline bool s_HasQuit = false;
   static inline bool s_IsPaused = false;

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/base/Enum.h"
+#include "engine/scene/Time.h"
 
 namespace clank {
 namespace {
@@ -30,6 +31,7 @@ struct InputState {
   float wheel = 0;
   Switch pointer;
   std::array<Switch, kEnumCount<EKey>> keys;
+  std::int64_t lastEventFrame = 0;
 } state;
 
 Switch& Key(EKey key) {
@@ -107,6 +109,10 @@ const std::vector<InputEvent>& Input::Events() {
   return state.events;
 }
 
+std::int64_t Input::LastEventFrame() {
+  return state.lastEventFrame;
+}
+
 void Input::Post(InputEvent event) {
   state.queued.push_back(std::move(event));
 }
@@ -120,6 +126,7 @@ void Input::BeginFrame() {
   while (!state.queued.empty() && !MustWait(state.queued.front())) {
     Apply(state.events.emplace_back(std::move(state.queued.front())));
     state.queued.pop_front();
+    state.lastEventFrame = Time::FrameCount();
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ class Input {
 
   /// This frame's events, in order.
   static const std::vector<InputEvent>& Events();
+  /// The frame that the player last pressed, moved or typed in; 0 before the first.
+  static std::int64_t LastEventFrame();
 
   /// For hosts: queues an event for the coming frames. A frame takes one press or release of the pointer at most, so
   /// the game sees even the shortest tap as held for a frame.

@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,7 @@ namespace fs = std::filesystem;
 
 std::string openPath;
 int lockDescriptor = -1;
+std::atomic<int> failuresForWantOfSpace = 0;
 
 }  // namespace
 
@@ -66,7 +68,17 @@ std::optional<std::string> DataDirectory::Read(std::string_view name) {
 }
 
 bool DataDirectory::Write(std::string_view name, std::string_view bytes) {
-  return ReplaceFile(PathOf(name), bytes);
+  if (ReplaceFile(PathOf(name), bytes)) return true;
+  if (errno == ENOSPC || errno == EDQUOT) ReportWantOfSpace();
+  return false;
+}
+
+int DataDirectory::FailuresForWantOfSpace() {
+  return failuresForWantOfSpace;
+}
+
+void DataDirectory::ReportWantOfSpace() {
+  ++failuresForWantOfSpace;
 }
 
 void DataDirectory::Remove(std::string_view name) {

@@ -24,6 +24,10 @@ class DataDirectory {
   static std::optional<std::string> Read(std::string_view name);
   /// All or nothing: after a failure, which is logged, the old file is untouched.
   static bool Write(std::string_view name, std::string_view bytes);
+  /// How many writes to the directory have failed for want of space in this run. Any thread may ask.
+  static int FailuresForWantOfSpace();
+  /// For what is written otherwise than with Write, such as a database. Any thread may call it.
+  static void ReportWantOfSpace();
   static void Remove(std::string_view name);
   /// Renames a damaged file to "<name>.unreadable" (numbered if there is one already) and logs it.
   static void SetAside(std::string_view name);

@@ -58,8 +58,10 @@ bool ReplaceFile(const std::string& path, std::string_view bytes) {
   const std::string temporary = path + ".tmp";
   const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
   if (!file.IsOpen() || !file.WriteAll(bytes) || !file.Sync() || rename(temporary.c_str(), path.c_str()) != 0) {
-    Log::Warning("Could not write {}: {}", path, std::strerror(errno));
+    const int failure = errno;
+    Log::Warning("Could not write {}: {}", path, std::strerror(failure));
     unlink(temporary.c_str());
+    errno = failure;
     return false;
   }
   // This makes the rename last through a power cut. Not every file system can, and then the old file is still whole.

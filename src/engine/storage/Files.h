@@ -10,7 +10,7 @@ namespace clank {
 std::optional<std::string> ReadFile(const std::string& path);
 
 /// Writes a temporary file, syncs it and renames it into place, so that the file is either old or new whatever happens.
-/// Only its owner may read it. A failure is logged as a warning and gives false.
+/// Only its owner may read it. A failure is logged as a warning and gives false, with errno saying why.
 [[nodiscard]] bool ReplaceFile(const std::string& path, std::string_view bytes);
 
 /// A new, empty directory that is deleted with all in it when this object ends.

@@ -5,8 +5,9 @@
 
 namespace clank {
 
-/// Small values that outlast the run, kept in the data directory. Each change is on disk when the call returns.
-/// A key that is missing, or holds the other kind of value, reads as the fallback.
+/// Small values that outlast the run, kept in the data directory. Each change is on disk when the call returns, in two
+/// files with a checksum each, so that a damaged one is made good from the other. A key that is missing, or holds the
+/// other kind of value, reads as the fallback.
 class Preferences {
  public:
   static bool HasKey(std::string_view key);

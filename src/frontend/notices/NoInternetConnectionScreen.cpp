@@ -4,7 +4,9 @@
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
+#include "engine/storage/DataDirectory.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiElement.h"
 #include "modes/opponents/RobotUpload.h"
 
 namespace clank {
@@ -41,6 +43,17 @@ void NoInternetConnectionScreen::OpenScreen() {
 
 void NoInternetConnectionScreen::CloseScreen() {
   m_ScreenGroup->SetActive(false);
+  m_ScreenGroup->GetComponent<UiElement>()->Set("diskFull", false);
+}
+
+// An open prompt only changes its words, so that a check that the player started runs on.
+void NoInternetConnectionScreen::OpenForFullDisk() {
+  m_ScreenGroup->GetComponent<UiElement>()->Set("diskFull", true);
+  if (m_ScreenGroup->IsActive()) return;
+  StopSteps();
+  EndCheck();
+  m_ReconnectBtn->SetActive(true);
+  OpenScreen();
 }
 
 void NoInternetConnectionScreen::PressReconnectButton() {
@@ -52,6 +65,11 @@ void NoInternetConnectionScreen::PressReconnectButton() {
 }
 
 void NoInternetConnectionScreen::Update() {
+  // The built-in server fails as well on a full disk, and the player should not be sent to look at the network.
+  if (const int failures = DataDirectory::FailuresForWantOfSpace(); failures != s_ToldFailures) {
+    s_ToldFailures = failures;
+    OpenForFullDisk();
+  }
   if (!m_IsFinishLoading || !GameInstance::m_CanStartLoadingScreen) return;
   m_Timer += Time::kDeltaTime;
   if (m_Timer <= kCheckTime) return;

@@ -6,7 +6,8 @@
 
 namespace clank {
 
-/// Opens when the server cannot be reached, and stays until a check finds the player signed in.
+/// Opens when the server cannot be reached, and stays until a check finds the player signed in. It opens as well, and
+/// says so, when something could not be saved because the disk is full.
 class NoInternetConnectionScreen final : public Behaviour {
  public:
   void OpenScreen();
@@ -23,8 +24,12 @@ class NoInternetConnectionScreen final : public Behaviour {
   void OnReconnectLogin(const CFabEvent_ReconnectLogin& event);
   void OnReconnectSuccess(const CFabEvent_ReconnectSuccess& event);
 
+  void OpenForFullDisk();
   void EndCheck();
   TimedStep DelayEnableReconnectBtn();
+
+  /// The failures for want of space that the player has been told of, in any level.
+  static inline int s_ToldFailures = 0;
 
   Ref<GameObject> m_ScreenGroup;
   Ref<GameObject> m_ReconnectBtn;

@@ -12,6 +12,7 @@
 #include "core/fights/FightTypes.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/WorldText.h"
+#include "engine/scene/EveryFrameDrawn.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -213,6 +214,7 @@ void FightStage::Finish() {
   m_Match.m_WinScreen = Layout::Load<WinScreenUI>(m_Level, "modes/quickfight/QuickFightEndScreen");
   Layout::Load<PointPopupDisplay>(m_Level, "battle/PointPopup");
   AddCurtain(m_Level);
+  m_Level.AddComponent<EveryFrameDrawn>();  // The fight is watched with the hands off.
 }
 
 }  // namespace clank

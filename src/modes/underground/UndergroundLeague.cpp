@@ -203,20 +203,19 @@ TimedStep UndergroundLeague::DelayGetEloLeaderboard() {
 void UndergroundLeague::UpdateUGLeaguePastResult(int lastRanking, int lastLeaderboardPosition) {
   if (!Session::PlayerLoginIsValid()) return;
   using namespace std::chrono;
-  const sys_seconds now{seconds{static_cast<std::int64_t>(WallClock::UtcNow())}};
-  const year_month ended = year_month_day{floor<days>(now)}.year() / year_month_day{floor<days>(now)}.month() -
-                           months{m_UGLeaderboardDeltaVersion};
-  CPlayerData::m_UGLeaguePastResult += fmt::format("{}_{}_{}_{},", static_cast<int>(ended.year()),
-                                                   static_cast<unsigned>(ended.month()), lastRanking,
-                                                   lastLeaderboardPosition);
+  // The server starts a season each calendar month.
+  const year_month_day today{floor<days>(sys_seconds{seconds{static_cast<std::int64_t>(WallClock::UtcNow())}})};
+  const year_month ended = today.year() / today.month() - months{m_UGLeaderboardDeltaVersion};
+  CPlayerData::m_UGLeaguePastResult +=
+      fmt::format("{}_{}_{}_{},", static_cast<int>(ended.year()), static_cast<unsigned>(ended.month()), lastRanking,
+                  lastLeaderboardPosition);
   CallServerFunction("UpdateUGLeaguePastResult", {{"UGLeaguePastResult", CPlayerData::m_UGLeaguePastResult}});
 }
 
 void UndergroundLeague::GetUGLeagueEloLeaderboardAroundPlayer(int customVersion) {
   if (!Session::PlayerLoginIsValid() || m_IsLoadingUGLeagueData) return;
-  protocol::GetLeaderboardAroundPlayer request{kStatistic, kRowsPerAttempt * m_GetUGLeaderboardAttemptCount +
-                                                               kRowsPerAttempt,
-                                               std::nullopt};
+  protocol::GetLeaderboardAroundPlayer request{
+      kStatistic, kRowsPerAttempt * m_GetUGLeaderboardAttemptCount + kRowsPerAttempt, std::nullopt};
   const bool isRunningSeason = customVersion == kCurrentSeason;
   if (!isRunningSeason) {
     request.Version = customVersion;

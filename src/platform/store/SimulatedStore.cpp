@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
@@ -109,20 +110,26 @@ void SimulatedStore::OnSheetCancel() {
   Queue([shown = *product](StoreListener& l) { l.OnPurchaseFailed(shown, EPurchaseFailureReason::UserCancelled); });
 }
 
+// A declined or held payment leaves the sheet up to say so, as a store does; the game hears of it at once.
 void SimulatedStore::OnSheetDecline() {
   const Product* product = FindProduct(std::exchange(m_SheetProduct, {}));
-  CloseSheet();
-  if (!product) return;
+  if (!product) return CloseSheet();
+  m_Sheet->ShowOutcome("Payment declined", "The payment did not go through, and nothing was charged.");
   Queue([shown = *product](StoreListener& l) { l.OnPurchaseFailed(shown, EPurchaseFailureReason::PaymentDeclined); });
 }
 
 void SimulatedStore::OnSheetDefer() {
   const Product* product = FindProduct(std::exchange(m_SheetProduct, {}));
-  CloseSheet();
-  if (!product) return;
+  if (!product) return CloseSheet();
+  m_Sheet->ShowOutcome("Waiting for approval",
+                       "The payment waits for approval. Once it is approved, you get what you bought.");
   m_Deferred.push_back(product->id);
   Write();
   Queue([shown = *product](StoreListener& l) { l.OnPurchaseDeferred(shown); });
+}
+
+void SimulatedStore::OnSheetNoted() {
+  CloseSheet();
 }
 
 bool SimulatedStore::IsSheetOpen() const {
@@ -138,8 +145,11 @@ void SimulatedStore::CloseSheet() {
 }
 
 Transaction SimulatedStore::Record(const std::string& productId, bool restored) {
-  Transaction transaction{
-      .transactionId = "sim-" + std::to_string(m_NextTransaction++), .productId = productId, .restored = restored};
+  // The draw keeps an id unique when this file is lost and the count starts again, as the profile remembers ids.
+  std::random_device draw;
+  Transaction transaction{.transactionId = fmt::format("sim-{}-{:08x}", m_NextTransaction++, draw()),
+                          .productId = productId,
+                          .restored = restored};
   const Product* product = FindProduct(productId);
   if (!restored && product && product->type == EProductType::NonConsumable && !Owns(productId)) {
     m_Owned.push_back(productId);

@@ -44,6 +44,7 @@ class SimulatedStore final : public Store {
   void OnSheetCancel();
   void OnSheetDecline();
   void OnSheetDefer();
+  void OnSheetNoted();
 
   /// What the player owns for good, by product id.
   const std::vector<std::string>& Owned() const { return m_Owned; }

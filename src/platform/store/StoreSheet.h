@@ -16,6 +16,8 @@ class StoreSheet final : public Component {
 
   /// The store is going away: the sheet answers nothing more.
   void Forget() { m_Store = nullptr; }
+  /// Tells the player what became of the payment, until they take note of it.
+  void ShowOutcome(const std::string& titleTerm, const std::string& textTerm);
 
  private:
   void Awake() override;

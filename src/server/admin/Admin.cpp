@@ -8,6 +8,8 @@
 
 #include "protocol/rules/Text.h"
 #include "server/functions/Standing.h"
+#include "server/house/HousePlayers.h"
+#include "server/storage/Gifts.h"
 #include "server/storage/Keys.h"
 #include "server/storage/Tags.h"
 #include "server/storage/Title.h"
@@ -132,7 +134,9 @@ std::string ShowDiagnostics(Context& context, Arguments /*arguments*/) {
 std::string GrantGems(Context& context, Arguments arguments) {
   const std::int64_t waiting = context.ReadOnly().GetNumber(keys::kGemGrant).value_or(0);
   const std::int64_t gems = std::min<std::int64_t>(waiting + NumberIn(arguments[0], 1, kMaxGems), kMaxGems);
+  const std::int64_t total = context.ReadOnly().GetNumber(keys::kGemGrantTotal).value_or(waiting);
   context.ReadOnly().SetNumber(keys::kGemGrant, gems);
+  context.ReadOnly().SetNumber(keys::kGemGrantTotal, total + gems - waiting);
   return fmt::format("{} gems are waiting\n", gems);
 }
 
@@ -162,7 +166,7 @@ bool IsGameCommand(std::string_view command) {
 std::string GiveCommand(Context& context, Arguments arguments) {
   Require(IsGameCommand(arguments[0]), EError::InvalidRequest, "The game does not know that command");
   const std::string waiting = context.ReadOnly().Get(keys::kCommand).value_or("");
-  context.ReadOnly().Set(keys::kCommand, arguments[0]);
+  SetCommand(context.ReadOnly(), arguments[0]);
   return waiting.empty() ? "" : fmt::format("It replaces \"{}\"\n", waiting);
 }
 
@@ -214,6 +218,40 @@ std::string AdvanceClock(Context& context, Arguments arguments) {
   return FormatTime(context.calendar.Now()) + '\n';
 }
 
+std::string ShowHousePlayers(Context& context, Arguments /*arguments*/) {
+  std::string lines;
+  for (const HousePlayers::Listed& house : HousePlayers(context.database).List()) {
+    const std::string points = house.points ? std::to_string(*house.points) : "-";
+    lines += fmt::format("{:>3}  {}  rank {:<2}  {:<3}  {:>6}  {}\n", house.number + 1, house.player, house.rank,
+                         house.isOn ? "on" : "off", points, Escaped(house.name));
+  }
+  return lines;
+}
+
+PlayerId LockPlayer(Context& context, const std::string& idOrName) {
+  if (context.accounts.Lock(idOrName)) return idOrName;
+  PlayerId player = context.accounts.FindByName(idOrName).value_or("");
+  Require(context.accounts.Lock(player), EError::NotFound, "There is no player \"" + idOrName + '"');
+  return player;
+}
+
+std::string SwitchHousePlayers(Context& context, Arguments arguments, bool isOn) {
+  const HousePlayers house(context.database);
+  if (!arguments.empty()) {
+    Require(house.Switch(LockPlayer(context, arguments[0]), isOn), EError::NotFound,
+            "\"" + arguments[0] + "\" is not a house player");
+    return {};
+  }
+  int count = 0;
+  for (const HousePlayers::Listed& listed : house.List()) {
+    if (listed.isOn == isOn) continue;
+    context.accounts.Lock(listed.player);
+    house.Switch(listed.player, isOn);
+    ++count;
+  }
+  return fmt::format("House players switched {}: {}\n", isOn ? "on" : "off", count);
+}
+
 struct Command {
   /// The name and the arguments, of which those in brackets may be left out. PLAYER is an id or a display name.
   std::string_view usage;
@@ -239,14 +277,12 @@ constexpr Command kCommands[] = {
     {"purge DAYS", "Delete the accounts marked for deletion at least this long ago", Purge},
     {"clock", "Show the server's time and season", ShowClock},
     {"advance-clock SECONDS", "Move the server's time forward for good; meant for tests", AdvanceClock},
+    {"house-players", "List the players that the server keeps for the underground league", ShowHousePlayers},
+    {"house-off [PLAYER]", "Take one house player, or all, out of the league",
+     [](Context& context, Arguments arguments) { return SwitchHousePlayers(context, arguments, false); }},
+    {"house-on [PLAYER]", "Put one house player, or all, back into the league",
+     [](Context& context, Arguments arguments) { return SwitchHousePlayers(context, arguments, true); }},
 };
-
-PlayerId LockPlayer(Context& context, const std::string& idOrName) {
-  if (context.accounts.Lock(idOrName)) return idOrName;
-  PlayerId player = context.accounts.FindByName(idOrName).value_or("");
-  Require(context.accounts.Lock(player), EError::NotFound, "There is no player \"" + idOrName + '"');
-  return player;
-}
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "server/api/Operation.h"
+#include "server/house/HousePlayers.h"
 #include "server/storage/Migrations.h"
 
 namespace clank::server {
@@ -43,10 +44,15 @@ void Service::Prepare() {
 }
 
 bool Service::IsHealthy() {
+  m_IsOutOfSpace = false;
   try {
     Prepare();
     m_Database.Transact(EAccess::Read, [this] { Calendar::HoldSeason(m_Database); });
     return true;
+  } catch (const StorageError& failure) {
+    m_IsOutOfSpace = failure.isOutOfSpace;
+    spdlog::error("The database does not answer: {}", failure.what());
+    return false;
   } catch (const std::exception& failure) {
     spdlog::error("The database does not answer: {}", failure.what());
     return false;
@@ -54,6 +60,7 @@ bool Service::IsHealthy() {
 }
 
 Reply Service::Handle(std::string_view batchJson, UtcTime systemTime, std::string_view address) {
+  m_IsOutOfSpace = false;
   Batch batch;
   try {
     Require(batchJson.size() <= kMaxBatchBytes, EError::TooLarge, "The batch is too large");
@@ -70,7 +77,8 @@ Reply Service::Handle(std::string_view batchJson, UtcTime systemTime, std::strin
       Require(answeredBytes <= kMaxAnswerBytes, EError::TooLarge, "The batch asks for too much");
       answers.push_back({Document{Run(call, batch.Ticket, systemTime, address)}});
       answeredBytes += answers.back().Result->json.size();
-    } catch (const StorageError&) {
+    } catch (const StorageError& failure) {
+      m_IsOutOfSpace = failure.isOutOfSpace;
       // The rest would each wait for the database in turn, and might be applied long after the client has given up.
       answers.resize(batch.Calls.size(), {.Failure = CurrentError()});
       break;
@@ -86,10 +94,15 @@ void Service::Transact(EAccess access, UtcTime systemTime, const std::function<v
   for (bool isDone = false; !isDone;) {
     m_Database.Transact(access, [&] {
       Context context(m_Database, systemTime);
-      isDone = !context.calendar.IsSeasonOver();
+      isDone = !context.calendar.IsSeasonOver() && !context.calendar.AwaitsHousePlayers();
       if (isDone) work(context);
     });
-    if (!isDone) m_Database.Transact(EAccess::Write, [&] { Calendar(m_Database, systemTime).StartNewSeason(); });
+    if (isDone) continue;
+    m_Database.Transact(EAccess::Write, [&] {
+      const Calendar calendar(m_Database, systemTime);
+      calendar.StartNewSeason();
+      HousePlayers(m_Database).EnterSeason(calendar.Now());
+    });
   }
 }
 

@@ -16,6 +16,8 @@ class Service {
   /// Opens and migrates the database now. Throws a StorageError.
   void Prepare();
   bool IsHealthy();
+  /// The last call of IsHealthy or Handle failed for want of space on the disk of an SQLite file.
+  bool IsOutOfSpace() const { return m_IsOutOfSpace; }
 
   /// Carries out an encoded Batch in order, each call in a transaction of its own. The address is the client's, or
   /// empty when there is none to tell.
@@ -31,6 +33,7 @@ class Service {
   Database m_Database;
   SenderLimits m_Limits;
   bool m_IsMigrated = false;
+  bool m_IsOutOfSpace = false;
 };
 
 }  // namespace clank::server

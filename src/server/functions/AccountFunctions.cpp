@@ -3,6 +3,7 @@
 #include "protocol/rules/Text.h"
 #include "server/functions/Function.h"
 #include "server/functions/Standing.h"
+#include "server/storage/Gifts.h"
 #include "server/storage/Keys.h"
 #include "server/storage/Tags.h"
 #include "server/storage/Title.h"
@@ -20,17 +21,23 @@ void LogTitleData(FunctionCall& call) {
   call.Log(protocol::Encode(protocol::TitleData{Title(call.database).Data()}));
 }
 
+std::optional<std::int64_t> OptionalMark(FunctionCall& call, const std::string& name) {
+  if (!call.Has(name)) return std::nullopt;
+  return call.LargeNumber(name, 0);
+}
+
 void ClearGemGrant(FunctionCall& call) {
   const int gems = call.Number("customGemAdd", 0);
   Require(gems == 0, EError::Forbidden, "Only the operator grants gems");
-  call.ReadOnly().SetNumber(keys::kGemGrant, 0);
+  ClearGems(call.ReadOnly(), OptionalMark(call, "paidUpTo"));
 }
 
 // The game pays the newsletter reward once, however often it asks for it.
-void SetCommand(FunctionCall& call) {
+void SetCustomCommand(FunctionCall& call) {
   const std::string& command = call.Text("customCall");
   Require(command.empty() || command == "NewsletterReward", EError::Forbidden, "Only the operator gives commands");
-  call.ReadOnly().Set(keys::kCommand, command);
+  if (command.empty()) return ClearCommand(call.ReadOnly(), OptionalMark(call, "customCallNumber"));
+  SetCommand(call.ReadOnly(), command);
 }
 
 void MarkDeletion(FunctionCall& call) {
@@ -99,7 +106,7 @@ void RemoveTag(FunctionCall& call) {
 Functions AccountFunctions() {
   return {
       {"GetGameVersion", LogTitleData},    {"GetUnlockUGModeLevel", LogTitleData},
-      {"SetCustomGemAdd", ClearGemGrant},  {"SetCustomCall", SetCommand},
+      {"SetCustomGemAdd", ClearGemGrant},  {"SetCustomCall", SetCustomCommand},
       {"MarkDeletion", MarkDeletion},      {"UpdateIAPBoughtCount", CountPurchase},
       {"SetGoldGemIAPData", StoreTally},   {"UpdateOnlineDebugText", AppendDiagnostics},
       {"ResetAllPlayerData", ResetCareer}, {"ResetAllUGPlayerData", ResetUnderground},

@@ -46,17 +46,22 @@ bool FunctionCall::Flag(const std::string& name) const {
 }
 
 int FunctionCall::Number(const std::string& name, int min, int max) const {
+  return static_cast<int>(LargeNumber(name, min, max));
+}
+
+std::int64_t FunctionCall::LargeNumber(const std::string& name, std::int64_t min, std::int64_t max) const {
   const auto found = m_Arguments.find(name);
   const bool isText = found != m_Arguments.end() && std::holds_alternative<std::string>(found->second);
   const std::optional<std::int64_t> number =
       isText ? ParseNumber<std::int64_t>(Text(name)) : Argument<std::int64_t>(name, "a number");
-  if (number && *number >= min && *number <= max) return static_cast<int>(*number);
+  if (number && *number >= min && *number <= max) return *number;
   throw Refusal(EError::InvalidRequest,
                 name + " must be a number from " + std::to_string(min) + " to " + std::to_string(max));
 }
 
 const Functions& AllFunctions() {
-  static const Functions all = Joined({TimeFunctions(), AccountFunctions(), RobotFunctions(), LadderFunctions(), LeagueFunctions()});
+  static const Functions all =
+      Joined({TimeFunctions(), AccountFunctions(), RobotFunctions(), LadderFunctions(), LeagueFunctions()});
   return all;
 }
 

@@ -21,6 +21,9 @@ class FunctionCall : public Context {
   bool Flag(const std::string& name) const;
   /// Sent as a number or as its text.
   int Number(const std::string& name, int min, int max = kLargest) const;
+  std::int64_t LargeNumber(const std::string& name, std::int64_t min,
+                           std::int64_t max = std::numeric_limits<std::int64_t>::max()) const;
+  bool Has(const std::string& name) const { return m_Arguments.contains(name); }
 
   void Log(std::string message) { m_Result.Logs.push_back({std::move(message)}); }
   void Return(bool value) { m_Result.FunctionResult = value; }

@@ -43,8 +43,8 @@ bool IsNumberFrom(std::string_view text, int min, int max) {
   return number && *number >= min && *number <= max && (text.size() == 1 || text.front() != '0');
 }
 
-// The game writes "year_month_rank_position," for each season that it has seen end, with -1 for a position it had none
-// in, and only ever appends. Nothing else is stored, so the calendar that shows them reads only what it can.
+// The game writes "year_month_rank_position," for each season that it has seen end, with -1 where it had no place, and
+// only ever appends. Nothing else is stored, so the calendar that shows them reads only what it can.
 bool IsPastResult(std::string_view text) {
   if (text.empty()) return true;
   if (text.size() > kMaxPastResultBytes || !text.ends_with(',')) return false;
@@ -52,7 +52,7 @@ bool IsPastResult(std::string_view text) {
   return std::ranges::all_of(records, [](std::string_view record) {
     const std::vector<std::string_view> fields = protocol::Split(record, '_');
     return fields.size() == 4 && IsNumberFrom(fields[0], 1, kLastYear) && IsNumberFrom(fields[1], 1, kMonthsPerYear) &&
-           IsNumberFrom(fields[2], 0, FunctionCall::kLargest) && IsNumberFrom(fields[3], -1, FunctionCall::kLargest);
+           IsNumberFrom(fields[2], -1, FunctionCall::kLargest) && IsNumberFrom(fields[3], -1, FunctionCall::kLargest);
   });
 }
 

@@ -30,8 +30,9 @@ UtcTime SystemTime() {
 }
 
 Calendar::Calendar(Database& database, UtcTime systemTime) : m_Database(database) {
-  std::tie(m_Now, m_Season, m_SeasonMonth) =
-      database.Rows<UtcTime, int, int>("SELECT clock_offset, season, season_month FROM calendar").at(0);
+  std::tie(m_Now, m_Season, m_SeasonMonth, m_HousePlayersSeason) =
+      database.Rows<UtcTime, int, int, int>("SELECT clock_offset, season, season_month, house_season FROM calendar")
+          .at(0);
   m_Now += systemTime;
 }
 

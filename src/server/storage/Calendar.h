@@ -22,6 +22,8 @@ class Calendar {
   UtcTime SeasonEnd() const;
   /// Never true while the clock has been set back.
   bool IsSeasonOver() const { return m_Season < kFirstSeason || m_Now >= SeasonEnd(); }
+  /// Whether the house players have yet to be entered in the current season.
+  bool AwaitsHousePlayers() const { return m_HousePlayersSeason < m_Season; }
 
   /// Moves on to the season of Now(), counting the months in which nobody came. Does nothing when another process has
   /// just done so.
@@ -35,6 +37,7 @@ class Calendar {
   Database& m_Database;
   UtcTime m_Now = 0;
   int m_Season = 0;
+  int m_HousePlayersSeason = 0;
   /// Months since January of the year 0.
   int m_SeasonMonth = 0;
 };

@@ -6,6 +6,7 @@
 #include <soci/sqlite3/soci-sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 
@@ -54,6 +55,19 @@ std::string WithNamedArguments(std::string_view sql) {
   int count = 0;
   for (const char character : sql) named += character == '?' ? ":a" + std::to_string(++count) : std::string{character};
   return named;
+}
+
+// SQLite says "full" when a write finds no room, but only "disk I/O error" when its shared memory file cannot grow.
+bool IsOutOfSpace(const soci::soci_error& failure, soci::session* session) {
+  const auto* const sqlite = dynamic_cast<const soci::sqlite3_soci_error*>(&failure);
+  if (!sqlite) return false;
+  if ((sqlite->result() & 0xff) == SQLITE_FULL) return true;
+  // The library does not export the backend's type, but names it.
+  const auto* const backend = session && session->get_backend_name() == "sqlite3"
+                                  ? static_cast<soci::sqlite3_session_backend*>(session->get_backend())
+                                  : nullptr;
+  const int error = backend && backend->conn_ ? sqlite_api::sqlite3_system_errno(backend->conn_) : errno;
+  return error == ENOSPC || error == EDQUOT;
 }
 
 const char* BeginStatement(bool isPostgres, EAccess access) {
@@ -145,8 +159,9 @@ void Database::Execute(std::string_view sql, std::vector<Cell> arguments, std::v
       onRow(prepared.row.data());
     }
   } catch (const soci::soci_error& failure) {
+    const bool isOutOfSpace = IsOutOfSpace(failure, m_Connection ? &m_Connection->session : nullptr);
     m_Connection.reset();
-    throw StorageError(failure.get_error_message());  // what() would quote the arguments.
+    throw StorageError(failure.get_error_message(), isOutOfSpace);  // what() would quote the arguments.
   }
 }
 

@@ -15,7 +15,11 @@ namespace clank::server {
 
 /// The database cannot be reached or has turned a statement down.
 struct StorageError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit StorageError(const std::string& message, bool isOutOfSpace = false)
+      : std::runtime_error(message), isOutOfSpace(isOutOfSpace) {}
+
+  /// The disk that an SQLite file is on is full.
+  bool isOutOfSpace;
 };
 
 enum class EAccess { Read, Write };

@@ -15,6 +15,10 @@ inline constexpr std::string_view kGemGrant = "CustomGemAdd";
 inline constexpr std::string_view kCommand = "CustomCall";
 inline constexpr std::string_view kUGLeagueRanking = "UGLeagueRanking";
 inline constexpr std::string_view kUGPastResult = "UGLeaguePastResult";
+/// Every gem granted so far, paid or not: the game tells by it what it has paid.
+inline constexpr std::string_view kGemGrantTotal = "CustomGemAddTotal";
+/// Counts the commands left, so that the game can tell one it has run from a new one.
+inline constexpr std::string_view kCommandNumber = "CustomCallNumber";
 
 /// One key for each of a player's three robots.
 using RobotKeys = std::array<std::string_view, 3>;

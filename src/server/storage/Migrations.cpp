@@ -64,6 +64,14 @@ constexpr std::string_view kMigrations[] = {R"(
     hour BIGINT NOT NULL,
     count INTEGER NOT NULL,
     PRIMARY KEY (address, hour))
+)",
+                                            R"(
+  ALTER TABLE calendar ADD COLUMN house_season INTEGER NOT NULL DEFAULT 0;
+
+  CREATE TABLE house_players (
+    player TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
+    number INTEGER NOT NULL UNIQUE,
+    is_on INTEGER NOT NULL)
 )"};
 
 }  // namespace

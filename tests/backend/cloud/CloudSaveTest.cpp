@@ -1,12 +1,17 @@
+#include <gmock/gmock.h>
+
 #include "backend/Online.h"
 #include "backend/account/Account.h"
 #include "backend/cloud/CloudKeys.h"
 #include "backend/cloud/UnsentMarks.h"
 #include "backend/gateway/Session.h"
 #include "core/inventory/InventoryBase.h"
+#include "core/save/CSaveLoad.h"
+#include "engine/storage/DataDirectory.h"
 #include "engine/storage/Preferences.h"
 #include "modes/underground/UndergroundLeague.h"
 #include "protocol/api/SignIn.h"
+#include "support/ExpectedErrors.h"
 
 namespace clank::test {
 namespace {
@@ -95,6 +100,93 @@ TEST_F(CloudSave, NothingOverwritesANewerSaveWhileTheCheckOrTheLoadFails) {
   EXPECT_EQ(Cloud().at("FinishTutorial"), "True");
   Deliver(CFabEvent_EvaluateTimePassed{100});
   EXPECT_NEAR(CGameManager::m_TotalTimePassed, 9100, 1);
+}
+
+/// A part record of this kind with the other 21 fields as a sound writer leaves them.
+std::string PartRecord(int kind, int rarity = 0) {
+  return fmt::format("{}_1_1_1_1_1_0_0_0_0_0_0_0_1_0_1_0_0_{}_0_0_0_", kind, rarity);
+}
+
+TEST_F(CloudSave, ACloudSaveThatCannotBeReadWholeChangesNothingAndIsLogged) {
+  const struct {
+    std::string key, text, problem;
+  } cases[] = {
+      {"GemAmount", "12abc", "GemAmount: \"12abc\" is no whole number"},
+      {"CoinAmount", "99999999999", "CoinAmount: 99999999999 is out of range"},
+      {"GemAmount", "-100", "GemAmount: -100 is below 0"},
+      {"CoinAmount", "-1", "CoinAmount: -1 is below 0"},
+      {"m_SkillPoint", "3,-2,", "m_SkillPoint: -2 is below 0"},
+      {"TotalTimePassed", "9000.5", "TotalTimePassed: \"9000.5\" is no whole number"},
+      {"CrateTimePassed", "soon", "CrateTimePassed: \"soon\" is no number"},
+      {"FinishTutorial", "Yes", "FinishTutorial: \"Yes\" is neither True nor False"},
+      {"UGCrateIndexList", "1,2", "UGCrateIndexList: it is cut short"},
+      // What a newer version of the game may write.
+      {"m_UnlockedPartListHead", "1,250,", "m_UnlockedPartListHead: 250 is unknown to this version of the game"},
+      {"CrateIndexList", "1,28,", "CrateIndexList: 28 is unknown to this version of the game"},
+      {"HeadPartList", PartRecord(1, 6) + ",", "HeadPartList: part 1: field 19: 6 is unknown to this version"},
+      {"ArmPartList", PartRecord(3) + "7_,", "ArmPartList: part 1: it has 23 fields, not 22"},
+      // What a hostile server may send, and the garage could not show.
+      {"CorePartList", ",", "CorePartList: part 1: it is cut short"},
+      {"CorePartList", PartRecord(2) + "," + PartRecord(0) + ",", "part 2: a part of kind None has no place here"},
+      {"WeaponPartList", PartRecord(5) + "," + PartRecord(6) + ",", "part 2: a part of kind LWeapon has no place"},
+      {"ChipPartList", "10_1_,", "ChipPartList: part 1: it has 2 fields, not 22"},
+      {"m_MachineData1", "Tin Samurai,,,", "m_MachineData1: it has 3 elements, not 12"},
+      {"m_MachineData2", "Hornet," + PartRecord(5) + ",,,,,,,,,,,", "m_MachineData2: slot 1: a part of kind Weapon"},
+      {"m_MachineColorData1", "1.00_0.5_", "m_MachineColorData1: it has 2 values, not 24"},
+  };
+  LaunchOnline();
+  const auto fileBytes = [] {
+    std::vector<std::optional<std::string>> files;
+    for (const std::string_view name : {CSaveLoad::m_FileName, CSaveLoad::m_BackupFileName}) {
+      files.push_back(DataDirectory::Read(name));
+    }
+    return files;
+  };
+  const auto before = fileBytes();
+  ASSERT_TRUE(before[0] && before[1]);
+
+  for (const auto& [key, text, problem] : cases) {
+    SCOPED_TRACE(key + " " + text);
+    protocol::TextMap newer{{"TotalTimePassed", "90000"}, {"GemAmount", "7"}, {"CoinAmount", "8"}};
+    newer[key] = text;
+    WebApi::Send(protocol::UpdateUserData{.KeysToRemove = AllCloudKeyNames()});
+    PutInCloud(newer);
+    const ExpectedErrors log;
+    GameInstance::m_IsSyncingToCloud = false;
+    Load();
+    EXPECT_THAT(log.warnings, testing::Contains(testing::AllOf(testing::HasSubstr("The cloud save was not loaded"),
+                                                               testing::HasSubstr(problem))));
+    EXPECT_EQ(CPlayerData::m_GemAmount, 480);
+    EXPECT_EQ(CPlayerData::m_CoinAmount, 250'000);
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_FALSE(PlayFabSaveData::IsInStep());
+    Save();  // An ordinary save does not send the device's profile over the newer one.
+    EXPECT_EQ(Cloud(), newer);
+  }
+
+  // Values in their range are taken, and the balances capped as always.
+  WebApi::Send(protocol::UpdateUserData{.KeysToRemove = {"m_MachineColorData1"}});
+  PutInCloud({{"CoinAmount", "1500000000"}, {"CrateIndexList", "1,27,"}});
+  GameInstance::m_IsSyncingToCloud = false;
+  Load();
+  EXPECT_EQ(CPlayerData::m_GemAmount, 7);
+  EXPECT_EQ(CPlayerData::m_CoinAmount, CPlayerData::kMaxCoins);
+  EXPECT_EQ(CPlayerData::m_CrateIndexList, (std::vector<int>{1, 27}));
+  EXPECT_TRUE(PlayFabSaveData::IsInStep());
+  EXPECT_NE(fileBytes(), before);
+
+  // And so is all that this game writes.
+  PlayFabSaveData::m_CanSyncInventoryToCloud = true;
+  for (auto* marks : {&GameInstance::m_IsRobotDirtyList, &GameInstance::m_IsRobotColorDirtyList}) marks->fill(true);
+  GameInstance::m_IsUGInventoryDirtyList.fill(true);
+  GameInstance::m_IsDataDirtyList.fill(true);
+  Save();
+  ASSERT_TRUE(Cloud().contains("UGWeaponPartList") && Cloud().contains("m_UGMachineColorData3"));
+  const ExpectedErrors log;
+  GameInstance::m_IsSyncingToCloud = false;
+  Load();
+  EXPECT_THAT(log.warnings, testing::Not(testing::Contains(testing::HasSubstr("not loaded"))));
+  EXPECT_EQ(CPlayerData::RobotName(), "Tin Samurai");
 }
 
 TEST_F(CloudSave, ALoadThatUnlocksTheUndergroundFetchesItsLeague) {

@@ -9,6 +9,7 @@
 #include "backend/gateway/ServerTime.h"
 #include "backend/gateway/Session.h"
 #include "backend/gateway/TitleSwitches.h"
+#include "core/app/CGameManager.h"
 #include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
 #include "core/inventory/InventoryBase.h"
@@ -61,6 +62,52 @@ TEST_F(Gateway, GiftsArriveOnceThoughTwoReadsOverlap) {
     EXPECT_EQ(CPlayerData::m_GemAmount, kVeteranGems + 50);
     EXPECT_EQ(CPlayerData::m_CoinAmount, 250'250);
   }
+}
+
+protocol::TextMap WaitingGifts() {
+  return Ask(protocol::GetUserReadOnlyData{Session::m_PlayerPlayFabID, {"CustomGemAdd", "CustomCall"}}).Data;
+}
+
+TEST_F(Gateway, AGiftIsClearedOnlyOnceASaveHoldsItAndWhatCameSinceStays) {
+  LaunchOnline();
+  // The quit prompt saves the main file, which then holds back the next main save for a while.
+  CGameManager::OpenCloseGameScreen();
+  CGameManager::ExitCloseGameScreen();
+  Admin({"grant-gems", kPlayer, "50"});
+  Admin({"command", kPlayer, "AddCoin_250"});
+  OwnRecord::GetUserReadOnlyData(Session::m_PlayerPlayFabID);
+  RunFrames(3);
+  EXPECT_EQ(CPlayerData::m_GemAmount, kVeteranGems + 50);
+  EXPECT_EQ(CPlayerData::m_CoinAmount, 250'250);
+  EXPECT_EQ(WaitingGifts(), (protocol::TextMap{{"CustomGemAdd", "50"}, {"CustomCall", "AddCoin_250"}}));
+
+  // Given while the first wait for the save.
+  Admin({"grant-gems", kPlayer, "30"});
+  Admin({"command", kPlayer, "AddCoin_7"});
+  RunSeconds(6);
+  EXPECT_EQ(WaitingGifts(), (protocol::TextMap{{"CustomGemAdd", "30"}, {"CustomCall", "AddCoin_7"}}));
+  EXPECT_EQ(CPlayerData::m_GemAmount, kVeteranGems + 50);
+
+  OwnRecord::GetUserReadOnlyData(Session::m_PlayerPlayFabID);
+  RunSeconds(6);
+  EXPECT_EQ(CPlayerData::m_GemAmount, kVeteranGems + 80);
+  EXPECT_EQ(CPlayerData::m_CoinAmount, 250'257);
+  EXPECT_EQ(WaitingGifts(), (protocol::TextMap{{"CustomGemAdd", "0"}, {"CustomCall", ""}}));
+}
+
+TEST_F(Gateway, AGiftThatTheProfileHoldsIsClearedWithoutBeingPaidAgain) {
+  LaunchOnline();
+  Admin({"grant-gems", kPlayer, "50"});
+  Admin({"command", kPlayer, "AddCoin_250"});
+  // As when the game went away after the save that held them, before the server heard.
+  CPlayerData::m_GiftAccount = Session::m_PlayerPlayFabID;
+  CPlayerData::m_GiftGemsPaid = 50;
+  CPlayerData::m_GiftCommandRun = 1;
+  OwnRecord::GetUserReadOnlyData(Session::m_PlayerPlayFabID);
+  RunSeconds(1);
+  EXPECT_EQ(CPlayerData::m_GemAmount, kVeteranGems);
+  EXPECT_EQ(CPlayerData::m_CoinAmount, 250'000);
+  EXPECT_EQ(WaitingGifts(), (protocol::TextMap{{"CustomGemAdd", "0"}, {"CustomCall", ""}}));
 }
 
 TEST_F(Gateway, AGiftWaitsForTheCloudLoadThatWouldOverwriteIt) {

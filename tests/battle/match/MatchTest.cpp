@@ -7,6 +7,7 @@
 #include "core/events/FightEvents.h"
 #include "core/events/ProfileEvents.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Application.h"
 #include "levels/scenery/Arena.h"
 #include "modes/championship/ChampionshipBracket.h"
 #include "support/Menu.h"
@@ -316,6 +317,18 @@ TEST(Series, EndingItWithoutAWinLeadsStraightToTheMenu) {
   EXPECT_FALSE(CGameMode::m_MatchStarted);
   EXPECT_EQ(GameInstance::m_ChampionshipMatchCount, 0);
   EXPECT_TRUE(RunUntil([] { return Scene::LevelName() == "Start"; }));
+}
+
+TEST(Match, AFightIsDrawnEveryFrameAndTheMenuOnlyWhileTouched) {
+  LaunchVeteran();
+  EXPECT_FALSE(Application::WantsEveryFrameDrawn());
+  for (const int type : {kQuickFight, kUGLeague}) {
+    EnterFight(type);
+    EXPECT_TRUE(Application::WantsEveryFrameDrawn()) << type;
+    Match().BackToMainMenu();
+    ASSERT_TRUE(RunUntil([] { return Scene::LevelName() == "Start"; }));
+    EXPECT_FALSE(Application::WantsEveryFrameDrawn()) << type;
+  }
 }
 
 // Ways out

@@ -20,7 +20,7 @@ using P = CPlayerData;
 constexpr int kCoinSkill = 6;
 constexpr int kGemSkill = 7;
 
-TEST(PlayerData, GainsEarnTheSkillBonusAndStopAtTheCap) {
+TEST(PlayerData, GainsEarnTheSkillBonusAndBalancesStayWithinZeroAndTheCap) {
   Launch();
   const auto& extras = Heard<CEventPlayer_ExtraCoinGemAdded>();
   const struct {
@@ -29,10 +29,10 @@ TEST(PlayerData, GainsEarnTheSkillBonusAndStopAtTheCap) {
                {0, 1, 5, 0, 5},
                {0, 50, 1, 2, 3},  // 1.5 and 4.5 go to the even neighbour.
                {0, 50, 3, 4, 7},
-               {100, 10, -150, 0, -50},
+               {100, 10, -150, 0, 0},
                {999'999'990, 0, 100, 0, P::kMaxCoins},
                {P::kMaxCoins, 50, INT_MAX, INT_MAX, P::kMaxCoins},
-               {-5, 0, INT_MIN, 0, INT_MIN}};
+               {5, 0, INT_MIN, 0, 0}};
   for (const auto& each : cases) {
     const std::size_t extrasBefore = extras.size();
     P::m_CoinAmount = each.balance;

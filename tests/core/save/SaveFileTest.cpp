@@ -2,7 +2,9 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <functional>
 #include <random>
+#include <ranges>
 #include <set>
 
 #include "backend/cloud/PlayFabSaveData.h"
@@ -12,6 +14,7 @@
 #include "engine/storage/DataDirectory.h"
 #include "fixtures/Profiles.h"
 #include "support/ExpectedErrors.h"
+#include "support/Launch.h"
 
 namespace clank::test {
 namespace {
@@ -76,6 +79,11 @@ void Describe(const std::string& place, T& value, std::vector<std::string>& line
 
 void FillProfile(int counter) {
   ForEachSavedField([&](std::string_view, auto& field) { Fill(field, counter); });
+  for (const EGameMode mode : {EGameMode::BASE, EGameMode::UG}) {  // The garage finds each part by its kind.
+    for (const InventoryShelf& shelf : kInventoryShelves) {
+      for (const PartPtr& part : InventoryBase::GetInventoryList(mode).*shelf.parts) part->m_PartType = shelf.kind;
+    }
+  }
 }
 
 std::vector<std::string> DescribeProfile() {
@@ -110,8 +118,8 @@ TEST(SaveFile, ListsEachOfItsFieldsOnce) {
     names.insert(name);
     values.insert(&field);
   });
-  EXPECT_EQ(names.size(), 162u);
-  EXPECT_EQ(values.size(), 162u);
+  EXPECT_EQ(names.size(), 166u);
+  EXPECT_EQ(values.size(), 166u);
 }
 
 TEST(SaveFile, EveryFieldSurvivesSaveAndLoad) {
@@ -145,6 +153,24 @@ TEST(SaveFile, ValuesThatJsonCannotHoldDoNotSpoilTheFile) {
   EXPECT_EQ(CPlayerData::m_Machine1.m_Head, CPlayerData::Head);
 }
 
+TEST(SaveFile, AProfileOfTheFirstVersionIsReadWithNothingHeld) {
+  LoadVeteran();
+  CPlayerData::m_HeldTransactions = {"sim-1"};
+  CPlayerData::m_GiftAccount = "someone";
+  CGameData::instance->SaveGameData(false);
+  std::string first = Replaced(*DataDirectory::Read(kMain), "\"version\":2", "\"version\":1");
+  for (const std::string_view field : {R"("m_HeldTransactions":["sim-1"],)", R"("m_GiftAccount":"someone",)",
+                                       R"("m_GiftGemsPaid":0,)", R"("m_GiftCommandRun":0,)"}) {
+    ASSERT_NE(first.find(field), std::string::npos) << field;
+    first = Replaced(first, field, "");
+  }
+  DataDirectory::Write(kMain, first);
+  Reload();
+  EXPECT_TRUE(CPlayerData::m_HeldTransactions.empty());
+  EXPECT_EQ(CPlayerData::m_GiftAccount, "");
+  EXPECT_EQ(CPlayerData::m_GemAmount, 480);
+}
+
 TEST(SaveFile, AnUnsoundFileIsRefusedWholeAndKeptAside) {
   InstallProfile("veteran");
   const std::string good = *DataDirectory::Read(kMain);
@@ -153,7 +179,7 @@ TEST(SaveFile, AnUnsoundFileIsRefusedWholeAndKeptAside) {
       {good.substr(0, good.size() - 1), "cut short"},
       {std::string(100'000, '['), "cut short"},
       {EncodeSave(*CInventorySaveData::instance), "another kind"},
-      {Replaced(good, "\"version\":1", "\"version\":2"), "another version"},
+      {Replaced(good, "\"version\":2", "\"version\":3"), "another version"},
       {Replaced(good, "\"m_Gem\"", "\"m_Gum\""), "m_Gem: it is missing"},
       {Replaced(good, "\"m_Gem\":480", "\"m_Gem\":\"480\""), "m_Gem: it is no number"},
       {Replaced(good, "\"m_Gem\":480", "\"m_Gem\":4800000000"), "m_Gem: it is out of range"},
@@ -172,6 +198,49 @@ TEST(SaveFile, AnUnsoundFileIsRefusedWholeAndKeptAside) {
     EXPECT_FALSE(DataDirectory::Exists(kMain));
     EXPECT_EQ(DataDirectory::Read(aside), bytes);
     DataDirectory::Remove(aside);
+  }
+}
+
+TEST(SaveFile, AValueOutOfItsRangeSetsTheFileAsideAndTheBackupIsPlayed) {
+  const auto noKind = [](std::string bytes) {
+    constexpr std::string_view kCore = "\"m_PartType\":2";
+    return bytes.replace(bytes.find(kCore, bytes.find("\"m_CorePartList\":[{")), kCore.size(), "\"m_PartType\":0");
+  };
+  const std::pair<std::function<std::string(std::string)>, std::string> cases[] = {
+      {[](std::string bytes) { return Replaced(bytes, "\"m_Gem\":480", "\"m_Gem\":-100"); },
+       "m_Gem: it is out of range"},
+      {[](std::string bytes) { return Replaced(bytes, "\"m_Coin\":250000", "\"m_Coin\":-1"); },
+       "m_Coin: it is out of range"},
+      {noKind, "m_InventoryPartDataList: a part of kind None is among those of kind Core"}};
+  InstallProfile("veteran");
+  Launch();
+  const std::vector<CEventPlayer_UpdateText>& texts = Heard<CEventPlayer_UpdateText>();
+  for (const auto& [damage, problem] : cases) {
+    SCOPED_TRACE(problem);
+    InstallProfile("veteran");
+    DataDirectory::Write(kMain, damage(*DataDirectory::Read(kMain)));
+    CPlayerData::CreateDefaultData();
+    const ExpectedErrors log;
+    // As at launch.
+    EXPECT_FALSE(CSaveLoad::Load());
+    ASSERT_TRUE(CSaveLoad::LoadBackup());
+    CGameData::PropagateLoadData();
+    RunFrames(1);
+
+    EXPECT_THAT(log.warnings, Contains(HasSubstr(problem)));
+    EXPECT_TRUE(DataDirectory::Exists(std::string(kMain) + ".unreadable"));
+    EXPECT_EQ(CPlayerData::m_GemAmount, 480);
+    EXPECT_EQ(CPlayerData::m_CoinAmount, 250'000);
+    const auto shown =
+        std::ranges::find(texts | std::views::reverse, ETextType::Gem, &CEventPlayer_UpdateText::m_TextType);
+    ASSERT_NE(shown, texts.rend());
+    EXPECT_EQ(shown->m_Text, "480");
+    for (const InventoryShelf& shelf : kInventoryShelves) {
+      for (const PartPtr& part : InventoryBase::GetInventoryList(EGameMode::BASE).*shelf.parts) {
+        EXPECT_EQ(part->m_PartType, shelf.kind);
+      }
+    }
+    DataDirectory::Remove(std::string(kMain) + ".unreadable");
   }
 }
 

@@ -9,12 +9,15 @@
 #include "economy/store/Purchaser.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/ui/Label.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/SimulatedStore.h"
 #include "support/Launch.h"
 
 namespace clank::test {
 namespace {
+
+using testing::HasSubstr;
 
 SimulatedStore& Sim() {
   return dynamic_cast<SimulatedStore&>(Store::Current());
@@ -36,6 +39,7 @@ void BuyAnswering(EStoreProduct product, void (SimulatedStore::*answer)()) {
   ASSERT_TRUE(Sim().IsSheetOpen());
   (Sim().*answer)();
   RunFrames(3);
+  if (Sim().IsSheetOpen()) Sim().OnSheetNoted();
 }
 
 int Tally(EIAPDataType type) {
@@ -86,6 +90,26 @@ TEST(Purchaser, ACancelledDeclinedOrHeldPurchaseGrantsNothing) {
   EXPECT_TRUE(successes.empty());
   EXPECT_TRUE(Sim().OpenTransactions().empty());
   EXPECT_TRUE(Sim().Owned().empty());
+}
+
+TEST(Purchaser, ADeclinedOrHeldPaymentIsToldOnTheSheetUntilThePlayerTakesNote) {
+  StartStore();
+  const std::pair<void (SimulatedStore::*)(), const char*> answers[] = {
+      {&SimulatedStore::OnSheetDecline, "Payment declined"},
+      {&SimulatedStore::OnSheetDefer, "Waiting for approval"},
+  };
+  for (const auto& [answer, title] : answers) {
+    Purchaser::Instance()->BuyProductID(Purchaser::EntryOf(EStoreProduct::GemSet0).id);
+    RunFrames(1);
+    (Sim().*answer)();
+    RunFrames(3);
+    ASSERT_TRUE(Sim().IsSheetOpen()) << title;
+    EXPECT_EQ(Scene::Persistent().Find<Label>("outcomeTitle")->Text(), title);
+    EXPECT_FALSE(Scene::Persistent().Find("choice")->IsActiveInHierarchy());
+    Sim().OnSheetNoted();
+    RunFrames(1);
+    EXPECT_FALSE(Sim().IsSheetOpen()) << title;
+  }
 }
 
 TEST(Purchaser, APurchaseStaysOpenUntilTheProfileHoldingItIsSaved) {
@@ -153,6 +177,51 @@ TEST(Purchaser, AnOpenPurchaseIsGrantedAtTheNextLaunch) {
   RunFrames(5);
   EXPECT_EQ(CPlayerData::m_GemAmount - gems, 1300);
   EXPECT_TRUE(RunUntil([] { return Sim().OpenTransactions().empty(); }, 10));
+}
+
+TEST(Purchaser, APurchaseIsConfirmedOnlyOnceASaveHoldsItsTransaction) {
+  StartStore();
+  const int gems = CPlayerData::m_GemAmount;
+  Purchaser::Instance()->BuyProductID(Purchaser::EntryOf(EStoreProduct::GemSet3).id);
+  RunFrames(1);
+  Sim().OnSheetBuy();
+  ASSERT_EQ(Sim().OpenTransactions().size(), 1U);
+  const std::string id = Sim().OpenTransactions()[0].transactionId;
+  // Granted, and open until the profile holds it.
+  RunFrames(1);
+  EXPECT_EQ(Sim().OpenTransactions().size(), 1U);
+  ASSERT_TRUE(RunUntil([] { return Sim().OpenTransactions().empty(); }, 10));
+  EXPECT_EQ(CPlayerData::m_GemAmount - gems, 1300);
+  const std::string saved = DataDirectory::Read(CSaveLoad::m_FileName).value_or("");
+  EXPECT_THAT(saved, HasSubstr(fmt::format(R"("m_HeldTransactions":["{}"])", id)));
+  EXPECT_THAT(saved, HasSubstr(fmt::format(R"("m_Gem":{})", CPlayerData::m_GemAmount)));
+}
+
+TEST(Purchaser, APurchaseThatTheProfileHoldsIsConfirmedWithoutAGrant) {
+  // The game went away after the save that held it, before the store heard.
+  DataDirectory::Write("store.json", R"({"owned": [], "next": 8, "open": [
+      {"transaction": "sim-7", "product": "com.clankfray.consumable.gem3", "restored": false}]})");
+  StartHost();
+  Launch();
+  Purchaser::Instance();
+  ASSERT_TRUE(RunUntil(Purchaser::IsInitialized, 2));
+  CPlayerData::m_HeldTransactions = {"sim-7"};
+  const int gems = CPlayerData::m_GemAmount;
+  Store::Current().StartDelivery();
+  EXPECT_TRUE(RunUntil([] { return Sim().OpenTransactions().empty(); }, 10));
+  RunFrames(5);
+  EXPECT_EQ(CPlayerData::m_GemAmount, gems);
+  EXPECT_EQ(CPlayerData::m_TotalIAPPurchaseCount, 0);
+}
+
+TEST(Purchaser, TheProfileKeepsOnlyTheLastTransactions) {
+  StartStore();
+  for (int purchase = 0; purchase < static_cast<int>(CPlayerData::kHeldTransactionCount) + 3; ++purchase) {
+    CPlayerData::QueueGrantHeld(EHeldGrant::Transaction, fmt::format("t{}", purchase), 0);
+  }
+  RunFrames(2);
+  ASSERT_EQ(CPlayerData::m_HeldTransactions.size(), CPlayerData::kHeldTransactionCount);
+  EXPECT_EQ(CPlayerData::m_HeldTransactions.front(), "t3");
 }
 
 TEST(Purchaser, OpenPurchasesWaitUntilTheGameCanTakeThem) {

@@ -60,6 +60,7 @@ TEST_F(RobotSharing, ARankingChallengePrefersTheBestRobotOfAReincarnation) {
 
 TEST_F(RobotSharing, UndergroundGapsAreFilledAndEachKindOfFightGetsItsAnswer) {
   const std::string holder = Join("Holder");
+  Admin({"house-off"});  // The quick fight's empty pool stays empty.
   CPlayerData::m_UGMachine1 = CPlayerData::m_Machine1;
   CPlayerData::m_CurrentSelectedUGMachineIndex = 7;
   RobotUpload::UpdatePlayerUGRobotData();

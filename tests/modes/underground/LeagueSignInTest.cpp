@@ -14,7 +14,9 @@ namespace {
 using L = UndergroundLeague;
 
 int ServerPoints() {
-  return Ask(protocol::GetLeaderboardAroundPlayer{"UpdateChampLeaderboard3", 1, std::nullopt}).Leaderboard.at(0).StatValue;
+  return Ask(protocol::GetLeaderboardAroundPlayer{"UpdateChampLeaderboard3", 1, std::nullopt})
+      .Leaderboard.at(0)
+      .StatValue;
 }
 
 std::string ServerRank() {

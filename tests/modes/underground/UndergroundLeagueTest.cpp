@@ -25,6 +25,8 @@ class UGLeague : public Ladder {
  protected:
   void SetUp() override {
     Ladder::SetUp();
+    Join("Opening");  // The season begins with the first request, and the house players join it.
+    EXPECT_NE(Admin({"house-off"}), "House players switched off: 0\n");  // These tests need to know who plays.
     CPlayerData::m_HasFinishedTutorial = CPlayerData::m_HasUnlockedUGMode = true;
     CPlayerData::m_CurrentGameMode = EGameMode::UG;
   }
@@ -91,11 +93,10 @@ TEST_F(UGLeague, FightsMoveTheLocalPointsAndTheServersAlike) {
     int points, rank;
   };
   const Step steps[] = {
-      {10, 0, 113334, 11},  // Ten straight wins from a new league, one star into rank 11.
-      {2, 0, 123334, 12},
-      {0, 1, 120000, 12},  // Zero stars: still rank 12.
-      {0, 1, 113334, 11},  // Down, and one star into rank 11.
-      {0, 1, 110000, 11},  // The checkpoint holds.
+      {10, 0, 113334, 11},                      // Ten straight wins from a new league, one star into rank 11.
+      {2, 0, 123334, 12},  {0, 1, 120000, 12},  // Zero stars: still rank 12.
+      {0, 1, 113334, 11},                       // Down, and one star into rank 11.
+      {0, 1, 110000, 11},                       // The checkpoint holds.
   };
   for (const Step& step : steps) {
     for (int i = 0; i < step.wins; ++i) CGameMode::AddUGPoint();
@@ -153,7 +154,8 @@ TEST_F(UGLeague, ASeasonThatEndedIsSettledFromItsOwnBoardFirst) {
   Fetch();
   const int season = L::m_CurrentUGLeagueLeaderboardVersion;
   const std::vector<std::string> pool = PoolNames();
-  Admin({"advance-clock", std::to_string(L::m_NextUGLeagueResetTime - static_cast<protocol::UtcTime>(WallClock::UtcNow()) + 1)});
+  Admin({"advance-clock",
+         std::to_string(L::m_NextUGLeagueResetTime - static_cast<protocol::UtcTime>(WallClock::UtcNow()) + 1)});
   const auto& newRounds = Heard<CEventUI_OpenUGLeagueNewRoundScreen>();
   Fetch();
 
@@ -316,7 +318,9 @@ TEST_F(UGLeague, DownloadsAreMatchedToThePoolByIdAndEachIsAnswered) {
 
   // Both downloads of one kind are answered, the later one kept.
   Settle();
-  const auto quickFights = [&heard] { return std::ranges::count(heard, QUICKFIGHT, &CFabEvent_GetUGLeagueUserRobotDataSuccess::m_FighterDataType); };
+  const auto quickFights = [&heard] {
+    return std::ranges::count(heard, QUICKFIGHT, &CFabEvent_GetUGLeagueUserRobotDataSuccess::m_FighterDataType);
+  };
   const auto answered = quickFights();
   RobotDownload::GetUGLeagueUserReadOnlyRobotData(first, 0, QUICKFIGHT);
   RobotDownload::GetUGLeagueUserReadOnlyRobotData(second, 0, QUICKFIGHT);
@@ -353,7 +357,8 @@ TEST_F(UGLeague, TheLegendBoardShowsTheRowsAroundThePlayer) {
 TEST_F(UGLeague, TheServersCommandReopensTheLastSeason) {
   Enter("Mine", 1);
   Fetch();
-  Admin({"advance-clock", std::to_string(L::m_NextUGLeagueResetTime - static_cast<protocol::UtcTime>(WallClock::UtcNow()) + 1)});
+  Admin({"advance-clock",
+         std::to_string(L::m_NextUGLeagueResetTime - static_cast<protocol::UtcTime>(WallClock::UtcNow()) + 1)});
   CPlayerData::m_LastUGLeagueLeaderboardVersion = L::m_CurrentUGLeagueLeaderboardVersion + 1;  // Settled.
   Fetch();
   const auto& newRounds = Heard<CEventUI_OpenUGLeagueNewRoundScreen>();

@@ -2,12 +2,16 @@ import QtQuick
 import Clank
 
 Prompt {
+    // Something could not be saved for want of space, which the built-in server suffers too.
+    property bool diskFull: false
+
     objectName: "screenGroup"
     screenLayer: Theme.noticeLayer
-    titleTerm: "No connection"
+    titleTerm: diskFull ? "Disk full" : "No connection"
     accent: Theme.danger
-    icon: "globe"
-    messageTerm: "The server cannot be reached. Check your connection and try again."
+    icon: diskFull ? "warning" : "globe"
+    messageTerm: diskFull ? "The disk is full, so the game cannot save. Free some space on it and try again."
+                          : "The server cannot be reached. Check your connection and try again."
     room: 96
 
     // Shows while the button is away.

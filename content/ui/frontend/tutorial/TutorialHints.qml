@@ -172,9 +172,14 @@ Page {
             Item {
                 objectName: "tuningPage2"
                 anchors.fill: parent
-                GarageCard {
+                // Between the upper slots, below the robot's totals and clear of the side panel that it speaks of.
+                HintCard {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 250
+                    width: 560
+                    height: 250
                     titleTerm: "Fit and fuse"
-                    bodyTerm: "Drag a part onto the robot to fit it, or onto a fitted one of its kind to fuse it in and make it stronger."
+                    bodyTerm: "Drag a part into a slot to fit it. Drag a spare onto the panel at the right to fuse it in."
                 }
             }
             Item {

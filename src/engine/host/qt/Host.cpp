@@ -16,6 +16,7 @@
 #include "engine/host/qt/GameWindow.h"
 #include "engine/host/qt/Stage.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Content.h"
@@ -30,6 +31,9 @@ constexpr auto kFrame = std::chrono::nanoseconds(1s) / Time::kFramesPerSecond;
 // After a longer stall the game goes on from where it was, rather than racing to catch up.
 constexpr auto kLongestCatchUp = 250ms;
 constexpr auto kLongestWaitForWindow = 5s;
+// Once the player has left the game alone this long, only every third frame is drawn, unless something asks for all.
+constexpr std::int64_t kFramesUntilCalm = 5 * Time::kFramesPerSecond;
+constexpr std::int64_t kCalmFramesPerDrawing = 3;
 constexpr QSize kSmallestWindow{640, 360};
 constexpr std::string_view kIcon = "desktop/clankfray.svg";
 
@@ -97,8 +101,10 @@ void PumpEventsUntil(Condition isMet) {
   for (PumpEvents(); !isMet() && !deadline.hasExpired(); PumpEvents()) std::this_thread::sleep_for(1ms);
 }
 
-void OpenOnDesktop(const std::string& url) {
-  if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))) Log::Warning("The desktop could not open a link");
+bool OpenOnDesktop(const std::string& url) {
+  if (QDesktopServices::openUrl(QUrl(QString::fromStdString(url)))) return true;
+  Log::Warning("The desktop could not open a link");
+  return false;
 }
 
 }  // namespace
@@ -108,7 +114,16 @@ struct Host::Parts {
   StageObjects objects;
   SteadyClock::time_point nextFrame;
   SteadyClock::time_point lastDrawn;
+  std::int64_t framesSinceDrawn = 0;
 };
+
+namespace {
+
+bool IsCalm() {
+  return !Application::WantsEveryFrameDrawn() && Time::FrameCount() - Input::LastEventFrame() > kFramesUntilCalm;
+}
+
+}  // namespace
 
 Host::Host(const HostOptions& options) : m_Parts(new Parts{StartQt(options)}) {
   stage = &m_Parts->objects;
@@ -163,7 +178,9 @@ void Host::StepInRealTime() {
   const auto now = SteadyClock::now();
   const bool hasCaughtUp = now < nextFrame;
   if (Application::HasQuit() || (!hasCaughtUp && now - m_Parts->lastDrawn < kLongestCatchUp)) return;
+  if (++m_Parts->framesSinceDrawn < kCalmFramesPerDrawing && IsCalm()) return;
   Draw();
+  m_Parts->framesSinceDrawn = 0;
   m_Parts->lastDrawn = SteadyClock::now();
 }
 
