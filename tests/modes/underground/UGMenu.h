@@ -14,6 +14,9 @@ class UGMenu : public Ladder {
   void SetUp() override {
     StartHost();
     Ladder::SetUp();
+    Join("Opening");  // The season begins with the first request, and the house players join it.
+    // The rivals are the tests' own, so that they know whom the league draws.
+    EXPECT_NE(Admin({"house-off"}), "House players switched off: 0\n");
   }
 
   /// A player on the league's board, `wins` fights past the start of a season, with three robots that can fight.
