@@ -25,9 +25,6 @@ constexpr std::string_view kTopics[] = {"underground", "titles", "social", "raid
 constexpr Awaited kAwaited[] = {
     // The league's new season, its legend board and its opponents, and the quick fight's defences.
     {"CEventUI_OpenDefendedCountScreen", "underground"},
-    {"CEventUI_OpenUGLeagueNewRoundScreen", "underground"},
-    {"CFabEvent_GetUGLeagueLegendLeaderboardSuccess", "underground"},
-    {"CFabEvent_GetUGLeagueUserRobotDataSuccess", "underground"},
     // Friends, the online fight's room and opponent, and tag teams.
     {"CFabEvent_AddFriendSuccess", "social"},
     {"CFabEvent_RemoveFriendSuccess", "social"},

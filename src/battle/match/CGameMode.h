@@ -22,6 +22,7 @@ class RobotRigSetup;
 class SwitchRobotGroup;
 class TimeUpSawBlade;
 class UGEndScreenUI;
+class UGRankingUI;
 class VerdictBanner;
 class WinScreenUI;
 struct CEventPlayer_FinishHideLoadingScreen;
@@ -177,6 +178,8 @@ class CGameMode final : public CSingleton<CGameMode> {
   };
   MenuSet m_BaseMenu, m_UGMenu;
   Ref<GameObject> m_UGButton, m_TitleMatchButtonNotification;
+  /// The underground menu's rank widget.
+  Ref<UGRankingUI> m_MainMenuUGRankingUIGroup;
 
   /// By slot. An online guest uses the second pair instead.
   RobotList m_PlayerRobotList, m_EnemyRobotList;

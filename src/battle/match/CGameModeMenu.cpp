@@ -14,6 +14,7 @@
 #include "frontend/sound/SoundManager.h"
 #include "frontend/widgets/MainMenuScreen.h"
 #include "modes/championship/ChampionshipBracket.h"
+#include "modes/underground/UGRankingUI.h"
 #include "modes/underground/UndergroundLeague.h"
 
 namespace clank {
@@ -129,7 +130,11 @@ void CGameMode::SetBaseGameMode() {
 }
 
 void CGameMode::UpdateUGRankingUI() {
-  // The underground menu has no rank widget yet.
+  const Ref<CGameMode> menu = Instance();
+  if (!menu || !menu->m_MainMenuUGRankingUIGroup) return;
+  menu->m_MainMenuUGRankingUIGroup->UpdateRankText(UndergroundLeague::GetLeagueRanking(), -1);
+  menu->m_MainMenuUGRankingUIGroup->UpdateUGRankingStarUI(UndergroundLeague::GetUGCurrentStarAmount(0),
+                                                          UndergroundLeague::GetUGMaxStarAmount(0));
 }
 
 void CGameMode::SetUGGameMode() {

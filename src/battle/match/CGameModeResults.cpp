@@ -13,6 +13,7 @@
 #include "modes/global/GlobalPoints.h"
 #include "modes/opponents/OpponentChoice.h"
 #include "modes/results/EndScreens.h"
+#include "modes/results/UGEndScreenUI.h"
 #include "modes/underground/UndergroundLeague.h"
 #include "social/relay/NetworkManager.h"
 

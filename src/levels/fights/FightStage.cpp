@@ -10,6 +10,7 @@
 #include "battle/display/SwitchRobotGroup.h"
 #include "battle/saws/TimeUpSawBlade.h"
 #include "core/fights/FightTypes.h"
+#include "engine/render/ParticleEffect.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/EveryFrameDrawn.h"
 #include "engine/ui/Button.h"
@@ -19,9 +20,14 @@
 #include "levels/common/Curtain.h"
 #include "levels/common/Managers.h"
 #include "modes/results/EndScreens.h"
+#include "modes/results/UGEndScreenUI.h"
+#include "modes/underground/UGRankingUI.h"
 
 namespace clank {
 namespace {
+
+constexpr float kFireworksHeight = 4.5f;
+constexpr float kFireworksDepth = 3;
 
 CGameMode& AddMatch(GameObject& level) {
   AddManagers(level);
@@ -176,7 +182,19 @@ void FightStage::AddEnemySquad() {
     robot.Node().SetActive(false);
     m_Match.m_EnemyRobotList.emplace_back(robot);
   }
-  m_Match.m_UGEndScreen = Layout::Load<UGEndScreenUI>(m_Level, "battle/ResultBanner");
+  AddUGEndScreen();
+}
+
+// The league's result: its rank widget, and fireworks high over the middle of the arena for a win.
+void FightStage::AddUGEndScreen() {
+  auto& screen = Layout::Load<UGEndScreenUI>(m_Level, "modes/underground/UGEndScreen");
+  screen.m_RankingUI = Layout::Load<UGRankingUI>(*screen.Find("rankSlot"), "modes/underground/UGRankWidget");
+  screen.m_WinButton = screen.Find("winButtons");
+  screen.m_LoseButton = screen.Find("loseButtons");
+  GameObject& fireworks = ParticleEffect::Instantiate(m_Level, "undergroundFireworks");
+  fireworks.SetPosition({0, kFireworksHeight, kFireworksDepth});
+  screen.m_FireworkVFXGrp = fireworks;
+  m_Match.m_UGEndScreen = screen;
 }
 
 RobotCharacter& FightStage::AddPartner(std::string name, int team) {

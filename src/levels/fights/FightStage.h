@@ -37,6 +37,7 @@ class FightStage {
  private:
   void ConnectDisplay();
   void AddBackgrounds();
+  void AddUGEndScreen();
   Ref<HPBar> Bar(std::string_view path) const;
 
   GameObject& m_Level;

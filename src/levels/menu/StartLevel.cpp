@@ -16,6 +16,7 @@ void StartLevel::Build(GameObject& level) {
   AddModes(start);
   AddStory(start);
   AddChampionship(start);
+  AddUnderground(start);
   AddSettings(start);
   AddServices(start);
   AddShop(start);

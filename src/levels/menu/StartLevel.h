@@ -44,5 +44,6 @@ void AddServices(StartLevel& start);
 void AddTutorial(StartLevel& start);
 void AddShop(StartLevel& start);
 void AddChampionship(StartLevel& start);
+void AddUnderground(StartLevel& start);
 
 }  // namespace clank

@@ -7,7 +7,7 @@
 #include "core/parts/GameMode.h"
 #include "engine/scene/TimedStep.h"
 
-// What a fight shows when it has ended. Those of the underground are still one plain banner.
+// What a fight shows when it has ended. The underground league has its own, in UGEndScreenUI.h.
 
 namespace clank {
 
@@ -63,15 +63,6 @@ class WinScreenUI final : public Behaviour {
   Ref<GameObject> m_ContinueButtonGroup;
   Ref<GameObject> m_RackFullScreen;
   int m_CurrentScreenIndex = 0;
-};
-
-/// After a league fight or a title match in the underground.
-class UGEndScreenUI final : public ResultBanner {
- public:
-  void OnWin() { Show(true, true); }
-  void OnLose() { Show(false, true); }
-  void OnTitleMatchWin(int /*titleID*/) { OnWin(); }
-  void OnTitleMatchLose(int /*titleID*/) { OnLose(); }
 };
 
 /// After a tournament fight or a lost story boss: the verdict alone, while the battle goes back to the menu by itself.

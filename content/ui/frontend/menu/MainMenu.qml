@@ -143,6 +143,34 @@ Page {
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
         spacing: Theme.gap
 
+        // The underground's league: the player's rank over the way in.
+        Panel {
+            objectName: "ugRankPanel"
+            width: fight.width
+            height: 330
+            visible: false
+            cut: 30
+
+            Item { objectName: "ugRankSlot"; x: 12; anchors.verticalCenter: parent.verticalCenter; width: 240; height: 264 }
+            Column {
+                anchors { left: parent.left; right: parent.right; leftMargin: 258; rightMargin: 12; verticalCenter: parent.verticalCenter }
+                spacing: 8
+
+                Title { width: parent.width; term: "League rank"; size: Theme.bodyText; align: Text.AlignLeft }
+                Label { width: parent.width; term: "Season ends in"; size: Theme.smallText; color: Theme.mutedText; align: Text.AlignLeft }
+                Stat { objectName: "leagueTimer"; icon: "clock"; iconColor: Theme.info; size: Theme.smallText }
+            }
+        }
+        MenuEntry {
+            objectName: "league"
+            width: fight.width
+            height: 220
+            kind: Button.Primary
+            emblem: "crown"
+            titleTerm: "League"
+            titleSize: 80
+            hintTerm: "Fight for your rank"
+        }
         MenuEntry { objectName: "tagTeam"; width: fight.width; emblem: "friends"; titleTerm: "Tag team"; hintTerm: "Two against two" }
         MenuEntry { objectName: "championship"; width: fight.width; emblem: "crown"; titleTerm: "Championship"; hintTerm: "Climb the tiers" }
         MenuEntry {

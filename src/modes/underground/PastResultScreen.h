@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/framework/Behaviour.h"
+#include "frontend/input/DragStrip.h"
+
+namespace clank {
+
+class Label;
+class UGRankingUI;
+
+/// One year of the calendar: a rank for each month the player took part in.
+class PastResultYearlyGroup final : public Behaviour {
+ public:
+  static constexpr int kMonths = 12;
+
+  void HideAllRankUI();
+
+  // Set by the level.
+  std::array<Ref<UGRankingUI>, kMonths> m_MonthlyRankingUIGroup{};
+  Ref<Label> m_YearText;
+};
+
+/// The calendar of the player's seasons in the underground league, a page a year from the first, dragged sideways.
+class PastResultScreen final : public Behaviour {
+ public:
+  static constexpr int kFirstYear = 2020;
+
+  /// Builds the calendar again from the player's past results.
+  void EvaluateUI();
+  void OpenScreen();
+  void CloseScreen();
+  void EvaluateSliderStartPos();
+
+  // Set by the level: page k is the year kFirstYear + k.
+  std::vector<Ref<PastResultYearlyGroup>> m_AllMonthlyRankingUIGroup;
+  Ref<GameObject> m_SliderGrp;
+  float& m_MinPosX = m_Slider.m_Lowest;
+  float& m_MaxPosX = m_Slider.m_Highest;
+  float m_MaxPosY = 0;
+  float m_YearlyScreenSize = -1700;
+
+  float Target() const { return m_Slider.m_Target; }
+  const std::string& ShownResults() const { return m_UGPastResultString; }
+
+ private:
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnBeginDrag();
+  void OnDrag();
+  void PlaceStrip(float x);
+
+  Ref<GameObject> m_ScreenGroup;
+  DragStrip m_Slider{.m_Lowest = -2850, .m_Highest = -785};
+  std::string m_UGPastResultString;
+};
+
+}  // namespace clank
