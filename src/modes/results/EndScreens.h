@@ -43,13 +43,21 @@ class WinScreenUI final : public Behaviour {
   /// The last win filled the counter.
   bool m_HasWinCrate = false;
   bool m_IsWin = true;
+  /// What the last underground win paid.
+  int WinGoldAmount() const { return m_WinGoldAmount; }
 
  private:
   void Awake() override;
   void CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& event);
   TimedStep ShowAfterPause();
   void OnPressFightAgain();
+  void OnPressUGFightAgain();
   void OnPressContinue();
+  /// The fight club's part: the next opponent drawn in advance, the buttons that say whether the next fight can be
+  /// paid, and on a win its gold.
+  void EndUGFight(bool isWin);
+  /// Shows the groups of this end screen's mode.
+  void ShowLook();
 
   Ref<GameObject> m_ScreenGroup;
   std::array<Ref<Image>, 3> m_WinCounterImage{};
@@ -62,7 +70,13 @@ class WinScreenUI final : public Behaviour {
   Ref<GameObject> m_FightAgainButtonGroup;
   Ref<GameObject> m_ContinueButtonGroup;
   Ref<GameObject> m_RackFullScreen;
+  Ref<GameObject> m_UGRewardGroup;
+  Ref<Label> m_UGWinGoldAmountText;
+  Ref<Label> m_WinStreakText;
+  Ref<GameObject> m_UGEnoughCoinButtonGroup;
+  Ref<GameObject> m_UGNotEnoughCoinButtonGroup;
   int m_CurrentScreenIndex = 0;
+  int m_WinGoldAmount = 11'000;
 };
 
 /// After a league fight or a title match in the underground.
