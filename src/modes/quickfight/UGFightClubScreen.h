@@ -25,7 +25,7 @@ class UGFightClubScreen final : public Behaviour {
 
   /// The terms of the match types' names, by match index.
   static constexpr std::array<const char*, 4> m_UGFightClubMatchTypesName{"Single duel", "Three against three",
-                                                                         "Tag team", "Giant robot"};
+                                                                          "Tag team", "Giant robot"};
 
  private:
   void Awake() override;

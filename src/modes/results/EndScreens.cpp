@@ -200,6 +200,7 @@ void WinScreenUI::Awake() {
   m_ContinueButtonGroup = Find("continueButtons");
   m_RackFullScreen = Find("rackFull");
   m_UGRewardGroup = Find("ugReward");
+  m_UGStreakEndedText = Find("streakEnded");
   m_UGWinGoldAmountText = Find<Label>("ugReward/winGold");
   m_WinStreakText = Find<Label>("ugReward/winStreak");
   m_UGEnoughCoinButtonGroup = Find("ugEnoughButtons");
@@ -225,6 +226,7 @@ void WinScreenUI::ShowLook() {
   const bool isUnderground = m_GameMode == EGameMode::UG;
   m_BottomTextGroup->SetActive(!isUnderground);
   m_UGRewardGroup->SetActive(false);
+  m_UGStreakEndedText->SetActive(false);
   m_FightAgainButtonGroup->SetActive(false);
   m_ContinueButtonGroup->SetActive(false);
   m_UGEnoughCoinButtonGroup->SetActive(false);
@@ -271,6 +273,7 @@ void WinScreenUI::EndUGFight(bool isWin) {
     m_UGWinGoldAmountText->SetText("+" + FormatThousands(m_WinGoldAmount));
     CEventManager::QueueEvent(CEventPlayer_AddCoin{m_WinGoldAmount});
   } else {
+    m_UGStreakEndedText->SetActive(CPlayerData::m_UGWinStreak > 0);
     CPlayerData::m_UGWinStreak = 0;
   }
   // The gold just won counts towards the next fight, though it is paid in only after this.

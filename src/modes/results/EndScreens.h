@@ -71,6 +71,7 @@ class WinScreenUI final : public Behaviour {
   Ref<GameObject> m_ContinueButtonGroup;
   Ref<GameObject> m_RackFullScreen;
   Ref<GameObject> m_UGRewardGroup;
+  Ref<GameObject> m_UGStreakEndedText;
   Ref<Label> m_UGWinGoldAmountText;
   Ref<Label> m_WinStreakText;
   Ref<GameObject> m_UGEnoughCoinButtonGroup;

@@ -1,7 +1,7 @@
 #include "backend/events/BackendEvents.h"
 #include "battle/match/Fights.h"
-#include "core/events/ProfileEvents.h"
 #include "core/events/PartEvents.h"
+#include "core/events/ProfileEvents.h"
 #include "engine/ui/Image.h"
 #include "modes/quickfight/FightClub.h"
 #include "modes/quickfight/QuickFightUI.h"
@@ -37,8 +37,8 @@ TEST(FightClubRules, StreakGoldWeekdaysAndTheCounter) {
   struct Case {
     FightClub::Counter before, after;
   };
-  for (const auto& [before, after] : {Case{{5, 4000}, {3, 400}}, Case{{5, 1799}, {5, 1799}}, Case{{1, 9000}, {0, 0}},
-                                      Case{{17, 1800}, {16, 0}}}) {
+  for (const auto& [before, after] :
+       {Case{{5, 4000}, {3, 400}}, Case{{5, 1799}, {5, 1799}}, Case{{1, 9000}, {0, 0}}, Case{{17, 1800}, {16, 0}}}) {
     const FightClub::Counter decayed = FightClub::Decayed(before);
     EXPECT_EQ(decayed.amount, after.amount) << before.amount << " " << before.timer;
     EXPECT_DOUBLE_EQ(decayed.timer, after.timer) << before.amount << " " << before.timer;
@@ -78,12 +78,14 @@ TEST_F(FightClubPanel, PaysWhenItsOwnOpponentHasArrivedAndNotForAnyOther) {
   RunFrames(2);
   EXPECT_TRUE(levels.empty());
   EXPECT_EQ(CPlayerData::m_CoinAmount, 10'000);
+  EXPECT_FALSE(Shows("FightClubPanel/error"));
 
   // Nor is another answer of the same kind while this one is on its way, which the built-in server sends at once.
   Panel().OnPressQuickFightButton();
   EXPECT_TRUE(IsLoading());
   EXPECT_FALSE(TextOf("FightClubPanel/opponentName").empty());
-  CEventManager::QueueEvent(CFabEvent_GetUGLeagueUserRobotDataSuccess{false, EUGFighterDataType::QUICKFIGHT, "SOMEONE"});
+  CEventManager::QueueEvent(
+      CFabEvent_GetUGLeagueUserRobotDataSuccess{false, EUGFighterDataType::QUICKFIGHT, "SOMEONE"});
   ASSERT_TRUE(RunUntil([&levels] { return !levels.empty(); }, 10));
   RunFrames(1);
   EXPECT_EQ(levels.size(), 1U);

@@ -56,7 +56,12 @@ Item {
                     spacing: 28
 
                     Price { objectName: "fightCost"; size: Theme.bodyText; color: fight.ink }
-                    Stat { objectName: "winStreak"; icon: "speed"; iconColor: fight.ink; color: fight.ink; size: Theme.bodyText }
+                    Row {
+                        spacing: 8
+
+                        Stat { objectName: "winStreak"; icon: "speed"; iconColor: fight.ink; color: fight.ink; size: Theme.bodyText }
+                        Label { anchors.verticalCenter: parent.verticalCenter; term: "streak"; size: Theme.smallText; color: Qt.alpha(fight.ink, 0.8) }
+                    }
                 }
             }
         }

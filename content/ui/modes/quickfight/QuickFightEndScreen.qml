@@ -78,18 +78,27 @@ Page {
                 height: 60
                 visible: false
 
-                Stat {
-                    objectName: "winStreak"
+                Row {
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-                    icon: "speed"
-                    iconColor: Theme.info
-                    size: Theme.buttonText
+                    spacing: 12
+
+                    Label { anchors.verticalCenter: parent.verticalCenter; term: "Win streak"; size: Theme.smallText; color: Theme.mutedText }
+                    Stat { objectName: "winStreak"; icon: "speed"; iconColor: Theme.info; size: Theme.buttonText }
                 }
                 Price {
                     objectName: "winGold"
                     anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     color: Theme.coin
                 }
+            }
+            Label {
+                objectName: "streakEnded"
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+                height: 60
+                term: "Your win streak is over"
+                size: Theme.bodyText
+                color: Theme.danger
+                visible: false
             }
             Row {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
@@ -149,7 +158,7 @@ Page {
                 width: 420
                 term: "Not enough gold for another fight"
                 size: Theme.smallText
-                color: Theme.mutedText
+                color: Theme.text
                 wraps: true
             }
             Button { objectName: "continueShort"; width: 420; height: 120; term: "Main menu"; icon: "back"; kind: Button.Primary }
