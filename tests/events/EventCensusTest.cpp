@@ -27,7 +27,6 @@ constexpr Awaited kAwaited[] = {
     {"CEventUI_OpenDefendedCountScreen", "underground"},
     {"CEventUI_OpenUGLeagueNewRoundScreen", "underground"},
     {"CFabEvent_GetUGLeagueLegendLeaderboardSuccess", "underground"},
-    {"CFabEvent_GetUGLeagueUserRobotDataSuccess", "underground"},
     // Friends, the online fight's room and opponent, and tag teams.
     {"CFabEvent_AddFriendSuccess", "social"},
     {"CFabEvent_RemoveFriendSuccess", "social"},

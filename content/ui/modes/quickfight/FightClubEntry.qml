@@ -2,13 +2,12 @@ import QtQuick
 import Clank
 
 // The underground menu's way into the fight club: today's kind of fight, its price and the win streak, with the
-// club's own screen a tap away on the button beside it. Hidden until the level offers it.
+// club's own screen a tap away on the button beside it.
 Item {
     id: entry
 
     width: 520
     height: 168
-    visible: false
 
     component Submatch: Label {
         anchors.fill: parent
