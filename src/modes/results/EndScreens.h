@@ -26,7 +26,7 @@ class ResultBanner : public Behaviour {
 };
 
 /// After a quick fight of either league, a story boss and a boss raid: the verdict, and the wins towards the next
-/// crate.
+/// crate. In the underground also the gold of the win streak, and whether the next fight can be paid.
 class WinScreenUI final : public Behaviour {
  public:
   /// The battle has counted the win already.
