@@ -23,7 +23,7 @@ struct Awaited {
 };
 constexpr std::string_view kTopics[] = {"underground", "titles", "social", "raid"};
 constexpr Awaited kAwaited[] = {
-    // The league's new season, its legend board and its opponents, and the quick fight's defences.
+    // The quick fight's defences, whose screen nothing opens.
     {"CEventUI_OpenDefendedCountScreen", "underground"},
     // Friends, the online fight's room and opponent, and tag teams.
     {"CFabEvent_AddFriendSuccess", "social"},

@@ -92,6 +92,8 @@ struct CFabEvent_GetChampionshipLeagueUserRobotDataSuccess {
 struct CFabEvent_GetUGLeagueUserRobotDataSuccess {
   bool m_IsSuccess = false;
   EUGFighterDataType m_FighterDataType{};
+  /// Whose robots these were, so that a screen can tell its own request from another of the same kind.
+  std::string m_PlayfabID;
 };
 struct CFabEvent_FinishUpdateTagRobotData {};
 

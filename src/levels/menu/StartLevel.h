@@ -39,6 +39,7 @@ void AddWorkshop(StartLevel& start);
 void AddCrates(StartLevel& start);
 void AddStory(StartLevel& start);
 void AddModes(StartLevel& start);
+void AddFightClub(StartLevel& start);
 void AddEconomyPrompts(StartLevel& start);
 void AddServices(StartLevel& start);
 void AddTutorial(StartLevel& start);

@@ -176,7 +176,7 @@ void RobotDownload::GetUGLeagueUserReadOnlyRobotData(const std::string& getPlayf
       DropUndergroundOpponent(getPlayfabID, kind);
       if (data) UndergroundLeague::GetRandomUGLeaguePlayerRobotData(false);
     }
-    CEventManager::QueueEvent(CFabEvent_GetUGLeagueUserRobotDataSuccess{isSuccess, kind});
+    CEventManager::QueueEvent(CFabEvent_GetUGLeagueUserRobotDataSuccess{isSuccess, kind, getPlayfabID});
   };
   DownloadRobots(
       getPlayfabID, {kUGRobotKeys, kUGColorKeys}, [finish](const TextMap& data) { finish(&data); },

@@ -3,6 +3,7 @@
 #include "backend/gateway/Requests.h"
 #include "core/events/LeagueEvents.h"
 #include "core/framework/CEventManager.h"
+#include "engine/base/Log.h"
 #include "modes/championship/RatingBoard.h"
 #include "modes/opponents/PublishedRobots.h"
 
@@ -43,18 +44,24 @@ void QuickFight::GetUserReadOnlyRobotData(const std::string& getPlayfabID, int p
 }
 
 void QuickFight::PF_GetPlayerStatistic() {
-  SendRequest(protocol::GetPlayerStatistics{}, [](const protocol::GetPlayerStatisticsResult& result) {
-    for (const protocol::StatisticValue& statistic : result.Statistics) {
-      m_UserStatisticsList[statistic.StatisticName] = statistic.Value;
-      if (statistic.StatisticName == kDefences && statistic.Value > 1) {
-        CEventManager::QueueEvent(CEventUI_OpenDefendedCountScreen{statistic.Value});
-      }
-    }
-  });
+  SendRequest(
+      protocol::GetPlayerStatistics{},
+      [](const protocol::GetPlayerStatisticsResult& result) {
+        for (const protocol::StatisticValue& statistic : result.Statistics) {
+          m_UserStatisticsList[statistic.StatisticName] = statistic.Value;
+          if (statistic.StatisticName == kDefences && statistic.Value > 1) {
+            CEventManager::QueueEvent(CEventUI_OpenDefendedCountScreen{statistic.Value});
+          }
+        }
+      },
+      [](const protocol::Error& /*error*/) { Log::Warning("OnGetPlayerStatisticFailure.  :("); });
 }
 
 void QuickFight::PF_AddUserDefendQuickFightCount(const std::string& playfabID, int amount) {
-  CallServerFunction("UpdatePlayerDefendQuickFightCount", {{"PlayfabID", playfabID}, {kDefences, amount}});
+  CallServerFunction("UpdatePlayerDefendQuickFightCount", {{"PlayfabID", playfabID}, {kDefences, amount}},
+                     [](const protocol::ExecuteCloudScriptResult& result) {
+                       for (const protocol::LogLine& line : result.Logs) Log::Info("{}", line.Message);
+                     });
 }
 
 }  // namespace clank

@@ -16,6 +16,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/sound/SoundManager.h"
+#include "modes/opponents/RobotDownload.h"
+#include "modes/quickfight/FightClub.h"
+#include "modes/underground/UndergroundLeague.h"
 
 namespace clank {
 
@@ -163,6 +166,7 @@ namespace {
 /// Long enough for the loser's last explosion.
 constexpr float kWinScreenDelay = 4;
 constexpr int kWinsPerCrate = 3;
+constexpr int kFightClubPrice = FightClub::kCoinPrice;
 constexpr Color kLitMark{1, 1, 1, 1};
 constexpr Color kUnlitMark{0.35f, 0.38f, 0.42f, 1};
 
@@ -195,6 +199,17 @@ void WinScreenUI::Awake() {
   m_FightAgainButtonGroup = Find("againButtons");
   m_ContinueButtonGroup = Find("continueButtons");
   m_RackFullScreen = Find("rackFull");
+  m_UGRewardGroup = Find("ugReward");
+  m_UGStreakEndedText = Find("streakEnded");
+  m_UGWinGoldAmountText = Find<Label>("ugReward/winGold");
+  m_WinStreakText = Find<Label>("ugReward/winStreak");
+  m_UGEnoughCoinButtonGroup = Find("ugEnoughButtons");
+  m_UGNotEnoughCoinButtonGroup = Find("ugNotEnoughButtons");
+  Find<Button>("ugEnoughButtons/againUG")->OnClick(this, &WinScreenUI::OnPressUGFightAgain);
+  Find<Label>("ugEnoughButtons/againUG/againPrice")->SetText(FormatThousands(kFightClubPrice));
+  for (const char* button : {"ugEnoughButtons/continueUG", "ugNotEnoughButtons/continueShort"}) {
+    Find<Button>(button)->OnClick(this, &WinScreenUI::OnPressContinue);
+  }
   Find<Button>("again")->OnClick(this, &WinScreenUI::OnPressFightAgain);
   Find<Button>("continue")->OnClick(this, &WinScreenUI::OnPressContinue);
   Find<Button>("continueOnly")->OnClick(this, &WinScreenUI::OnPressContinue);
@@ -207,18 +222,30 @@ void WinScreenUI::CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFini
   EvaluateCrateBoxWinCounterDisplay();
 }
 
+void WinScreenUI::ShowLook() {
+  const bool isUnderground = m_GameMode == EGameMode::UG;
+  m_BottomTextGroup->SetActive(!isUnderground);
+  m_UGRewardGroup->SetActive(false);
+  m_UGStreakEndedText->SetActive(false);
+  m_FightAgainButtonGroup->SetActive(false);
+  m_ContinueButtonGroup->SetActive(false);
+  m_UGEnoughCoinButtonGroup->SetActive(false);
+  m_UGNotEnoughCoinButtonGroup->SetActive(false);
+}
+
 void WinScreenUI::OnWin() {
   m_IsWin = true;
   m_WinText->SetActive(true);
   m_LoseText->SetActive(false);
   m_CurrentScreenIndex = GameInstance::m_CurrentSceneIndex;
+  ShowLook();
+  if (GameInstance::m_IsOnlinePlay) return m_BottomTextGroup->SetActive(false);
   StartStep(ShowAfterPause());
+  if (m_GameMode == EGameMode::UG) return EndUGFight(true);
   // Until the tutorial's quick fights are done, the third win goes back to the menu for its crate.
   const bool isTutorialCrate = !CPlayerData::m_HasFinishedTutorial && CPlayerData::WinStreak() >= kWinsPerCrate;
-  const bool canFightAgain = m_GameMode == EGameMode::BASE && !isTutorialCrate;
-  m_FightAgainButtonGroup->SetActive(canFightAgain);
-  m_ContinueButtonGroup->SetActive(!canFightAgain);
-  m_BottomTextGroup->SetActive(m_GameMode == EGameMode::BASE);
+  m_FightAgainButtonGroup->SetActive(!isTutorialCrate);
+  m_ContinueButtonGroup->SetActive(isTutorialCrate);
 }
 
 void WinScreenUI::OnLose() {
@@ -226,10 +253,33 @@ void WinScreenUI::OnLose() {
   m_WinText->SetActive(false);
   m_LoseText->SetActive(true);
   m_CurrentScreenIndex = GameInstance::m_CurrentSceneIndex;
+  ShowLook();
+  if (GameInstance::m_IsOnlinePlay) return m_BottomTextGroup->SetActive(false);
   StartStep(ShowAfterPause());
-  m_FightAgainButtonGroup->SetActive(m_GameMode == EGameMode::BASE);
-  m_ContinueButtonGroup->SetActive(m_GameMode != EGameMode::BASE);
-  m_BottomTextGroup->SetActive(m_GameMode == EGameMode::BASE);
+  if (m_GameMode == EGameMode::UG) return EndUGFight(false);
+  m_FightAgainButtonGroup->SetActive(true);
+}
+
+// Every offline win that this screen hears of in the underground is the fight club's, as title matches have an end
+// screen of their own; it pays by the streak, into which the battle has counted the win already. It pays at once
+// rather than when the screen shows, so that nothing is lost to a player who quits meanwhile.
+void WinScreenUI::EndUGFight(bool isWin) {
+  RobotDownload::GetUGPlayerRobotData();
+  int winGold = 0;
+  if (isWin) {
+    m_WinGoldAmount = winGold = FightClub::WinGold(CPlayerData::m_UGWinStreak);
+    m_UGRewardGroup->SetActive(true);
+    m_WinStreakText->SetText(std::to_string(CPlayerData::m_UGWinStreak));
+    m_UGWinGoldAmountText->SetText("+" + FormatThousands(m_WinGoldAmount));
+    CEventManager::QueueEvent(CEventPlayer_AddCoin{m_WinGoldAmount});
+  } else {
+    m_UGStreakEndedText->SetActive(CPlayerData::m_UGWinStreak > 0);
+    CPlayerData::m_UGWinStreak = 0;
+  }
+  // The gold just won counts towards the next fight, though it is paid in only after this.
+  const bool canPay = CPlayerData::m_CoinAmount + winGold >= kFightClubPrice;
+  m_UGEnoughCoinButtonGroup->SetActive(canPay);
+  m_UGNotEnoughCoinButtonGroup->SetActive(!canPay);
 }
 
 TimedStep WinScreenUI::ShowAfterPause() {
@@ -281,6 +331,18 @@ void WinScreenUI::OnPressFightAgain() {
     return;
   }
   CGameMode::Instance()->RestartQuickFightLevel();
+}
+
+void WinScreenUI::OnPressUGFightAgain() {
+  if (IsRackFullAfterWonCrates(m_GameMode)) {
+    SoundManager::PlayAudio("SFX_UIChime4");
+    m_RackFullScreen->SetActive(true);
+    return;
+  }
+  // The opponent drawn when the fight ended is the next one, and the fight is of the same kind.
+  GameInstance::m_CurrentSceneIndex = m_CurrentScreenIndex;
+  UndergroundLeague::UGQuickFight_RemoveUGDataFromList();
+  CGameMode::Instance()->RestartUGFightClubLevel();
 }
 
 void WinScreenUI::OnPressContinue() {

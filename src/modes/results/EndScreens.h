@@ -26,7 +26,7 @@ class ResultBanner : public Behaviour {
 };
 
 /// After a quick fight of either league, a story boss and a boss raid: the verdict, and the wins towards the next
-/// crate.
+/// crate. In the underground also the gold of the win streak, and whether the next fight can be paid.
 class WinScreenUI final : public Behaviour {
  public:
   /// The battle has counted the win already.
@@ -43,13 +43,21 @@ class WinScreenUI final : public Behaviour {
   /// The last win filled the counter.
   bool m_HasWinCrate = false;
   bool m_IsWin = true;
+  /// What the last underground win paid.
+  int WinGoldAmount() const { return m_WinGoldAmount; }
 
  private:
   void Awake() override;
   void CPlayer_OnGameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& event);
   TimedStep ShowAfterPause();
   void OnPressFightAgain();
+  void OnPressUGFightAgain();
   void OnPressContinue();
+  /// The fight club's part: the next opponent drawn in advance, the buttons that say whether the next fight can be
+  /// paid, and on a win its gold.
+  void EndUGFight(bool isWin);
+  /// Shows the groups of this end screen's mode.
+  void ShowLook();
 
   Ref<GameObject> m_ScreenGroup;
   std::array<Ref<Image>, 3> m_WinCounterImage{};
@@ -62,7 +70,14 @@ class WinScreenUI final : public Behaviour {
   Ref<GameObject> m_FightAgainButtonGroup;
   Ref<GameObject> m_ContinueButtonGroup;
   Ref<GameObject> m_RackFullScreen;
+  Ref<GameObject> m_UGRewardGroup;
+  Ref<GameObject> m_UGStreakEndedText;
+  Ref<Label> m_UGWinGoldAmountText;
+  Ref<Label> m_WinStreakText;
+  Ref<GameObject> m_UGEnoughCoinButtonGroup;
+  Ref<GameObject> m_UGNotEnoughCoinButtonGroup;
   int m_CurrentScreenIndex = 0;
+  int m_WinGoldAmount = 11'000;
 };
 
 /// After a tournament fight or a lost story boss: the verdict alone, while the battle goes back to the menu by itself.

@@ -337,6 +337,7 @@ TEST(Match, ARestartPressedTwiceChargesOnce) {
   LaunchVeteran();
   StartFight(kUGDuel);
   Wreck(EnemyRobot(0));
+  RunSeconds(1);  // The win's streak gold is paid in first.
   const int coins = CPlayerData::m_CoinAmount;
   Match().RestartUGFightClubLevel();
   Match().RestartUGFightClubLevel();

@@ -183,6 +183,7 @@ Page {
             hintTerm: "A boss has called you out"
         }
         MenuEntry { objectName: "tournament"; width: fight.width; emblem: "trophy"; titleTerm: "Tournament"; hintTerm: "How far can you get?" }
+        FightClubEntry { objectName: "fightClubEntry"; width: fight.width; visible: false }
         MenuEntry {
             id: fight
 

@@ -71,6 +71,35 @@ Page {
                 size: Theme.smallText
                 color: Theme.mutedText
             }
+            // The fight club's gold for the win, by the streak.
+            Item {
+                objectName: "ugReward"
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+                height: 60
+                visible: false
+
+                Row {
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    spacing: 12
+
+                    Label { anchors.verticalCenter: parent.verticalCenter; term: "Win streak"; size: Theme.smallText; color: Theme.mutedText }
+                    Stat { objectName: "winStreak"; icon: "speed"; iconColor: Theme.info; size: Theme.buttonText }
+                }
+                Price {
+                    objectName: "winGold"
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                    color: Theme.coin
+                }
+            }
+            Label {
+                objectName: "streakEnded"
+                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+                height: 60
+                term: "Your win streak is over"
+                size: Theme.bodyText
+                color: Theme.danger
+                visible: false
+            }
             Row {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
                 spacing: 36
@@ -99,6 +128,40 @@ Page {
 
             Button { objectName: "again"; width: 420; height: 120; term: "Fight again"; icon: "attack"; kind: Button.Primary }
             Button { objectName: "continue"; width: 420; term: "Main menu"; icon: "back" }
+        }
+        // The fight club's: another fight for its price, or only the way back for a player who cannot pay it.
+        Column {
+            objectName: "ugEnoughButtons"
+            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            spacing: Theme.gap
+            visible: false
+
+            Button {
+                objectName: "againUG"
+                width: 420
+                height: 120
+                term: "Fight again"
+                icon: "attack"
+                kind: Button.Primary
+
+                Badge { objectName: "againPrice"; x: parent.width - width + 10; y: -14; color: Theme.coin; textColor: Theme.darkText }
+            }
+            Button { objectName: "continueUG"; width: 420; term: "Main menu"; icon: "back" }
+        }
+        Column {
+            objectName: "ugNotEnoughButtons"
+            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+            spacing: Theme.gap
+            visible: false
+
+            Label {
+                width: 420
+                term: "Not enough gold for another fight"
+                size: Theme.smallText
+                color: Theme.text
+                wraps: true
+            }
+            Button { objectName: "continueShort"; width: 420; height: 120; term: "Main menu"; icon: "back"; kind: Button.Primary }
         }
         Item {
             objectName: "continueButtons"

@@ -1,0 +1,49 @@
+import QtQuick
+import Clank
+
+// What the fight club's button may open: the full crate rack, the offer to pay in gems when the gold is short, the
+// wait while the opponent's robots come in, and the notice when they don't.
+Page {
+    screenLayer: Theme.popupLayer
+
+    NoCrateSlotScreen {}
+    Prompt {
+        objectName: "gemPrompt"
+        titleTerm: "Fight club"
+        icon: "gem"
+        iconColor: Theme.gem
+        messageTerm: "Not enough gold for a fight. Pay with gems instead?"
+        cancelTerm: "Not now"
+        confirmTerm: "Pay with gems"
+        room: 90
+
+        Row {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 96 + 2 * Theme.gap }
+            spacing: Theme.margin
+
+            Price { objectName: "coinRequired"; color: Theme.mutedText }
+            Label { anchors.verticalCenter: parent.verticalCenter; term: "or"; size: Theme.bodyText; color: Theme.mutedText }
+            Price { objectName: "gemRequired"; currency: Price.Gems }
+        }
+    }
+    Waiting {
+        objectName: "loading"
+        term: "Your opponent steps into the ring"
+
+        Title {
+            objectName: "opponentName"
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.verticalCenter; topMargin: 180 }
+            width: 1000
+            size: Theme.titleText
+            color: Theme.primary
+        }
+    }
+    Prompt {
+        objectName: "error"
+        titleTerm: "Fight club"
+        icon: "warning"
+        iconColor: Theme.danger
+        messageTerm: "The opponent's robots could not be fetched. Nothing was paid. Try again in a moment."
+        confirmTerm: "OK"
+    }
+}
