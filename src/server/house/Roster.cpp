@@ -182,15 +182,23 @@ constexpr int kFirstUndergroundTier = 12;
 constexpr int kTopTier = 23;
 constexpr int kLastPlainRank = 30;
 constexpr int kLegendStarsSpread = 30;
+/// The championship tier that each story entry needs, in the order they are told.
+constexpr int kStoryTiers[] = {3, 3, 7, 7, 11, 11, 15, 15, 19, 19, 23, 23, 23, 23, 23};
+
+int StoryPassedAt(int tier) {
+  return static_cast<int>(std::ranges::count_if(kStoryTiers, [tier](int needed) { return needed <= tier; }));
+}
 
 // The careers of players who get that far: higher in the championship, reincarnated in the last ranks, and on longer
 // streaks.
 Member MemberAt(int number) {
   const int rank = std::min(number / kPerRank + 1, league::kLegendRank);
+  const int tier = std::min(kFirstUndergroundTier + (rank - 1) / 4, kTopTier);
   Member member{.name = kNames[number],
                 .rank = rank,
                 .mastery = rank <= kLastPlainRank ? 0 : (rank - kLastPlainRank + 9) / 10,
-                .championshipTier = std::min(kFirstUndergroundTier + (rank - 1) / 4, kTopTier),
+                .championshipTier = tier,
+                .story = StoryPassedAt(tier),
                 .streak = rank / 10};
   for (std::size_t slot = 0; slot < member.robotNames.size(); ++slot) {
     member.robotNames[slot] = kRobotNames[(number * member.robotNames.size() + slot) % std::size(kRobotNames)];

@@ -16,6 +16,8 @@ struct Member {
   int rank = 1;
   int mastery = 0;
   int championshipTier = 1;
+  /// How many story entries the career has passed, which opens the families of parts.
+  int story = 0;
   /// The underground win streak that the robots were built with, which strengthens them.
   int streak = 0;
   std::array<std::string_view, 3> robotNames;

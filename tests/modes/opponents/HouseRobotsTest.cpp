@@ -27,8 +27,6 @@ namespace house = server::house;
 using house::Member;
 
 constexpr unsigned kSeed = 1700;
-/// Where the story ends: every family of parts is open.
-constexpr int kLastStoryIndex = 10;
 
 struct Written {
   std::string text;
@@ -42,7 +40,7 @@ WrittenRobots Build(const Member& member, int number) {
   CPlayerData::m_TutorialIndex = 11;
   CPlayerData::m_PlayerRank = member.championshipTier;
   CPlayerData::m_ReincarnationCount = member.mastery;
-  CPlayerData::m_CurrentStoryIndex = kLastStoryIndex;
+  CPlayerData::m_CurrentStoryIndex = member.story;
   CPlayerData::m_InternalUGWinStreak = member.streak;
   CPlayerData::m_UnlockedPartListCore.clear();
   CPlayerData::m_UnlockedPartListHead.clear();
@@ -134,6 +132,32 @@ TEST(HouseRobots, DecodeAsPlayersRobotsThatGrowStrongerUpTheRanks) {
     EXPECT_GT(mean, last) << "ranks from " << group * 10 + 1;
     last = mean;
   }
+}
+
+// A player who has just unlocked the underground meets the first ranks with robots of some 230,000 HP, and wins about
+// a third of its fights against house robots of up to 700,000 HP and 560,000 on average (clankfray-bench
+// UndergroundBands). Robots built for a career of the last tier were half as strong again.
+TEST(HouseRobots, OfTheFirstRankAreAFairFightForANewUndergroundPlayer) {
+  constexpr int kMostHP = 700'000;
+  constexpr int kMostMeanHP = 580'000;
+  long long sum = 0;
+  int count = 0;
+  for (std::size_t number = 0; number < house::Roster().size(); ++number) {
+    if (house::Roster()[number].rank != 1) continue;
+    std::map<std::string, std::string> colors;
+    for (std::size_t slot = 0; slot < 3; ++slot)
+      colors[kUGColorKeys[slot]] = std::string(house::PublishedRobots()[number][slot].colors);
+    for (int slot = 0; slot < 3; ++slot) {
+      const std::optional<CustomMachineData> robot = RobotExchange::DecryptRobotStringDataToMachine(
+          house::PublishedRobots()[number][static_cast<std::size_t>(slot)].text, colors, slot);
+      ASSERT_TRUE(robot);
+      EXPECT_LE(robot->HP, kMostHP) << house::Roster()[number].name << " " << slot;
+      sum += robot->HP;
+      ++count;
+    }
+  }
+  ASSERT_GT(count, 0);
+  EXPECT_LE(sum / count, kMostMeanHP);
 }
 
 using HouseOpponents = Ladder;
