@@ -56,6 +56,8 @@ void Driver::Execute(const std::vector<Word>& words) {
       {"screenshot", 1, 1, &Driver::Screenshot},
       {"ads", 1, 1, &Driver::Ads},
       {"rival", 2, 3, &Driver::Rival},
+      {"ug-rival", 2, 3, &Driver::UGRival},
+      {"admin", 1, 4, &Driver::Admin},
       {"relaunch", 0, 0, &Driver::Relaunch},
       {"quit", 0, 0, &Driver::Quit},
       {"monkey", 1, 1, &Driver::Monkey},
@@ -195,6 +197,19 @@ void Driver::Rival(Arguments arguments) {
   const std::optional<int> points = ParseInt(arguments[1].text);
   if (!points || *points < 0) throw std::runtime_error(arguments[1].text + " is no number of points");
   AddRival(arguments[0].text, *points, arguments.size() > 2 ? arguments[2].text : "starter");
+}
+
+void Driver::UGRival(Arguments arguments) {
+  const std::optional<int> wins = ParseInt(arguments[1].text);
+  if (!wins || *wins < 0) throw std::runtime_error(arguments[1].text + " is no number of wins");
+  AddUGRival(arguments[0].text, *wins, arguments.size() > 2 ? arguments[2].text : "collector");
+}
+
+void Driver::Admin(Arguments arguments) {
+  std::vector<std::string> words;
+  for (const auto& word : arguments) words.push_back(word.text);
+  fmt::print("{}", RunServerAdmin(words));
+  std::fflush(stdout);
 }
 
 void Driver::Screenshot(Arguments arguments) {

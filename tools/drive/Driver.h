@@ -45,6 +45,8 @@ class Driver {
   void Ads(Arguments arguments);
   /// Another player on the built-in server, with global points and the robots of a fixture profile.
   void Rival(Arguments arguments);
+  void UGRival(Arguments arguments);
+  void Admin(Arguments arguments);
   void Screenshot(Arguments arguments);
   void Relaunch(Arguments arguments);
   void Quit(Arguments arguments);

@@ -8,6 +8,7 @@
 #include "platform/settings/Settings.h"
 #include "protocol/api/SignIn.h"
 #include "protocol/rules/Secrets.h"
+#include "server/admin/Admin.h"
 #include "server/api/Service.h"
 
 namespace clank::drive {
@@ -49,6 +50,21 @@ void AddRival(const std::string& name, int points, std::string_view profile) {
   if (!Settings::Get("server").empty()) throw std::runtime_error("a rival joins only the built-in server");
   Session session;
   DescribeRival(profile, name, points, [&session](Call call) { session.Run(std::move(call)); });
+}
+
+void AddUGRival(const std::string& name, int wins, std::string_view profile) {
+  if (!Settings::Get("server").empty()) throw std::runtime_error("a rival joins only the built-in server");
+  Session session;
+  const auto send = [&session](Call call) { session.Run(std::move(call)); };
+  DescribeRival(profile, name, 0, send);
+  DescribeUGRival(profile, name, wins, send);
+}
+
+std::string RunServerAdmin(const std::vector<std::string>& words) {
+  if (!Settings::Get("server").empty()) throw std::runtime_error("admin reaches only the built-in server");
+  server::Service service{BuiltInDatabasePath()};
+  return server::RunAdminCommand(service, TextList(words.begin(), words.end()),
+                                 static_cast<UtcTime>(WallClock::UtcNow()));
 }
 
 }  // namespace clank::drive
