@@ -15,6 +15,7 @@
 #include "modes/championship/Championship.h"
 #include "modes/championship/ChampionshipBracket.h"
 #include "modes/quickfight/QuickFight.h"
+#include "modes/titles/TitleMatches.h"
 #include "modes/underground/UndergroundLeague.h"
 #include "protocol/api/PlayerData.h"
 #include "protocol/rules/Text.h"
@@ -167,8 +168,8 @@ void FinishGetUserReadOnlyData() {
   if (std::exchange(OwnRecord::m_StartedLeaderboardLoading, true)) return;
   ChampionshipBracket::EvaluateLoadChampionshipLocalData();
   PlayFabLogin::Instance()->StartStep(QuickFight::DelayGetEloLeaderboardAroundPlayer());
-  UndergroundLeague::GetTitleMatchWinLostReadOnlyData(Session::m_PlayerPlayFabID);
-  UndergroundLeague::GetCurrentTitleMatchHolder();
+  TitleMatches::GetTitleMatchWinLostReadOnlyData(Session::m_PlayerPlayFabID);
+  TitleMatches::GetCurrentTitleMatchHolder();
 }
 
 void ApplyRecord(const UserDataResult& record) {

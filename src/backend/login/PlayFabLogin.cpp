@@ -36,7 +36,7 @@ struct TopicsNewDay final : NewServerDay {
     if (Session::m_FinishedAllDataLoading) ChampionshipBracket::ChampionshipReachNextRoundCheck();
   }
   void TitleShotReset() override {
-    if (Session::m_FinishedAllDataLoading) UndergroundLeague::TitleShotNextRoundCheck();
+    if (Session::m_FinishedAllDataLoading) TitleMatches::TitleShotNextRoundCheck();
   }
 };
 

@@ -17,6 +17,7 @@
 #include "modes/opponents/RobotDownload.h"
 #include "modes/opponents/RobotUpload.h"
 #include "modes/quickfight/QuickFight.h"
+#include "modes/titles/TitleMatches.h"
 #include "modes/underground/UndergroundLeague.h"
 
 namespace clank {
@@ -46,7 +47,8 @@ class PlayFabLogin final : public CSingleton<PlayFabLogin>,
                            public RobotDownload,
                            public OpponentChoice,
                            public GlobalPoints,
-                           public UndergroundLeague {
+                           public UndergroundLeague,
+                           public TitleMatches {
  public:
   static inline ETagTeamMembership m_TagTeamMembership = ETagTeamMembership::None;
 

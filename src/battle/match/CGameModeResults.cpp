@@ -14,6 +14,7 @@
 #include "modes/opponents/OpponentChoice.h"
 #include "modes/results/EndScreens.h"
 #include "modes/results/UGEndScreenUI.h"
+#include "modes/titles/TitleMatches.h"
 #include "modes/underground/UndergroundLeague.h"
 #include "social/relay/NetworkManager.h"
 
@@ -173,7 +174,7 @@ void CGameMode::ReduceUGPoint() {
 void CGameMode::EndUndergroundFight(bool isWin) const {
   const int title = FightTypes::Current().title;
   if (std::exchange(GameInstance::m_IsTitleMatchFight, false) && title != FightTypeRow::kNoTitle) {
-    UndergroundLeague::UpdateTitleMatchReadyOnlyData(isWin, title);
+    TitleMatches::UpdateTitleMatchReadyOnlyData(isWin, title);
     isWin ? m_UGEndScreen->OnTitleMatchWin(title) : m_UGEndScreen->OnTitleMatchLose(title);
   } else if (isWin) {
     CPlayerData::WinUGQuickFight();

@@ -9,6 +9,7 @@
 #include "engine/scene/Random.h"
 #include "modes/opponents/OpponentRecords.h"
 #include "modes/opponents/PublishedRobots.h"
+#include "modes/titles/TitleMatches.h"
 #include "modes/underground/UndergroundLeague.h"
 
 namespace clank {
@@ -81,7 +82,7 @@ int PoolPlaceOf(const std::string& playfabID) {
 /// The name of an opponent where no robot tells it. `index` is the title, or the place in the pool.
 std::optional<std::string> ListedName(EUGFighterDataType kind, int index) {
   const auto isIn = [index](const auto& list) { return index >= 0 && index < std::ssize(list); };
-  const auto& titleHolders = UndergroundLeague::m_UGTitleMatchCurrentName;
+  const auto& titleHolders = TitleMatches::m_UGTitleMatchCurrentName;
   const auto& pool = UndergroundLeague::m_UGLeaguePlayerDataList;
   if (kind == EUGFighterDataType::ONLINEMATCH) return "Online";
   if (kind == EUGFighterDataType::TITLEMATCH && isIn(titleHolders)) return titleHolders[index];

@@ -10,7 +10,7 @@
 
 namespace clank {
 
-/// The gateway's side of the underground league and its title matches: the local copy of the player's points and rank,
+/// The gateway's side of the underground league: the local copy of the player's points and rank,
 /// the seasons, the pool of opponents and the legend board. The server keeps the points for real, on the seasonal board
 /// "UpdateChampLeaderboard3". Nothing here is sent for a player who is signed out. A base of PlayFabLogin.
 struct UndergroundLeague {
@@ -96,19 +96,6 @@ struct UndergroundLeague {
   static void GetUGLeagueLegendLeaderboardAroundPlayer();
   static inline std::vector<std::shared_ptr<ChampionshipPlayerData>> m_UGLeagueLegendPlayerDataList;
   static inline std::vector<std::shared_ptr<ChampionshipPlayerData>> m_UGLeagueLegendPlayerDataListPublic;
-
-  // Title matches, which are not played yet: nothing is sent.
-
-  static constexpr int kTitleCount = 11;
-  /// The holder of each title.
-  static inline std::vector<std::string> m_UGTitleMatchCurrentName;
-  /// Wins and defences of each title.
-  static inline std::vector<int> m_UGTitleMatchLocalWinAmountList = std::vector<int>(kTitleCount);
-  static inline std::vector<int> m_UGTitleMatchLocalDefAmountList = std::vector<int>(kTitleCount);
-  static void GetTitleMatchWinLostReadOnlyData(const std::string& /*playfabID*/) {}
-  static void GetCurrentTitleMatchHolder() {}
-  static void TitleShotNextRoundCheck() {}
-  static void UpdateTitleMatchReadyOnlyData(bool /*isPlayerWin*/, int /*titleID*/) {}
 
  private:
   /// Waits a second after a reset, for the server's board to have it.

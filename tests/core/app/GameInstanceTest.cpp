@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/profile/CPlayerData.h"
+#include "modes/titles/TitleMatches.h"
 #include "modes/underground/UndergroundLeague.h"
 
 namespace clank::test {
@@ -24,7 +25,7 @@ TEST(GameInstance, QueuesEarnedPartsThatAreStillLocked) {
   CPlayerData::m_HighestUGLeagueRankReached = 7;
   CPlayerData::m_CollectedSpectrePartsAmount = 3;
   CPlayerData::m_Warhulk2Purchased = true;
-  UndergroundLeague::m_UGTitleMatchLocalDefAmountList = {1, 0, 2};
+  TitleMatches::m_UGTitleMatchLocalDefAmountList = {1, 0, 2};
   EXPECT_EQ(TakeEarnedParts(), "");
 
   CPlayerData::m_HasUnlockedUGMode = true;

@@ -15,6 +15,7 @@
 #include "engine/storage/Content.h"
 #include "engine/storage/Files.h"
 #include "modes/championship/Championship.h"
+#include "modes/titles/TitleMatches.h"
 #include "modes/underground/UndergroundLeague.h"
 
 namespace clank::test {
@@ -104,7 +105,7 @@ TEST(Tables, UnlockTextsTellTheTruth) {
       {"Reach the legend rank of the underground league",
        [](int is) { CPlayerData::m_HighestUGLeagueRankReached = 50 + is; }},
       {"Defend an underground title 555 times",
-       [](int times) { UndergroundLeague::m_UGTitleMatchLocalDefAmountList = {times}; }},
+       [](int times) { TitleMatches::m_UGTitleMatchLocalDefAmountList = {times}; }},
       {"Buy 555 or more special parts from the underground vendor",
        [](int parts) { CPlayerData::m_CollectedSpectrePartsAmount = parts; }},
       {"Comes with the Sky Warden pack", [](int has) { CPlayerData::m_Warhulk1Purchased = has != 0; }},

@@ -18,6 +18,7 @@
 #include "engine/storage/Content.h"
 #include "modes/championship/Championship.h"
 #include "modes/championship/TierMapScreen_UI.h"
+#include "modes/titles/TitleMatches.h"
 #include "modes/underground/UndergroundLeague.h"
 #include "support/Launch.h"
 
@@ -104,7 +105,7 @@ Found EveryPathOfPlay() {
   P::m_HighestUGLeagueRankReached = kLegendLeagueRank;
   P::m_CollectedSpectrePartsAmount = kSpectrePieces;
   P::m_Warhulk1Purchased = P::m_Warhulk2Purchased = true;
-  UndergroundLeague::m_UGTitleMatchLocalDefAmountList.front() = kManyTitleDefences;
+  TitleMatches::m_UGTitleMatchLocalDefAmountList.front() = kManyTitleDefences;
   GameInstance::EvaluatePartsToBeUnlocked();
   for (const PartPtr& part : GameInstance::m_PartsToBeUnlocked)
     P::AddPartsUnlocked(part->m_PartType, part->ModelIndex());

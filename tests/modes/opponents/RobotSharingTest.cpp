@@ -3,6 +3,7 @@
 #include "modes/opponents/OpponentRecords.h"
 #include "modes/opponents/RobotDownload.h"
 #include "modes/opponents/RobotUpload.h"
+#include "modes/titles/TitleMatches.h"
 #include "modes/underground/UndergroundLeague.h"
 
 namespace clank::test {
@@ -70,7 +71,7 @@ TEST_F(RobotSharing, UndergroundGapsAreFilledAndEachKindOfFightGetsItsAnswer) {
   Join("Mine");
   UndergroundLeague::m_UGLeaguePlayerDataList = {std::make_shared<ChampionshipPlayerData>()};
   UndergroundLeague::m_UGLeaguePlayerDataList[0]->playfabID = flat;
-  UndergroundLeague::m_UGTitleMatchCurrentName = {"", "Champion"};
+  TitleMatches::m_UGTitleMatchCurrentName = {"", "Champion"};
 
   const auto& heard = Heard<CFabEvent_GetUGLeagueUserRobotDataSuccess>();
   EXPECT_EQ(RobotDownload::GetUGPlayerRobotData(), 0);
