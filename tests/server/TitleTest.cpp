@@ -186,20 +186,25 @@ TEST_F(ServerTitles, HousePlayersChallengeAPlayersBeltUntilOneTakesIt) {
   Report(ann, 2, true);
   ASSERT_EQ(HolderOf(ann, "3v30"), ann.id + "_Ann");
 
+  // The fights are drawn at random: some are lost, and when the belt is, its holder takes it back.
   int defends = 0;
-  for (int hour = 0; hour < 200 && HolderOf(ann, "3v30") == ann.id + "_Ann"; ++hour) {
+  int losses = 0;
+  for (int hour = 0; hour < 1000 && (defends == 0 || losses == 0); ++hour) {
     now += 3600;
     const std::string defended = ann.Record("TitleMatchDefended_3v3");
     defends = defended == "absent" ? 0 : static_cast<int>(std::ranges::count(defended, ','));
+    const std::string holder = HolderOf(ann, "3v30");
+    if (holder == ann.id + "_Ann") continue;
+    ++losses;
+    EXPECT_EQ(ann.Record("TitleMatchLost_3v3"), holder);
+    EXPECT_EQ(holder.find(','), std::string::npos);
+    EXPECT_THAT(Admin({"belts"}), HasSubstr(holder.substr(0, holder.find('_')) + "  house"));
+    Report(ann, 2, true);
   }
-  const std::string taker = HolderOf(ann, "3v30");
-  ASSERT_NE(taker, ann.id + "_Ann");
-  EXPECT_GT(defends, 0) << "some challengers lost first";
-  EXPECT_EQ(ann.Record("TitleMatchLost_3v3"), taker);
-  EXPECT_EQ(taker.find(','), std::string::npos);
-  EXPECT_THAT(Admin({"belts"}), HasSubstr(taker.substr(0, taker.find('_')) + "  house"));
+  EXPECT_GT(defends, 0);
+  EXPECT_GT(losses, 0);
 
-  // A belt that nobody but the house holds is not fought over, and switched off they challenge nobody.
+  // Switched off, they challenge nobody.
   Report(ann, 0, true);
   Admin({"house-off"});
   const std::string before = ann.Record("TitleMatchDefended_Single");
