@@ -26,7 +26,7 @@ constexpr std::uint64_t kFightsPerHouseWin = 4;
 /// Title rank r suits the robots of league rank 1 + 6 r: from the first rank to the last before the legends.
 constexpr int kLeagueRanksPerTitleRank = 6;
 
-// The same fights on every machine, so that a test can tell which a belt will see.
+// A draw from the belt, its holder and the moment: no random source to keep, and the same in every process.
 std::uint64_t Roll(std::string_view text) {
   constexpr std::uint64_t kOffset = 14695981039346656037ULL;
   constexpr std::uint64_t kPrime = 1099511628211ULL;
