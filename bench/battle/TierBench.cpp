@@ -4,8 +4,11 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "battle/match/CGameMode.h"
 #include "core/app/FightType.h"
+#include "core/app/GameInstance.h"
 #include "core/generation/PresetRobots.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/host/Host.h"
@@ -13,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "fixtures/CrateRobot.h"
 #include "fixtures/Duel.h"
+#include "frontend/story/StoryData.h"
 #include "support/OwnProcess.h"
 
 namespace clank::bench {
@@ -124,8 +128,16 @@ std::vector<int> TournamentStepsOf(int tier) {
   return steps;
 }
 
+/// The story boss who waits at this tier, or -1.
+int BossOf(int tier) {
+  const std::vector<CustomMachineData>& bosses = PresetRobots::m_BossCustomMachineData.Rows();
+  const auto found = std::ranges::find(bosses, tier, &CustomMachineData::stars);
+  return found == bosses.end() ? -1 : static_cast<int>(found - bosses.begin());
+}
+
 /// For each of the first tiers, a robot of the tier's crates and nothing bought, in the quick fights of a streak of
-/// three and against each of the tournament's opponents of that tier.
+/// three, against each of the tournament's opponents of that tier, and against the tier's story boss with the parts
+/// of the story before him.
 void CareerTiers(benchmark::State& state) {
   const auto fights = static_cast<int>(state.range());
   state.counters["crashes"] = 0;
@@ -137,6 +149,11 @@ void CareerTiers(benchmark::State& state) {
         Figures played{{"quick_win_pct", 0}, {"tournament_win_pct", 0}, {"unfinished", 0}};
         LaunchAsPlayer(kTutorialEnd, tier);
         const std::vector<int> steps = TournamentStepsOf(tier);
+        const int boss = BossOf(tier);
+        const auto storyBeforeBoss =
+            static_cast<int>(std::ranges::count_if(StoryData::m_StoryDataList, [tier](const StoryEntryData& entry) {
+              return entry.playerRankRequired < tier;
+            }));
         for (int fight = 0; fight < fights; ++fight) {
           Random::Seed(tier * 1000 + fight);
           LaunchAsPlayer(kTutorialEnd, tier);
@@ -145,7 +162,17 @@ void CareerTiers(benchmark::State& state) {
           const bool hasWon = PlayToTheEnd(Duel::SetUpAgainstGame(robot, FightType::kQuickFight));
           played["quick_win_pct"] += Percent(hasWon, fights);
           played["unfinished"] += CGameMode::m_IsMatchOver ? 0 : 1;
+          if (boss >= 0) {
+            LaunchAsPlayer(kTutorialEnd, tier);
+            CPlayerData::m_CurrentStoryIndex = storyBeforeBoss;
+            GameInstance::m_CurrentBossIndex = boss;
+            const MachineStruct beforeBoss = CrateRobot(kCratesOfATier);
+            played["boss_win_pct"] +=
+                Percent(PlayToTheEnd(Duel::SetUpAgainstGame(beforeBoss, FightType::kStoryBoss)), fights);
+            played["unfinished"] += CGameMode::m_IsMatchOver ? 0 : 1;
+          }
           if (steps.empty()) continue;
+          LaunchAsPlayer(kTutorialEnd, tier);
           const int step = steps[static_cast<std::size_t>(fight) % steps.size()];
           CPlayerData::m_TournamentWinAmount = step;
           const bool hasBeaten = PlayToTheEnd(Duel::SetUpAgainstGame(robot, FightType::kTournament));
