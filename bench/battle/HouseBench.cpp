@@ -2,13 +2,12 @@
 // league draws as its opponents when nobody else stands near. The computer drives both sides, slot against slot.
 //
 // The player at a rank:
-//   ranks 1-10  the veteran profile's underground robots as they stand: a tier-12 player who has just unlocked the
-//               underground and fought a little with what its crates gave (tests/fixtures/profiles/veteran.json);
+//   ranks 1-10  the robot that a player who has just unlocked the underground, at tier 12, builds of its start crate,
+//               as the garage's sorting would;
 //   above that  the robots that the game's own generator of opponents builds for a player who climbed there: at
 //               championship tier 12, then one tier more for every four ranks up to 23, reincarnated once for every
 //               ten ranks past 30, on a streak of a tenth of the rank, with the story passed up to that tier.
-// Each band's fights take its house players in turn, and each of their three robots against the player's robot of
-// the same slot.
+// Each band's fights take its house players in turn, and each of their three robots against the player's robot.
 
 #include <fmt/core.h>
 
@@ -27,12 +26,14 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "fixtures/CrateRobot.h"
 #include "fixtures/Duel.h"
 #include "frontend/story/StoryData.h"
 #include "modes/championship/Championship.h"
 #include "modes/opponents/OpponentRecords.h"
 #include "modes/opponents/PublishedRobots.h"
 #include "modes/underground/UndergroundLeague.h"
+#include "protocol/rules/LeaguePoints.h"
 #include "server/house/Roster.h"
 #include "support/OwnProcess.h"
 
@@ -41,63 +42,29 @@ namespace {
 
 namespace house = server::house;
 
+namespace league = protocol::league;
+
 constexpr int kLongestFight = 180;
 constexpr int kRanksInABand = 10;
-constexpr int kLegendRank = 51;
 constexpr int kBands = 6;
-constexpr int kFirstUndergroundTier = 12;
-constexpr int kTopTier = 23;
-constexpr int kLastPlainRank = 30;
 constexpr int kTutorialEnd = 17;
-constexpr int kVeteransStory = 6;
 
-/// A part as a profile file sets it up: of that tier and level, with nothing rolled.
-PartPtr FixturePart(EPartSlot kind, int model, EPartSlot mount, int tier, int level) {
-  PartPtr part = MakePart(kind, model);
-  (kind == EPartSlot::Chip ? part->m_ChipSlot : part->m_WeaponSlot) = mount;
-  part->m_PartGrade = CPlayerData::CalculatePartGradeForumla(tier);
-  part->m_StarsAmount = CPlayerData::CalculatePartStarForumla(tier);
-  part->m_Level = level;
-  part->m_GameMode = EGameMode::UG;
-  part->m_IsNew = false;
-  return part;
-}
-
-/// The veteran profile's underground robots, as its file sets them up.
-MachineStruct VeteranRobot(int slot) {
-  struct Set {
-    int tier, level;
-    ECore body;
-    EWeapon left, right;
-    EChip chip;
-  };
-  constexpr Set kSets[] = {{4, 3, ECore::Orca, EWeapon::IcePike, EWeapon::SpikeBall, EChip::DualPunch},
-                           {3, 2, ECore::Garuda, EWeapon::Flamethrower, EWeapon::Sword, EChip::ShootStance},
-                           {3, 1, ECore::Viper, EWeapon::ElectricSpike, EWeapon::Katana, EChip::Hook}};
-  const Set& set = kSets[slot];
-  const auto body = static_cast<int>(set.body);
-  MachineStruct robot;
-  robot.CreateEmptyParts();
-  robot.m_IsRealPlayerData = true;
-  robot.m_Core = FixturePart(EPartSlot::Core, body, EPartSlot::None, set.tier, set.level);
-  robot.m_Head = FixturePart(EPartSlot::Head, body, EPartSlot::None, set.tier, set.level);
-  robot.m_Arm = FixturePart(EPartSlot::Arm, body, EPartSlot::None, set.tier, set.level);
-  robot.m_Leg = FixturePart(EPartSlot::Leg, body, EPartSlot::None, set.tier, set.level);
-  robot.m_LWeapon = FixturePart(EPartSlot::Weapon, static_cast<int>(set.left), EPartSlot::LWeapon, set.tier, set.level);
-  robot.m_RWeapon =
-      FixturePart(EPartSlot::Weapon, static_cast<int>(set.right), EPartSlot::RWeapon, set.tier, set.level);
-  robot.m_Chip = FixturePart(EPartSlot::Chip, static_cast<int>(set.chip), EPartSlot::Chip, set.tier, set.level);
-  return robot;
+/// What a player who has just unlocked the underground fights with: the robot made of its start crate.
+MachineStruct NewcomersRobot() {
+  LaunchAsPlayer(kTutorialEnd, house::kFirstUndergroundTier);
+  CPlayerData::m_ReincarnationCount = 0;
+  const ECrateType crates[] = {ECrateType::UGStartCrate};
+  return CrateRobot(crates, EGameMode::UG);
 }
 
 /// The robot that the game's generator builds for a player who climbed to this rank, as that player's own garage
 /// would hold it: the generated models, at the generator's mean tier and level of the body parts.
 CustomMachineData ClimbersRobot(int rank) {
-  const int tier = std::min(kFirstUndergroundTier + (rank - 1) / 4, kTopTier);
+  const int tier = std::min(house::kFirstUndergroundTier + (rank - 1) / 4, house::kTopTier);
   const int streak = rank / 10;
   CPlayerData::m_TutorialIndex = kTutorialEnd;
   CPlayerData::m_PlayerRank = tier;
-  CPlayerData::m_ReincarnationCount = rank <= kLastPlainRank ? 0 : (rank - kLastPlainRank + 9) / 10;
+  CPlayerData::m_ReincarnationCount = rank <= house::kLastPlainRank ? 0 : (rank - house::kLastPlainRank + 9) / 10;
   CPlayerData::m_InternalUGWinStreak = streak;
   Championship::m_ChampionshipTier = tier;
   UndergroundLeague::m_UGLeagueRank = rank;
@@ -131,13 +98,11 @@ CustomMachineData HouseRobot(int number, int slot) {
   return RobotExchange::DecryptRobotStringDataToMachine(text, colors, slot).value_or(CustomMachineData{});
 }
 
-/// The veteran in its own garage, at tier 12 with the story it has passed, against a house robot.
-Duel FightTheVeteran(int slot, const CustomMachineData& enemy) {
-  LaunchAsPlayer(kTutorialEnd, kFirstUndergroundTier);
-  CPlayerData::m_CurrentStoryIndex = kVeteransStory;
-  CPlayerData::m_ReincarnationCount = 0;
+/// The newcomer in its own garage, at the tier that opens the underground, against a house robot.
+Duel FightTheNewcomer(const CustomMachineData& enemy) {
+  const MachineStruct robot = NewcomersRobot();
   OpponentRecords::m_GlobalSingleFightMachineData = enemy;
-  return Duel::SetUpAgainstGame(VeteranRobot(slot), FightType::kRankingChallenge);
+  return Duel::SetUpAgainstGame(robot, FightType::kRankingChallenge);
 }
 
 /// The house players of a band, by their numbers: ranks 1-10, 11-20, ... 41-50, and the legends.
@@ -145,7 +110,7 @@ std::vector<int> MembersOf(int band) {
   std::vector<int> members;
   for (int number = 0; number < std::ssize(house::Roster()); ++number) {
     const int rank = house::Roster()[number].rank;
-    const int of = rank >= kLegendRank ? kBands - 1 : (rank - 1) / kRanksInABand;
+    const int of = rank >= league::kLegendRank ? kBands - 1 : (rank - 1) / kRanksInABand;
     if (of == band) members.push_back(number);
   }
   return members;
@@ -169,7 +134,7 @@ void UndergroundBands(benchmark::State& state) {
           const int slot = fight % 3;
           const int rank = house::Roster()[number].rank;
           const auto began = std::chrono::steady_clock::now();
-          const Duel duel = band == 0 ? FightTheVeteran(slot, HouseRobot(number, slot))
+          const Duel duel = band == 0 ? FightTheNewcomer(HouseRobot(number, slot))
                                       : Duel::SetUp(ClimbersRobot(rank), HouseRobot(number, slot));
           out["player_hp"] += duel.player.m_HPMax / fights;
           out["house_hp"] += duel.enemy.m_HPMax / fights;

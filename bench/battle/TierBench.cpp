@@ -1,16 +1,22 @@
 // How a player's robot fares against what the game puts in its way: the starter robot in the tutorial's quick
-// fights, and a robot of a tier's crates in that tier's championship. The computer drives both sides.
+// fights, and a robot of a tier's crates in that tier's championship, quick fights and tournament. The computer drives
+// both sides.
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "battle/match/CGameMode.h"
 #include "core/app/FightType.h"
+#include "core/app/GameInstance.h"
+#include "core/generation/PresetRobots.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Scene.h"
 #include "fixtures/CrateRobot.h"
 #include "fixtures/Duel.h"
+#include "frontend/story/StoryData.h"
 #include "support/OwnProcess.h"
 
 namespace clank::bench {
@@ -22,6 +28,8 @@ constexpr int kHighestTier = 23;
 constexpr int kTutorialFightStep = 7;
 constexpr int kTutorialWins = 3;
 constexpr int kTutorialEnd = 17;
+/// The tiers of a free player's first hours.
+constexpr int kFirstHoursTiers = 10;
 
 /// What a tier pays: a championship series' crate, and the rack's crates of the quick fights in between, one in nine
 /// of them a super crate.
@@ -109,6 +117,89 @@ void ChampionshipTiers(benchmark::State& state) {
   }
 }
 BENCHMARK(ChampionshipTiers)->Arg(40)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// The tournament's opponents of a tier, by their places in its ladder.
+std::vector<int> TournamentStepsOf(int tier) {
+  std::vector<int> steps;
+  const std::vector<CustomMachineData>& ladder = PresetRobots::m_CustomMachineData.Rows();
+  for (int step = 0; step < std::ssize(ladder); ++step) {
+    if (ladder[static_cast<std::size_t>(step)].stars == tier) steps.push_back(step);
+  }
+  return steps;
+}
+
+/// The story boss who waits at this tier, or -1.
+int BossOf(int tier) {
+  const std::vector<CustomMachineData>& bosses = PresetRobots::m_BossCustomMachineData.Rows();
+  const auto found = std::ranges::find(bosses, tier, &CustomMachineData::stars);
+  return found == bosses.end() ? -1 : static_cast<int>(found - bosses.begin());
+}
+
+/// For each of the first tiers, a robot of the tier's crates and nothing bought, in the quick fights of a streak of
+/// three, against each of the tournament's opponents of that tier, and against the tier's story boss with the parts
+/// of the story before him.
+void CareerTiers(benchmark::State& state) {
+  const auto fights = static_cast<int>(state.range());
+  state.counters["crashes"] = 0;
+  state.counters["unfinished"] = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    for (int tier = 1; tier <= kFirstHoursTiers; ++tier) {
+      const std::optional<Figures> figures = InOwnProcess([tier, fights] {
+        const Host host;
+        Figures played{{"quick_win_pct", 0}, {"tournament_win_pct", 0}, {"unfinished", 0}};
+        LaunchAsPlayer(kTutorialEnd, tier);
+        const std::vector<int> steps = TournamentStepsOf(tier);
+        const int boss = BossOf(tier);
+        const auto storyBeforeBoss =
+            static_cast<int>(std::ranges::count_if(StoryData::m_StoryDataList, [tier](const StoryEntryData& entry) {
+              return entry.playerRankRequired < tier;
+            }));
+        for (int fight = 0; fight < fights; ++fight) {
+          Random::Seed(tier * 1000 + fight);
+          LaunchAsPlayer(kTutorialEnd, tier);
+          const MachineStruct robot = CrateRobot(kCratesOfATier);
+          CPlayerData::m_WinStreak = fight % kTutorialWins;
+          const bool hasWon = PlayToTheEnd(Duel::SetUpAgainstGame(robot, FightType::kQuickFight));
+          played["quick_win_pct"] += Percent(hasWon, fights);
+          played["unfinished"] += CGameMode::m_IsMatchOver ? 0 : 1;
+          if (boss >= 0) {
+            LaunchAsPlayer(kTutorialEnd, tier);
+            CPlayerData::m_CurrentStoryIndex = storyBeforeBoss;
+            GameInstance::m_CurrentBossIndex = boss;
+            const MachineStruct beforeBoss = CrateRobot(kCratesOfATier);
+            played["boss_win_pct"] +=
+                Percent(PlayToTheEnd(Duel::SetUpAgainstGame(beforeBoss, FightType::kStoryBoss)), fights);
+            played["unfinished"] += CGameMode::m_IsMatchOver ? 0 : 1;
+          }
+          if (steps.empty()) continue;
+          LaunchAsPlayer(kTutorialEnd, tier);
+          const int step = steps[static_cast<std::size_t>(fight) % steps.size()];
+          CPlayerData::m_TournamentWinAmount = step;
+          const bool hasBeaten = PlayToTheEnd(Duel::SetUpAgainstGame(robot, FightType::kTournament));
+          played["tournament_win_pct"] += Percent(hasBeaten, fights);
+          played[fmt::format("step{:02}_win_pct", step + 1)] +=
+              Percent(hasBeaten, (fights + std::ssize(steps) - 1 - fight % std::ssize(steps)) / std::ssize(steps));
+          played["unfinished"] += CGameMode::m_IsMatchOver ? 0 : 1;
+        }
+        return played;
+      });
+      if (!figures) {
+        state.counters["crashes"].value += 1;
+        continue;
+      }
+      for (const auto& [name, value] : *figures) {
+        if (name == "unfinished") {
+          state.counters["unfinished"].value += value;
+        } else if (name.starts_with("step")) {
+          state.counters["tournament_" + name] = value;
+        } else {
+          state.counters[fmt::format("tier{:02}_{}", tier, name)] = value;
+        }
+      }
+    }
+  }
+}
+BENCHMARK(CareerTiers)->Arg(40)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace clank::bench

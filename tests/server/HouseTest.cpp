@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "protocol/rules/LeaguePoints.h"
 #include "protocol/rules/RobotStrings.h"
 #include "protocol/rules/Text.h"
 #include "server/ServerTest.h"
@@ -11,36 +12,13 @@
 namespace clank::test {
 namespace {
 
-constexpr const char* kLeague = "UpdateChampLeaderboard3";
-constexpr int kLegend = 51;
 /// 2030-03-01 00:00 UTC, two seasons after the start.
 constexpr UtcTime kMarch = 1'898'553'600;
 
+namespace league = protocol::league;
+
 class ServerHouse : public ServerTest {
  protected:
-  /// Everyone on the board, 100 at a time.
-  static std::vector<LeaderboardEntry> Board(const Player& player, std::optional<int> version = {}) {
-    std::vector<LeaderboardEntry> rows;
-    for (int start = 0;; start += kMaxLeaderboardRows) {
-      const LeaderboardResult page = player.Ask(GetLeaderboard{kLeague, start, kMaxLeaderboardRows, version});
-      rows.insert(rows.end(), page.Leaderboard.begin(), page.Leaderboard.end());
-      if (std::ssize(page.Leaderboard) < kMaxLeaderboardRows) return rows;
-    }
-  }
-
-  /// How many stand on each rank.
-  static std::map<int, int> Ranks(const std::vector<LeaderboardEntry>& rows) {
-    std::map<int, int> ranks;
-    for (const LeaderboardEntry& row : rows) ++ranks[std::min(row.StatValue / 10000, kLegend)];
-    return ranks;
-  }
-
-  static void ExpectEveryRank(const std::map<int, int>& ranks) {
-    ASSERT_EQ(ranks.size(), 51U);
-    EXPECT_EQ(ranks.begin()->first, 1);
-    for (const auto& [rank, count] : ranks) EXPECT_GE(count, 3) << rank;
-  }
-
   std::vector<std::string> HouseLines() {
     std::vector<std::string> lines;
     const std::string listed = Admin({"house-players"});
@@ -53,8 +31,8 @@ class ServerHouse : public ServerTest {
 
 TEST_F(ServerHouse, ANewServerHasOpponentsOnEveryRankThatLookLikePlayers) {
   const Player ann = Join("Ann");
-  const std::vector<LeaderboardEntry> board = Board(ann);
-  ExpectEveryRank(Ranks(board));
+  const std::vector<LeaderboardEntry> board = LeagueBoard(ann);
+  ExpectEveryLeagueRank(board);
   EXPECT_EQ(board.size(), server::house::Roster().size());
 
   std::set<std::string> names;
@@ -84,19 +62,20 @@ TEST_F(ServerHouse, ANewServerHasOpponentsOnEveryRankThatLookLikePlayers) {
 
 TEST_F(ServerHouse, EverySeasonEntersThemAgainOnTheirRanksAndKeepsTheLastOne) {
   const Player ann = Join("Ann");
-  const std::vector<LeaderboardEntry> january = Board(ann);
+  const std::vector<LeaderboardEntry> january = LeagueBoard(ann);
   now = kMarch;  // February passed without anybody.
-  const std::vector<LeaderboardEntry> march = Board(ann);
+  const std::vector<LeaderboardEntry> march = LeagueBoard(ann);
   EXPECT_EQ(ann.Ask(GetLeaderboard{kLeague}).Version, 3);
-  ExpectEveryRank(Ranks(march));
-  EXPECT_THAT(Board(ann, 2), IsEmpty());  // Nobody stood in it, as nothing happened.
+  ExpectEveryLeagueRank(march);
+  EXPECT_THAT(LeagueBoard(ann, 2), IsEmpty());  // Nobody stood in it, as nothing happened.
 
   std::map<std::string, int> marchPoints;
   for (const LeaderboardEntry& row : march) marchPoints[row.PlayFabId] = row.StatValue;
   int moved = 0;
   for (const LeaderboardEntry& row : january) {
     ASSERT_TRUE(marchPoints.contains(row.PlayFabId)) << row.DisplayName;
-    EXPECT_EQ(std::min(marchPoints[row.PlayFabId] / 10000, kLegend), std::min(row.StatValue / 10000, kLegend));
+    EXPECT_EQ(std::min(marchPoints[row.PlayFabId] / 10000, league::kLegendRank),
+              std::min(row.StatValue / 10000, league::kLegendRank));
     moved += marchPoints[row.PlayFabId] != row.StatValue;
   }
   EXPECT_GT(moved, 0);
@@ -104,8 +83,8 @@ TEST_F(ServerHouse, EverySeasonEntersThemAgainOnTheirRanksAndKeepsTheLastOne) {
   // By the operator's clock as well.
   Admin({"advance-clock", std::to_string(31 * kSecondsPerDay)});
   EXPECT_EQ(ann.Ask(GetLeaderboard{kLeague}).Version, 4);
-  ExpectEveryRank(Ranks(Board(ann)));
-  EXPECT_EQ(Board(ann, 3).size(), march.size());
+  ExpectEveryLeagueRank(LeagueBoard(ann));
+  EXPECT_EQ(LeagueBoard(ann, 3).size(), march.size());
 }
 
 TEST_F(ServerHouse, TheOperatorListsThemAndSwitchesThemOffAndOn) {
@@ -113,23 +92,23 @@ TEST_F(ServerHouse, TheOperatorListsThemAndSwitchesThemOffAndOn) {
   ann.Run("AddUGLeagueElo", {{"ugEloPointAdd", 1}});
   const std::vector<std::string> lines = HouseLines();
   ASSERT_EQ(lines.size(), server::house::Roster().size());
-  const LeaderboardEntry top = Board(ann).front();
+  const LeaderboardEntry top = LeagueBoard(ann).front();
   EXPECT_THAT(lines.back(), testing::MatchesRegex(R"(156  [0-9A-F]{16}  rank 51  on   5[0-9]{5}  .+)"));
   EXPECT_THAT(lines.back(), HasSubstr(std::string(server::house::Roster().back().name)));
 
   Admin({"house-off", top.DisplayName});
-  EXPECT_EQ(std::ranges::count(Board(ann), top.PlayFabId, &LeaderboardEntry::PlayFabId), 0);
+  EXPECT_EQ(std::ranges::count(LeagueBoard(ann), top.PlayFabId, &LeaderboardEntry::PlayFabId), 0);
   EXPECT_THAT(HouseLines(), testing::Contains(HasSubstr(top.PlayFabId + "  rank 51  off       -")));
   EXPECT_THROW(Admin({"house-off", "Ann"}), server::Refusal);
 
   EXPECT_EQ(Admin({"house-off"}), "House players switched off: 155\n");
-  EXPECT_EQ(Board(ann).size(), 1U);
+  EXPECT_EQ(LeagueBoard(ann).size(), 1U);
   now = kMarch;
-  EXPECT_EQ(Board(ann).size(), 0U);  // Nor are they entered in the next season.
+  EXPECT_EQ(LeagueBoard(ann).size(), 0U);  // Nor are they entered in the next season.
   Admin({"house-on", top.PlayFabId});
-  EXPECT_EQ(Board(ann).size(), 1U);
+  EXPECT_EQ(LeagueBoard(ann).size(), 1U);
   EXPECT_EQ(Admin({"house-on"}), "House players switched on: 155\n");
-  ExpectEveryRank(Ranks(Board(ann)));
+  ExpectEveryLeagueRank(LeagueBoard(ann));
 }
 
 TEST_F(ServerHouse, AServerThatRanWithoutThemGetsThemAtOnceAndItsPlayersKeepTheirNames) {
@@ -143,9 +122,9 @@ TEST_F(ServerHouse, AServerThatRanWithoutThemGetsThemAtOnceAndItsPlayersKeepThei
   });
   ann.Run("AddUGLeagueElo", {{"ugEloPointAdd", 1}});
 
-  const std::vector<LeaderboardEntry> board = Board(ann);
+  const std::vector<LeaderboardEntry> board = LeagueBoard(ann);
   EXPECT_EQ(board.size(), server::house::Roster().size() + 1);
-  ExpectEveryRank(Ranks(board));
+  ExpectEveryLeagueRank(board);
   EXPECT_EQ(ann.Ask(GetAccountInfo{}).DisplayName, taken);
   const auto renamed = std::ranges::find(board, taken + " 2", &LeaderboardEntry::DisplayName);
   ASSERT_NE(renamed, board.end());

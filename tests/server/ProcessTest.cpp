@@ -138,6 +138,19 @@ TEST_F(ServerProcesses, TwoShareOneDatabaseAndEveryConcurrentAdditionCounts) {
   EXPECT_EQ(Split(Admin({"house-players"}), '\n').size(), housePlayers + 1);
 }
 
+// A lone player finds opponents on every rank, in the first season and in the ones after it.
+TEST_F(ServerProcesses, ANewServerHasTheLeagueFullInEverySeason) {
+  const ServerProcess server(database);
+  const Player ann = Player::LogIn(LineTo(server.Port()), "ann-device");
+  ExpectEveryLeagueRank(LeagueBoard(ann));
+  const int first = ann.Ask(GetLeaderboard{kLeague}).Version;
+  for (const int months : {1, 3}) {
+    Admin({"advance-clock", std::to_string(months * 31 * kSecondsPerDay)});
+    EXPECT_GT(ann.Ask(GetLeaderboard{kLeague}).Version, first);
+    ExpectEveryLeagueRank(LeagueBoard(ann));
+  }
+}
+
 TEST_F(ServerProcesses, ALostDatabaseConnectionIsMadeAgain) {
   server::Database other(database);
   if (!other.IsPostgres()) GTEST_SKIP() << "SQLite has no connection to lose";

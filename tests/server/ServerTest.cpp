@@ -1,12 +1,16 @@
 #include "server/ServerTest.h"
 
 #include <fstream>
+#include <map>
 
 #include "engine/storage/DataDirectory.h"
+#include "protocol/rules/LeaguePoints.h"
 #include "protocol/rules/Secrets.h"
 #include "server/admin/Admin.h"
 
 namespace clank::test {
+
+namespace league = protocol::league;
 
 Player ServerTest::Stranger() {
   return {[this](const std::string& batch) { return service.Handle(batch, now); }};
@@ -70,6 +74,23 @@ int StatisticOf(const Player& player, const std::string& name) {
     if (statistic.StatisticName == name) return statistic.Value;
   }
   return -1;
+}
+
+std::vector<LeaderboardEntry> LeagueBoard(const Player& player, std::optional<int> version) {
+  std::vector<LeaderboardEntry> rows;
+  for (int start = 0;; start += kMaxLeaderboardRows) {
+    const LeaderboardResult page = player.Ask(GetLeaderboard{kLeague, start, kMaxLeaderboardRows, version});
+    rows.insert(rows.end(), page.Leaderboard.begin(), page.Leaderboard.end());
+    if (std::ssize(page.Leaderboard) < kMaxLeaderboardRows) return rows;
+  }
+}
+
+void ExpectEveryLeagueRank(const std::vector<LeaderboardEntry>& rows) {
+  std::map<int, int> ranks;
+  for (const LeaderboardEntry& row : rows) ++ranks[std::min(row.StatValue / 10000, league::kLegendRank)];
+  ASSERT_EQ(ranks.size(), static_cast<std::size_t>(league::kLegendRank));
+  EXPECT_EQ(ranks.begin()->first, 1);
+  for (const auto& [rank, count] : ranks) EXPECT_GE(count, 3) << rank;
 }
 
 }  // namespace clank::test

@@ -55,4 +55,12 @@ ValueMap Upload(ValueMap arguments);
 /// -1 when the player has none.
 int StatisticOf(const Player& player, const std::string& name);
 
+inline constexpr const char* kLeague = "UpdateChampLeaderboard3";
+
+/// Everyone on the underground league's board, 100 at a time.
+std::vector<LeaderboardEntry> LeagueBoard(const Player& player, std::optional<int> version = {});
+
+/// Every league rank from 1 to legend holds at least three players.
+void ExpectEveryLeagueRank(const std::vector<LeaderboardEntry>& rows);
+
 }  // namespace clank::test

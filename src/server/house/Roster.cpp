@@ -177,10 +177,11 @@ constexpr std::string_view kRobotNames[] = {
 };
 
 constexpr int kPerRank = 3;
-/// UnlockUGLevel: where every underground career begins.
-constexpr int kFirstUndergroundTier = 12;
-constexpr int kTopTier = 23;
-constexpr int kLastPlainRank = 30;
+constexpr int kRanksInABand = 10;
+/// The underground win streak of a house player's robots, for ranks 1-10, 11-20, ... 41-50 and the legends. It was
+/// measured against the robots of players there (clankfray-bench UndergroundBands): a longer streak gives the
+/// generator's robots more levels, tunes and weapons than such a player's own robot has.
+constexpr int kStreakByBand[] = {0, 0, 1, 1, 3, 3};
 constexpr int kLegendStarsSpread = 30;
 /// The championship tier that each story entry needs, in the order they are told.
 constexpr int kStoryTiers[] = {3, 3, 7, 7, 11, 11, 15, 15, 19, 19, 23, 23, 23, 23, 23};
@@ -190,7 +191,7 @@ int StoryPassedAt(int tier) {
 }
 
 // The careers of players who get that far: higher in the championship, reincarnated in the last ranks, and on longer
-// streaks.
+// streaks from the second band on.
 Member MemberAt(int number) {
   const int rank = std::min(number / kPerRank + 1, league::kLegendRank);
   const int tier = std::min(kFirstUndergroundTier + (rank - 1) / 4, kTopTier);
@@ -199,7 +200,7 @@ Member MemberAt(int number) {
                 .mastery = rank <= kLastPlainRank ? 0 : (rank - kLastPlainRank + 9) / 10,
                 .championshipTier = tier,
                 .story = StoryPassedAt(tier),
-                .streak = rank / 10};
+                .streak = kStreakByBand[(rank - 1) / kRanksInABand]};
   for (std::size_t slot = 0; slot < member.robotNames.size(); ++slot) {
     member.robotNames[slot] = kRobotNames[(number * member.robotNames.size() + slot) % std::size(kRobotNames)];
   }

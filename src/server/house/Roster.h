@@ -9,6 +9,13 @@
 
 namespace clank::server::house {
 
+/// UnlockUGLevel: the championship tier at which every underground career begins.
+inline constexpr int kFirstUndergroundTier = 12;
+/// The last championship tier.
+inline constexpr int kTopTier = 23;
+/// The last rank that a player reaches without a reincarnation.
+inline constexpr int kLastPlainRank = 30;
+
 /// Where a house player stands, and the career that its robots were built for.
 struct Member {
   std::string_view name;

@@ -12,6 +12,7 @@
 #include "modes/opponents/PublishedRobots.h"
 #include "modes/opponents/RobotDownload.h"
 #include "modes/underground/UndergroundLeague.h"
+#include "protocol/rules/LeaguePoints.h"
 #include "server/house/Roster.h"
 
 // The server's house players publish robots that the game's own generator of opponents built for their ranks. The
@@ -134,9 +135,9 @@ TEST(HouseRobots, DecodeAsPlayersRobotsThatGrowStrongerUpTheRanks) {
   }
 }
 
-// A player who has just unlocked the underground meets the first ranks with robots of some 230,000 HP, and wins about
-// a third of its fights against house robots of up to 700,000 HP and 560,000 on average (clankfray-bench
-// UndergroundBands). Robots built for a career of the last tier were half as strong again.
+// A player who has just unlocked the underground meets the first ranks with the robot of its start crate, of some
+// 720,000 HP, and wins a little more than half of its fights against house robots of up to 700,000 HP and 570,000 on
+// average (clankfray-bench UndergroundBands). Robots built on a longer streak were a third stronger again.
 TEST(HouseRobots, OfTheFirstRankAreAFairFightForANewUndergroundPlayer) {
   constexpr int kMostHP = 700'000;
   constexpr int kMostMeanHP = 580'000;
@@ -187,6 +188,31 @@ TEST_F(HouseOpponents, StandAroundANewPlayerOfTheBuiltInServerWithRobotsToFight)
   for (const CustomMachineData& robot : record.machineList) {
     EXPECT_TRUE(IsUsable(robot));
     EXPECT_EQ(robot.m_OwnerName, rival.DisplayName);
+  }
+}
+
+// The whole league of the built-in server, as a lone player sees it this season and in later ones.
+TEST_F(HouseOpponents, FillEveryRankOfTheBuiltInServerInEverySeason) {
+  constexpr const char* kLeague = "UpdateChampLeaderboard3";
+  Join("Loner");
+  const auto season = [] { return Ask(protocol::GetLeaderboard{kLeague, 0, 1, std::nullopt}).Version; };
+  const auto playersByRank = [] {
+    std::map<int, int> ranks;
+    for (int start = 0;; start += protocol::kMaxLeaderboardRows) {
+      const protocol::LeaderboardResult page =
+          Ask(protocol::GetLeaderboard{kLeague, start, protocol::kMaxLeaderboardRows, std::nullopt});
+      for (const protocol::LeaderboardEntry& row : page.Leaderboard)
+        ++ranks[std::min(row.StatValue / 10000, protocol::league::kLegendRank)];
+      if (std::ssize(page.Leaderboard) < protocol::kMaxLeaderboardRows) return ranks;
+    }
+  };
+  const int first = season();
+  for (const int months : {0, 1, 3}) {
+    Admin({"advance-clock", std::to_string(months * 31 * 24 * 3600)});
+    EXPECT_EQ(season() > first, months > 0);
+    const std::map<int, int> ranks = playersByRank();
+    ASSERT_EQ(ranks.size(), static_cast<std::size_t>(protocol::league::kLegendRank)) << months;
+    for (const auto& [rank, count] : ranks) EXPECT_GE(count, 3) << rank;
   }
 }
 
