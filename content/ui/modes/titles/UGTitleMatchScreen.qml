@@ -83,13 +83,18 @@ Page {
             }
         }
 
-        Row {
-            anchors { horizontalCenter: parent.horizontalCenter; top: strip.bottom; topMargin: Theme.margin }
-            spacing: Theme.margin
+        // The cards, in the middle of the room below the strip
+        Item {
+            anchors { left: parent.left; right: parent.right; top: strip.bottom; bottom: parent.bottom; topMargin: Theme.margin; bottomMargin: Theme.margin }
 
-            Item { objectName: "card0"; width: 580; height: 640 }
-            Item { objectName: "card1"; width: 580; height: 640 }
-            Item { objectName: "card2"; width: 580; height: 640 }
+            Row {
+                anchors.centerIn: parent
+                spacing: Theme.margin
+
+                Item { objectName: "card0"; width: 580; height: 640 }
+                Item { objectName: "card1"; width: 580; height: 640 }
+                Item { objectName: "card2"; width: 580; height: 640 }
+            }
         }
     }
 
@@ -101,7 +106,7 @@ Page {
 
     Prompt {
         objectName: "challengeError"
-        titleTerm: "No holder"
+        titleTerm: "No challenge"
         icon: "warning"
         accent: Theme.danger
         messageTerm: "The holder's robots could not be loaded. No shot was spent."
