@@ -3,6 +3,7 @@
 #include "backend/gateway/Requests.h"
 #include "backend/records/RobotExchange.h"
 #include "core/profile/CPlayerData.h"
+#include "economy/analytics/NimbusAnalytic.h"
 
 namespace clank {
 namespace {
@@ -66,8 +67,18 @@ void RobotUpload::SetUserReadOnlyUGRobotData(const RobotTexts& robotData, const 
   CallServerFunction("UpdatePlayerUGRobotReadOnlyData", Arguments(robotData, robotColorData));
 }
 
-void RobotUpload::RemovePlayerReadOnlyData(const std::vector<std::string>& keysToRemoveList) {
-  CallServerFunction("RemovePlayerReadOnlyData", {{"KeysToRemove", keysToRemoveList}});
+void RobotUpload::RemovePlayerReadOnlyData(const std::vector<std::string>& keysToRemoveList,
+                                           std::function<void()> onAnswer) {
+  CallServerFunction(
+      "RemovePlayerReadOnlyData", {{"KeysToRemove", keysToRemoveList}},
+      [onAnswer](const FunctionResult&) {
+        NimbusAnalytic::DebugLog("keys removed");
+        if (onAnswer) onAnswer();
+      },
+      [onAnswer](const protocol::Error& error) {
+        NimbusAnalytic::DebugLog(error.Report());
+        if (onAnswer) onAnswer();
+      });
 }
 
 }  // namespace clank

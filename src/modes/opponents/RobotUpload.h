@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,9 @@ struct RobotUpload {
   static void SetUserReadOnlyRobotData(const RobotTexts& robotData, const RobotTexts& robotColorData,
                                        bool isMasteryUpdate);
   static void SetUserReadOnlyUGRobotData(const RobotTexts& robotData, const RobotTexts& robotColorData);
-  /// The server allows this only for the history of title matches.
-  static void RemovePlayerReadOnlyData(const std::vector<std::string>& keysToRemoveList);
+  /// The server allows this only for the history of title matches. `onAnswer` hears of success and failure alike.
+  static void RemovePlayerReadOnlyData(const std::vector<std::string>& keysToRemoveList,
+                                       std::function<void()> onAnswer = {});
 };
 
 }  // namespace clank

@@ -34,11 +34,13 @@ struct TitleMatches {
   static inline std::vector<int> m_UGTitleMatchLocalWinAmountList = std::vector<int>(kTitleCount);
   static inline std::vector<int> m_UGTitleMatchLocalDefAmountList = std::vector<int>(kTitleCount);
 
+  /// Set from a history load until what it found has been counted and removed on the server.
   static inline bool m_IsLoadingTitleMatchWinLostData = false;
   static inline bool m_IsLoadingCurrentTitleMatchHolderData = false;
-  /// The server has said that a new day of title shots has begun; acted on once a run.
-  static inline bool m_IsTitleShotReset = false;
+  /// The server's new day of title shots has been acted on: once a run.
   static inline bool m_HasTitleShotReset = false;
+  /// The last title rank.
+  static constexpr int kLastTitleRank = 8;
 
   /// Acts once a run on a new day of title shots reported by the server.
   static void TitleShotNextRoundCheck();
@@ -57,7 +59,7 @@ struct TitleMatches {
   static void AddTitleMatchWinDefCount(int matchTypeIndex, int defendCount, bool isWin);
   /// Adds defends to those waiting to be paid on the title screen.
   static void AddTitleDefendToQueue(int matchType, int defAmount);
-  /// Raises the title rank by one.
+  /// Raises the title rank by one, never past the last.
   static void UGTitleRankUp(int currentRank);
 };
 

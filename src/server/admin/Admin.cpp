@@ -9,6 +9,7 @@
 #include "protocol/rules/Text.h"
 #include "server/functions/Standing.h"
 #include "server/house/HousePlayers.h"
+#include "server/storage/Belts.h"
 #include "server/storage/Gifts.h"
 #include "server/storage/Keys.h"
 #include "server/storage/Tags.h"
@@ -26,6 +27,7 @@ using Arguments = std::span<const std::string>;
 constexpr int kLargest = std::numeric_limits<int>::max();
 constexpr int kMaxGems = 99'999;
 constexpr int kMaxTextCharacters = 2000;
+constexpr int kMostHouseChallengesPerDay = 96;
 
 int NumberIn(const std::string& text, int min, int max = kLargest) {
   const std::optional<int> number = ParseNumber(text);
@@ -77,6 +79,10 @@ std::string ShowTitle(Context& context, Arguments /*arguments*/) {
 std::string SetTitle(Context& context, Arguments arguments) {
   const Title title(context.database);
   Require(title.Data().contains(arguments[0]), EError::NotFound, "There is no such key; `title` lists them");
+  // Any other id could be a player's, whose whole record every game would then read.
+  Require(arguments[0] != "TitleRegistry" || Belts::IsRegistryId(arguments[1]), EError::InvalidRequest,
+          "The registry's id has up to 32 capital letters and digits, and is not 16 hexadecimal digits");
+  if (arguments[0] == "HouseTitleChallenges") NumberIn(arguments[1], 0, kMostHouseChallengesPerDay);
   title.Set(arguments[0], arguments[1]);
   return {};
 }
@@ -228,6 +234,24 @@ std::string ShowHousePlayers(Context& context, Arguments /*arguments*/) {
   return lines;
 }
 
+std::string ShowBelts(Context& context, Arguments /*arguments*/) {
+  const HousePlayers house(context.database);
+  std::vector<PlayerId> housePlayers;
+  for (const HousePlayers::Listed& listed : house.List()) housePlayers.push_back(listed.player);
+  std::string lines;
+  for (const Belts::Belt& belt : Belts(context.database).All()) {
+    const std::string key = Belts::Key(belt.title, belt.rank);
+    if (!belt.holder) {
+      lines += fmt::format("{:<9} -\n", key);
+      continue;
+    }
+    const bool isHouse = std::ranges::count(housePlayers, belt.holder->player) > 0;
+    lines += fmt::format("{:<9} {}  {:<5}  {}\n", key, belt.holder->player, isHouse ? "house" : "",
+                         Escaped(belt.holder->name));
+  }
+  return lines;
+}
+
 PlayerId LockPlayer(Context& context, const std::string& idOrName) {
   if (context.accounts.Lock(idOrName)) return idOrName;
   PlayerId player = context.accounts.FindByName(idOrName).value_or("");
@@ -282,6 +306,7 @@ constexpr Command kCommands[] = {
      [](Context& context, Arguments arguments) { return SwitchHousePlayers(context, arguments, false); }},
     {"house-on [PLAYER]", "Put one house player, or all, back into the league",
      [](Context& context, Arguments arguments) { return SwitchHousePlayers(context, arguments, true); }},
+    {"belts", "List the title holders, by title and title rank", ShowBelts},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "protocol/api/PlayerData.h"
 #include "protocol/rules/Text.h"
 #include "server/api/Operation.h"
+#include "server/storage/Belts.h"
 #include "server/storage/Keys.h"
 #include "server/storage/Title.h"
 
@@ -44,7 +45,7 @@ EmptyResult WriteCloudSave(Context& context, const UpdateUserData& request) {
 
 UserDataResult ReadRecord(Context& context, const GetUserReadOnlyData& request) {
   TextMap data = Shelf(context.database, request.PlayFabId, EShelf::ReadOnly).GetMany(request.Keys);
-  if (request.PlayFabId != context.player && request.PlayFabId != kTitleRegistryId) {
+  if (request.PlayFabId != context.player && request.PlayFabId != Belts(context.database).Registry()) {
     std::erase_if(data, [](const TextMap::value_type& entry) { return !IsPublic(entry.first); });
   }
   return {std::move(data)};

@@ -94,7 +94,8 @@ void Service::Transact(EAccess access, UtcTime systemTime, const std::function<v
   for (bool isDone = false; !isDone;) {
     m_Database.Transact(access, [&] {
       Context context(m_Database, systemTime);
-      isDone = !context.calendar.IsSeasonOver() && !context.calendar.AwaitsHousePlayers();
+      isDone = !context.calendar.IsSeasonOver() && !context.calendar.AwaitsHousePlayers() &&
+               !context.calendar.AwaitsHouseChallenges();
       if (isDone) work(context);
     });
     if (isDone) continue;
@@ -102,6 +103,7 @@ void Service::Transact(EAccess access, UtcTime systemTime, const std::function<v
       const Calendar calendar(m_Database, systemTime);
       calendar.StartNewSeason();
       HousePlayers(m_Database).EnterSeason(calendar.Now());
+      HousePlayers(m_Database).ChallengeBelts(calendar.Now());
     });
   }
 }

@@ -50,6 +50,7 @@ Functions AccountFunctions();
 Functions RobotFunctions();
 Functions LadderFunctions();
 Functions LeagueFunctions();
+Functions TitleFunctions();
 
 /// All of the above.
 const Functions& AllFunctions();

@@ -4,6 +4,7 @@
 #include "protocol/rules/Text.h"
 #include "server/functions/Function.h"
 #include "server/functions/Standing.h"
+#include "server/storage/Belts.h"
 #include "server/storage/Keys.h"
 
 namespace clank::server {
@@ -95,7 +96,7 @@ void NoteCreditToday(FunctionCall& call, const PlayerId& defender) {
 void CountDefence(FunctionCall& call) {
   const PlayerId& defender = call.Text("PlayfabID");
   const bool hasDefended = call.Number("QuickFightDefendedCount", 0) > 0;
-  Require(defender != protocol::kTitleRegistryId && call.accounts.Lock(defender), EError::NotFound,
+  Require(defender != Belts(call.database).Registry() && call.accounts.Lock(defender), EError::NotFound,
           "There is no such player");
   if (!hasDefended) return;
   if (defender != call.player) {

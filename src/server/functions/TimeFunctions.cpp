@@ -7,15 +7,20 @@
 namespace clank::server {
 namespace {
 
+/// The title screen refills the shots during the last second of the day by the game's clock, which may be somewhat
+/// behind the server's: that refill is the one of the coming midnight.
+constexpr UtcTime kEarlyTitleShotRefill = 60;
+
 void Stamp(FunctionCall& call, std::string_view key) {
   call.Internal().SetNumber(key, call.calendar.Now());
 }
 
-// It stays true until the game, having paid out the day, stamps again.
-void ReturnWhetherDayHasEnded(FunctionCall& call, std::string_view key) {
+// It stays true until the game, having paid out the day, stamps again. A stamp that far before midnight belongs to
+// the day after it.
+void ReturnWhetherDayHasEnded(FunctionCall& call, std::string_view key, UtcTime early = 0) {
   const std::optional<UtcTime> stamp = call.Internal().GetNumber(key);
   if (!stamp) Stamp(call, key);
-  call.Return(stamp && *stamp / kSecondsPerDay < call.calendar.Now() / kSecondsPerDay);
+  call.Return(stamp && (*stamp + early) / kSecondsPerDay < call.calendar.Now() / kSecondsPerDay);
 }
 
 void LogSecondsAway(FunctionCall& call) {
@@ -40,7 +45,7 @@ Functions TimeFunctions() {
       {"GetServerTimestamp", [](FunctionCall& call) { ReturnWhetherDayHasEnded(call, keys::kRoundStamp); }},
       {"SetServerTimestamp", StartRound},
       {"GetServerTimestampTitleShot",
-       [](FunctionCall& call) { ReturnWhetherDayHasEnded(call, keys::kTitleShotStamp); }},
+       [](FunctionCall& call) { ReturnWhetherDayHasEnded(call, keys::kTitleShotStamp, kEarlyTitleShotRefill); }},
       {"SetServerTimestampTitleShot", [](FunctionCall& call) { Stamp(call, keys::kTitleShotStamp); }},
   };
 }

@@ -25,6 +25,11 @@ class HousePlayers {
   /// are on. Does nothing when another process has just done so.
   void EnterSeason(UtcTime now) const;
 
+  /// When it is time: hands every belt that nobody holds to a house player of its title rank, and has house players
+  /// challenge the belts that players hold, as often a day as the title data's "HouseTitleChallenges" says. A house
+  /// challenger wins one fight in four. Does nothing when another process has just done so.
+  void ChallengeBelts(UtcTime now) const;
+
   std::vector<Listed> List() const;
   /// Takes the player off this season's league and the next ones, or puts it back. False for anyone else.
   bool Switch(const PlayerId& player, bool isOn) const;
@@ -34,6 +39,8 @@ class HousePlayers {
   /// A name that is free, the roster's when it is.
   std::string FreeName(std::string_view name) const;
   void Enter(const PlayerId& player, int number, int season) const;
+  /// The house players on the league rank whose robots suit a title rank, in the order of their numbers.
+  std::vector<PlayerId> OfTitleRank(int titleRank, bool isOnOnly) const;
 
   Database& m_Database;
 };

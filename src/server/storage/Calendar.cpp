@@ -30,8 +30,10 @@ UtcTime SystemTime() {
 }
 
 Calendar::Calendar(Database& database, UtcTime systemTime) : m_Database(database) {
-  std::tie(m_Now, m_Season, m_SeasonMonth, m_HousePlayersSeason) =
-      database.Rows<UtcTime, int, int, int>("SELECT clock_offset, season, season_month, house_season FROM calendar")
+  std::tie(m_Now, m_Season, m_SeasonMonth, m_HousePlayersSeason, m_HouseChallengesAt) =
+      database
+          .Rows<UtcTime, int, int, int, UtcTime>(
+              "SELECT clock_offset, season, season_month, house_season, house_challenges_at FROM calendar")
           .at(0);
   m_Now += systemTime;
 }

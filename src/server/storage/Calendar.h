@@ -24,6 +24,8 @@ class Calendar {
   bool IsSeasonOver() const { return m_Season < kFirstSeason || m_Now >= SeasonEnd(); }
   /// Whether the house players have yet to be entered in the current season.
   bool AwaitsHousePlayers() const { return m_HousePlayersSeason < m_Season; }
+  /// Whether it is time for the house players to hold the belts that nobody holds, and to challenge players' belts.
+  bool AwaitsHouseChallenges() const { return m_Now >= m_HouseChallengesAt; }
 
   /// Moves on to the season of Now(), counting the months in which nobody came. Does nothing when another process has
   /// just done so.
@@ -38,6 +40,7 @@ class Calendar {
   UtcTime m_Now = 0;
   int m_Season = 0;
   int m_HousePlayersSeason = 0;
+  UtcTime m_HouseChallengesAt = 0;
   /// Months since January of the year 0.
   int m_SeasonMonth = 0;
 };

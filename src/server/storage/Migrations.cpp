@@ -72,6 +72,9 @@ constexpr std::string_view kMigrations[] = {R"(
     player TEXT PRIMARY KEY REFERENCES players ON DELETE CASCADE,
     number INTEGER NOT NULL UNIQUE,
     is_on INTEGER NOT NULL)
+)",
+                                            R"(
+  ALTER TABLE calendar ADD COLUMN house_challenges_at BIGINT NOT NULL DEFAULT 0
 )"};
 
 }  // namespace

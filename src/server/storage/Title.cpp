@@ -1,5 +1,7 @@
 #include "server/storage/Title.h"
 
+#include "protocol/api/PlayerData.h"
+
 namespace clank::server {
 namespace {
 
@@ -16,6 +18,8 @@ protocol::TextMap Title::Data() const {
       {"m_CanPromptEmailSubscribeScreen", "0"},
       {"m_NewbieIndicatorLevelMax", "6"},
       {"UGVendorRarityStar", ""},
+      {"TitleRegistry", protocol::kTitleRegistryId},
+      {"HouseTitleChallenges", "4"},
   };
   for (auto& [key, value] : m_Database.Rows<std::string, std::string>("SELECT name, value FROM title_data")) {
     data[key] = std::move(value);
