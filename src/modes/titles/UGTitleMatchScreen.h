@@ -7,6 +7,7 @@
 #include "backend/events/BackendEvents.h"
 #include "core/framework/Behaviour.h"
 #include "engine/scene/TimedStep.h"
+#include "modes/titles/TitleMatches.h"
 
 namespace clank {
 
@@ -18,8 +19,8 @@ class UGTitleMatchScreen;
 /// The nine title ranks. A rank rises when the title wins and defends together reach its threshold; the last rank
 /// never rises.
 struct TitleRanks {
-  static constexpr int kCount = 9;
-  static constexpr int kLast = kCount - 1;
+  static constexpr int kLast = TitleMatches::kLastTitleRank;
+  static constexpr int kCount = kLast + 1;
   /// The rank's name, shown as it stands; outside the ranks, the first one's.
   static std::string Name(int index);
   /// Wins plus defends that raise the rank; outside the ranks, `previous`.

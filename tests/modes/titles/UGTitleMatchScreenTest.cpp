@@ -152,6 +152,34 @@ TEST_F(UGTitleMatchScreenTest, WithTheDaysShotsSpentTheClockShowsAndAChallengeAs
   EXPECT_EQ(CPlayerData::m_UGTitleShotUsed, 3);
   Titles().CloseBuyTitleShotWithGemScreen();
   EXPECT_FALSE(Shows("UGTitleMatchScreen/buyShots"));
+
+  const auto& gems = Heard<CEventPlayer_AddGem>();
+  // The gem shop that opened above covers the screen.
+  CPlayerData::m_GemAmount = 60;
+  Titles().OnPressChallengeButton(0);
+  ASSERT_TRUE(Shows("UGTitleMatchScreen/buyShots"));
+  Titles().OnPressBuyTitleShotWithGem();
+  RunFrames(1);
+  ASSERT_EQ(gems.size(), 1U);
+  EXPECT_EQ(gems[0].m_GemValue, -60);
+  EXPECT_EQ(CPlayerData::GemAmount(), 0);
+  EXPECT_EQ(CPlayerData::m_UGTitleShotUsed, 0);
+  EXPECT_FALSE(Shows("UGTitleMatchScreen/buyShots"));
+  EXPECT_EQ(TextOf("shotsLeft/count"), "3");
+}
+
+TEST_F(UGTitleMatchScreenTest, TheDaysLastSecondRefillsTheShotsOnce) {
+  CPlayerData::m_UGTitleShotUsed = 3;
+  WallClock::SetSource([] { return At(23, 59, 59); });
+  RunFrames(1);
+  EXPECT_EQ(CPlayerData::m_UGTitleShotUsed, 0);
+  // A shot spent in the same second stays spent, and the next day's end refills again.
+  CPlayerData::m_UGTitleShotUsed = 1;
+  RunFrames(30);
+  EXPECT_EQ(CPlayerData::m_UGTitleShotUsed, 1);
+  WallClock::SetSource([] { return At(23, 59, 59) + WallClock::kSecondsPerDay; });
+  RunFrames(1);
+  EXPECT_EQ(CPlayerData::m_UGTitleShotUsed, 0);
 }
 
 TEST_F(UGTitleMatchScreenTest, TheClockCountsToTheNextUtcMidnight) {
@@ -237,6 +265,40 @@ TEST_F(UGTitleMatchScreenTest, TheDetailListsTheNewestDefendsOldestFirstThenTheL
 
   Tap("card1/detail");
   EXPECT_TRUE(Shows("titleDetail/empty"));
+}
+
+TEST_F(UGTitleMatchScreenTest, ReachingTheThresholdBadgesTheEntryAndOpeningRanksUpOnceButNeverPastTheLastRank) {
+  T::m_UGTitleMatchLocalWinAmountList[0] = 4;
+  T::m_UGTitleMatchLocalDefAmountList[2] = 6;
+  Titles().OnFinishPlayfabDataLoading();
+  EXPECT_TRUE(Shows("UGLeagueScreen/titleBadge"));
+
+  OpenTitles();
+  EXPECT_FALSE(Shows("UGLeagueScreen/titleBadge"));
+  ASSERT_TRUE(Shows("UGTitleMatchScreen/rankUp"));
+  EXPECT_FALSE(Shows("rankUp/rankUpDetail"));
+  RunSeconds(2.1f);
+  ASSERT_TRUE(Shows("rankUp/rankUpDetail"));
+  EXPECT_EQ(TextOf("rankUpDetail/oldRank"), "Alpha Rank");
+  EXPECT_EQ(TextOf("rankUpDetail/newRank"), "Beta Rank");
+  EXPECT_EQ(TextOf("rankUpDetail/oldGold"), "5,000");
+  EXPECT_EQ(TextOf("rankUpDetail/newGold"), "10,000");
+  EXPECT_EQ(TextOf("rankUpDetail/oldGems"), "1");
+  EXPECT_EQ(TextOf("rankUpDetail/newGems"), "2");
+
+  // The last rank's threshold stays reached, and nothing comes of it.
+  Tap("rankUp/collect");
+  Tap("UGTitleMatchScreen/back");
+  CPlayerData::m_TitleMatchRankingIndex = TitleRanks::kLast;
+  T::m_UGTitleMatchLocalDefAmountList[1] = 90000;
+  Titles().OnFinishPlayfabDataLoading();
+  EXPECT_FALSE(Shows("UGLeagueScreen/titleBadge"));
+  GameInstance::m_LastTitleMatchLoadingTimeStamp = CGameManager::m_TotalTimePassed;
+  OpenTitles();
+  EXPECT_FALSE(Shows("UGTitleMatchScreen/rankUp"));
+  EXPECT_EQ(TextOf("UGTitleMatchScreen/rankName"), "Zeta Rank");
+  EXPECT_EQ(TextOf("UGTitleMatchScreen/defendGold"), "45,000");
+  EXPECT_EQ(TextOf("UGTitleMatchScreen/defendGems"), "9");
 }
 
 TEST(TitleRanks, NamesAndThresholdsWithThePreviousOneKeptOutsideTheRanks) {
