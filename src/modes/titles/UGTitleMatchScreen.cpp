@@ -521,8 +521,8 @@ void UGTitleMatchScreen::OpenDetailScreen(int index) {
   if (!LostName(index).empty()) AddToText(index, LostName(index), true);
 
   m_DetailTitle->SetTerm(kTitleNameTerms[static_cast<std::size_t>(index)]);
-  m_DetailText->SetText(DetailText(index));
-  m_DetailLostText->SetText(LostText(index));
+  m_DetailText->SetText(std::string(Trim(DetailText(index))));
+  m_DetailLostText->SetText(std::string(Trim(LostText(index))));
   m_DetailEmpty->SetActive(DetailText(index).empty() && LostText(index).empty());
 }
 

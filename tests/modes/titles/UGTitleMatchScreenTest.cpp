@@ -259,7 +259,7 @@ TEST_F(UGTitleMatchScreenTest, TheDetailListsTheNewestDefendsOldestFirstThenTheL
   Localization::SetCurrentLanguageCode("en");
   Tap("card0/detail");
   EXPECT_EQ(linesOf("titleDetail/defends").front(), "Defended the belt against P6");
-  EXPECT_EQ(TextOf("titleDetail/lost"), "Lost the belt to <b>Bad,_guy</b>\n");
+  EXPECT_EQ(TextOf("titleDetail/lost"), "Lost the belt to <b>Bad,_guy</b>");
   EXPECT_FALSE(Shows("titleDetail/empty"));
   Tap("titleDetail/close");
 
