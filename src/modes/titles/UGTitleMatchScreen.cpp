@@ -187,8 +187,8 @@ void UGTitleMatchScreen::Awake() {
   Find<Button>("titleDetail/close")->OnClick(this, &UGTitleMatchScreen::CloseDetailScreen);
   Find<Button>("buyShots/cancel")->OnClick(this, &UGTitleMatchScreen::CloseBuyTitleShotWithGemScreen);
   Find<Button>("buyShots/confirm")->OnClick(this, &UGTitleMatchScreen::OnPressBuyTitleShotWithGem);
-  Find<Button>("defendReward/collect")->OnClick(this, &UGTitleMatchScreen::CloseDefendTitleScreen);
-  Find<Button>("rankUp/collect")->OnClick(this, &UGTitleMatchScreen::CloseRankUpScreen);
+  Find<Button>("defendReward/collectDefends")->OnClick(this, &UGTitleMatchScreen::CloseDefendTitleScreen);
+  Find<Button>("rankUp/rankUpDone")->OnClick(this, &UGTitleMatchScreen::CloseRankUpScreen);
   Find<Button>("challengeError/confirm")->OnClick(this, &UGTitleMatchScreen::CloseChallengeErrorScreen);
 
   ListenWhileEnabled(&UGTitleMatchScreen::OnUGLeagueUserRobotData);

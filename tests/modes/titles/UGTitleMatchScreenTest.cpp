@@ -208,11 +208,11 @@ TEST_F(UGTitleMatchScreenTest, QueuedDefendsArePaidOneTitleAfterTheOtherAndOnlyO
   EXPECT_EQ(TextOf("defendReward/gems"), "+4");
   EXPECT_TRUE(GameInstance::m_StopCoinGemTextLerp);
 
-  Tap("defendReward/collect");
+  Tap("defendReward/collectDefends");
   ASSERT_TRUE(Shows("UGTitleMatchScreen/defendReward"));
   EXPECT_EQ(TextOf("defendReward/titleName"), "Ultimate Warhulks");
   EXPECT_EQ(TextOf("defendReward/gold"), "+10,000");
-  Tap("defendReward/collect");
+  Tap("defendReward/collectDefends");
   EXPECT_FALSE(Shows("UGTitleMatchScreen/defendReward"));
   EXPECT_FALSE(GameInstance::m_StopCoinGemTextLerp);
 
@@ -287,7 +287,7 @@ TEST_F(UGTitleMatchScreenTest, ReachingTheThresholdBadgesTheEntryAndOpeningRanks
   EXPECT_EQ(TextOf("rankUpDetail/newGems"), "2");
 
   // The last rank's threshold stays reached, and nothing comes of it.
-  Tap("rankUp/collect");
+  Tap("rankUp/rankUpDone");
   Tap("UGTitleMatchScreen/back");
   CPlayerData::m_TitleMatchRankingIndex = TitleRanks::kLast;
   T::m_UGTitleMatchLocalDefAmountList[1] = 90000;

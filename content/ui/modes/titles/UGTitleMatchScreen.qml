@@ -130,7 +130,7 @@ Page {
         objectName: "titleDetail"
         titleTerm: "Belt history"
         panelWidth: 1300
-        panelHeight: 900
+        panelHeight: 860
         visible: false
 
         Title { objectName: "titleName"; width: parent.width; height: 56; size: Theme.buttonText; color: Theme.primary }
@@ -167,7 +167,7 @@ Page {
             Stat { objectName: "gold"; icon: "coin"; iconColor: Theme.coin; size: Theme.titleText }
             Stat { objectName: "gems"; icon: "gem"; iconColor: Theme.gem; size: Theme.titleText }
         }
-        Button { objectName: "collect"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 420; kind: Button.Primary; icon: "coin"; term: "Collect" }
+        Button { objectName: "collectDefends"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 420; kind: Button.Primary; icon: "coin"; term: "Collect" }
     }
 
     // The rise to the next title rank
@@ -200,7 +200,7 @@ Page {
                 Icon { anchors.verticalCenter: parent.verticalCenter; name: "right"; size: 110; color: Theme.primary }
                 RankStep { term: "Now"; rankName: "newRank"; goldName: "newGold"; gemsName: "newGems"; accent: Theme.primary }
             }
-            Button { objectName: "collect"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 420; kind: Button.Primary; term: "Great!" }
+            Button { objectName: "rankUpDone"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 420; kind: Button.Primary; term: "Great!" }
         }
     }
 }
