@@ -1,5 +1,5 @@
 // The underground's league: the rank widget on its menu, the league screen with its prompts and rewards, the legend
-// board and the calendar of past seasons.
+// board, the calendar of past seasons and the title matches.
 
 #include <chrono>
 
@@ -10,6 +10,8 @@
 #include "engine/ui/Layout.h"
 #include "levels/menu/StartLevel.h"
 #include "modes/global/ChampionshipRanking_UI.h"
+#include "modes/titles/TitleMatches.h"
+#include "modes/titles/UGTitleMatchScreen.h"
 #include "modes/underground/PastResultScreen.h"
 #include "modes/underground/UGLeagueLegendLeaderboardScreen.h"
 #include "modes/underground/UGLeagueRewards.h"
@@ -80,6 +82,18 @@ UGLeagueLegendLeaderboardScreen& AddLegendBoard(GameObject& level) {
   return board;
 }
 
+UGTitleMatchScreen& AddTitleMatches(GameObject& level) {
+  auto& screen = Layout::Load<UGTitleMatchScreen>(level, "modes/titles/UGTitleMatchScreen");
+  for (int title = 0; title < TitleMatches::kTitles; ++title) {
+    auto& card = Layout::Load<UGTitleMatchGroup>(*screen.Find(fmt::format("card{}", title)),
+                                                 "modes/titles/UGTitleMatchCard", {{"title", title}});
+    card.m_TitleMatchScreen = screen;
+    card.m_MatchGroupIndex = title;
+    screen.m_TitleMatchGroup.emplace_back(card);
+  }
+  return screen;
+}
+
 }  // namespace
 
 void AddUnderground(StartLevel& start) {
@@ -109,10 +123,14 @@ void AddUnderground(StartLevel& start) {
   screen.Find<Button>("pastResults")->OnClick(&pastResults, &PastResultScreen::OpenScreen);
   UGLeagueLegendLeaderboardScreen& legend = AddLegendBoard(start.root);
   screen.Find<Button>("legendBoard")->OnClick(&legend, &UGLeagueLegendLeaderboardScreen::OpenScreen);
+  UGTitleMatchScreen& titles = AddTitleMatches(start.root);
+  screen.m_TitleMatchScreen = titles;
+  screen.Find<Button>("titleMatches")->OnClick(&titles, &UGTitleMatchScreen::OpenScreen, false);
 
   menu.Find("ugRankPanel")->SetActive(true);
-  start.root.Find("GameMode")->GetComponent<CGameMode>()->m_MainMenuUGRankingUIGroup =
-      AddRankWidget(*menu.Find("ugRankSlot"), kMenuWidgetSize);
+  auto& controller = *start.root.Find("GameMode")->GetComponent<CGameMode>();
+  controller.m_MainMenuUGRankingUIGroup = AddRankWidget(*menu.Find("ugRankSlot"), kMenuWidgetSize);
+  controller.m_TitleMatchButtonNotification = screen.Find("titleBadge");
   screen.m_ButtonTimerText = menu.Find<Label>("leagueTimer");
   menu.Offer("league").OnClick(&screen, &UGLeagueScreen::OpenScreen);
 }

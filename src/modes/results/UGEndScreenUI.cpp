@@ -4,11 +4,14 @@
 #include "battle/match/CGameMode.h"
 #include "core/events/ProfileEvents.h"
 #include "core/framework/CEventManager.h"
+#include "core/profile/CPlayerData.h"
 #include "engine/base/Format.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frontend/sound/SoundManager.h"
+#include "modes/titles/UGTitleMatchScreen.h"
 #include "modes/underground/UGRankingUI.h"
 #include "modes/underground/UndergroundLeague.h"
 
@@ -37,6 +40,11 @@ void UGEndScreenUI::Awake() {
   m_TitleMatchBackToMainMenuButton = Find("titleMatchScreenGroup/mainMenu");
   m_BackButtonGrp = Find("titleMatchScreenGroup/backGroup");
   m_WinGoldAmountText = Find<Label>("winGold");
+  m_TitleBeltGrp = Find("titleMatchScreenGroup/beltGroup");
+  m_TitleBeltImage = Find<Image>("titleMatchScreenGroup/belt");
+  m_BtmRewardGrp = Find("titleMatchScreenGroup/rewardGroup");
+  m_RewardGoldAmount = Find<Label>("titleMatchScreenGroup/rewardGold");
+  m_RewardGemAmount = Find<Label>("titleMatchScreenGroup/rewardGems");
   for (const Ref<GameObject>& button : {m_BackToMainMenuButton, m_TitleMatchBackToMainMenuButton}) {
     button->GetComponent<Button>()->OnClick(this, &UGEndScreenUI::BackToMainMenu);
   }
@@ -94,15 +102,30 @@ TimedStep UGEndScreenUI::ShowLeagueResult() {
   if (m_LoseButton) m_LoseButton->SetActive(true);
 }
 
-void UGEndScreenUI::OnTitleMatchWin(int /*matchIndex*/) {
+void UGEndScreenUI::OnTitleMatchWin(int matchIndex) {
   m_IsTitleMatch = true;
   m_IsWin = true;
+  // Paid whatever the server makes of the fight.
+  const int level = CPlayerData::m_TitleMatchRankingIndex + 1;
+  const int gold = m_DefCoinRewardPerLevel * level;
+  const int gems = m_DefGemRewardPerLevel * level;
+  m_RewardGoldAmount->SetText(std::to_string(gold));
+  m_RewardGemAmount->SetText(std::to_string(gems));
+  CEventManager::QueueEvent(CEventPlayer_AddCoin{gold});
+  CEventManager::QueueEvent(CEventPlayer_AddGem{gems});
+  if (matchIndex >= 0 && matchIndex < static_cast<int>(kTitleNameTerms.size())) {
+    m_TitleBeltImage->SetPicture(BeltPicture(matchIndex));
+  }
+  m_TitleBeltGrp->SetActive(true);
+  m_BtmRewardGrp->SetActive(true);
   StartStep(ShowTitleResult());
 }
 
 void UGEndScreenUI::OnTitleMatchLose(int /*matchIndex*/) {
   m_IsTitleMatch = true;
   m_IsWin = false;
+  m_TitleBeltGrp->SetActive(false);
+  m_BtmRewardGrp->SetActive(false);
   StartStep(ShowTitleResult());
 }
 
@@ -112,6 +135,7 @@ TimedStep UGEndScreenUI::ShowTitleResult() {
   if (m_IsWin) ShowFireworks();
   m_TitleMatchWinText->SetActive(m_IsWin);
   m_TitleMatchLoseText->SetActive(!m_IsWin);
+  m_TitleBeltImage->Node().SetActive(m_IsWin);
 }
 
 void UGEndScreenUI::OpenScreen() {

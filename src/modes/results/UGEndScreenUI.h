@@ -5,17 +5,19 @@
 
 namespace clank {
 
+class Image;
 class Label;
 class UGRankingUI;
 
 /// After an underground league fight: the verdict, the rank widget lighting or losing a star (or holding it under its
-/// shield), and the league gold of a win.
+/// shield), and the league gold of a win. After a title match: the verdict, and for a won belt its picture and the
+/// title rank's reward.
 class UGEndScreenUI final : public Behaviour {
  public:
   /// Before the battle applies the points: the stars held before the fight are recorded here.
   void OnWin();
   void OnLose();
-  /// Title matches show only their verdict until they are played.
+  /// After the battle has reported the title fight to the server.
   void OnTitleMatchWin(int matchIndex);
   void OnTitleMatchLose(int matchIndex);
   void BackToMainMenu();
@@ -37,6 +39,9 @@ class UGEndScreenUI final : public Behaviour {
   int m_MaxStarAmount = 2;
   int m_UGRanking = -1;
   int m_WinGoldAmount = 1000;
+  /// A won title pays these times the title rank's level, which counts from 1.
+  int m_DefCoinRewardPerLevel = 5000;
+  int m_DefGemRewardPerLevel = 1;
 
  private:
   void Awake() override;
@@ -58,6 +63,11 @@ class UGEndScreenUI final : public Behaviour {
   Ref<GameObject> m_TitleMatchBackToMainMenuButton;
   Ref<GameObject> m_BackButtonGrp;
   Ref<Label> m_WinGoldAmountText;
+  Ref<Image> m_TitleBeltImage;
+  Ref<GameObject> m_TitleBeltGrp;
+  Ref<GameObject> m_BtmRewardGrp;
+  Ref<Label> m_RewardGoldAmount;
+  Ref<Label> m_RewardGemAmount;
   bool m_IsLeaving = false;
 };
 

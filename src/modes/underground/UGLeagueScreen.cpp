@@ -23,6 +23,7 @@
 #include "modes/championship/ChampionshipRules.h"
 #include "modes/global/ChampionshipRanking_UI.h"
 #include "modes/opponents/OpponentRecords.h"
+#include "modes/titles/UGTitleMatchScreen.h"
 #include "modes/underground/PastResultScreen.h"
 #include "modes/underground/UGLeagueRewards.h"
 #include "modes/underground/UGRankingUI.h"
@@ -129,6 +130,7 @@ void UGLeagueScreen::CalculateLeagueStarAndRank() {
 void UGLeagueScreen::OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading& /*event*/) {
   CalculateLeagueStarAndRank();
   m_PastResultScreen->EvaluateUI();
+  m_TitleMatchScreen->OnFinishPlayfabDataLoading();
 }
 
 void UGLeagueScreen::OnFinishHideLoadingScreen(const CEventPlayer_FinishHideLoadingScreen& /*event*/) {
@@ -250,6 +252,7 @@ void UGLeagueScreen::GetRandomPlayer() {
 }
 
 void UGLeagueScreen::Update() {
+  m_TitleMatchScreen->EvaluateTimeLeft();
   if (UndergroundLeague::m_FinishLoadedUGLeagueData && !m_HasReachedTime) EvaluateTimeLeft();
   if (UndergroundLeague::m_UGLeaguePlayerFightIndex >= 0) {
     m_RefreshOpponentTimer += Time::kDeltaTime;

@@ -17,6 +17,7 @@ class Label;
 class PastResultScreen;
 class UGRankingUI;
 class UGRewardGroup;
+class UGTitleMatchScreen;
 
 /// The price in gold of a new league opponent on a rank, and the same in gems.
 int UGSkipGoldPrice(int leagueRank);
@@ -60,6 +61,8 @@ class UGLeagueScreen final : public Behaviour {
   Ref<UGRewardGroup> m_NextRewardGrp;
   Ref<ChampionshipRanking_UI> m_NextOpponentUI;
   Ref<PastResultScreen> m_PastResultScreen;
+  /// Hosted here: it runs its clock with this screen's frames, and hears from it when the server's data are in.
+  Ref<UGTitleMatchScreen> m_TitleMatchScreen;
   /// The pages of the way in; each has one button, the last of which opens the underground.
   std::vector<Ref<GameObject>> m_UnlockUGModeScreenList;
   std::vector<Ref<GameObject>> m_UnlockUGModeButtonList;

@@ -1,8 +1,13 @@
 // The end of an underground league fight: the star won or lost on the rank widget, and the league gold of a win.
 
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
 #include "battle/match/Fights.h"
 #include "core/assets/ColorSet_ScriptableObject.h"
 #include "core/events/ProfileEvents.h"
+#include "core/profile/CPlayerData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "modes/results/UGEndScreenUI.h"
@@ -72,6 +77,47 @@ TEST(UGEndScreen, ALegendLossCountsThePointsDownAndPaysNothing) {
   RunSeconds(2);
   EXPECT_EQ(Text("UGEndScreen/points"), "610000 Pts");
   EXPECT_TRUE(coins.empty());
+}
+
+TEST(UGEndScreen, AWonTitlePaysItsRanksRewardAndShowsTheBeltWhileALostOnePaysNothing) {
+  struct Case {
+    int fightType;
+    bool isWin;
+    const char* belt;
+  };
+  for (const Case c :
+       {Case{kUGTagTeam, false, ""}, Case{kUGDuel, true, "BeltSingle"}, Case{kUGThreeASide, true, "BeltTrio"}}) {
+    LaunchVeteran();
+    CPlayerData::m_TitleMatchRankingIndex = 3;
+    // Should the fight go on to a win of its own, its fight-club gold is the most, and not the title's.
+    CPlayerData::m_UGWinStreak = 20;
+    StartFight(c.fightType);
+    GameInstance::m_IsTitleMatchFight = true;
+    const auto& coins = Heard<CEventPlayer_AddCoin>();
+    const auto& gems = Heard<CEventPlayer_AddGem>();
+    c.isWin ? Match().ShowWinMatchScreen() : Match().ShowEndMatchScreen();
+    EXPECT_FALSE(GameInstance::m_IsTitleMatchFight);
+    RunSeconds(4.1f);
+    ASSERT_TRUE(Shows("UGEndScreen/titleMatchScreenGroup")) << c.fightType;
+    EXPECT_FALSE(Shows("UGEndScreen/screenGroup"));
+    EXPECT_EQ(Shows("titleMatchScreenGroup/winText"), c.isWin);
+    EXPECT_EQ(Shows("titleMatchScreenGroup/belt"), c.isWin);
+    EXPECT_EQ(Shows("titleMatchScreenGroup/rewardGroup"), c.isWin);
+    EXPECT_EQ(Shows("titleMatchScreenGroup/backGroup"), !c.isWin);
+    if (c.isWin) {
+      EXPECT_THAT(Scene::Level().Find<Image>("titleMatchScreenGroup/belt")->Picture(), testing::HasSubstr(c.belt));
+      EXPECT_EQ(Text("titleMatchScreenGroup/rewardGold"), "20000");
+      EXPECT_EQ(Text("titleMatchScreenGroup/rewardGems"), "4");
+    }
+    const auto paid = [&coins](int amount) {
+      return std::ranges::count_if(coins, [amount](const auto& coin) { return coin.m_CoinValue == amount; });
+    };
+    EXPECT_EQ(paid(20000), c.isWin ? 1 : 0) << c.fightType;
+    ASSERT_EQ(gems.size(), c.isWin ? 1U : 0U);
+    if (c.isWin) {
+      EXPECT_EQ(gems[0].m_GemValue, 4);
+    }
+  }
 }
 
 TEST(UGEndScreen, TheLeagueGoldGrowsEveryTenRanks) {

@@ -2,7 +2,7 @@ import QtQuick
 import Clank
 
 // The end of an underground league fight: the verdict, the rank with the star just won or lost, the league gold of a
-// win, and the way back. It keeps to the sides, clear of the middle where the winner poses.
+// win, and the way back; or of a title match: the verdict, and a won belt with its reward. It keeps to the sides, clear of the middle where the winner poses.
 Page {
     screenLayer: Theme.popupLayer
 
@@ -87,9 +87,48 @@ Page {
         anchors.fill: parent
 
         Verdict { winName: "winText"; loseName: "loseText" }
+        // A won belt, held up beside the winner, and what the title rank pays for it
+        Panel {
+            objectName: "beltGroup"
+            anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin }
+            width: 520
+            height: 330
+            visible: false
+            cut: 30
+
+            Title { x: Theme.gap; y: 18; width: parent.width - 2 * x; height: 56; term: "New belt holder!"; size: Theme.bodyText; color: Theme.primary }
+            Picture { anchors { fill: parent; margins: 10; topMargin: 40 } source: "pictures/leagues/Glow.svg" }
+            Picture { objectName: "belt"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 } width: 440; height: 220; source: "pictures/titles/BeltSingle.svg" }
+        }
+        Panel {
+            objectName: "rewardGroup"
+            anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin; leftMargin: 520 + 2 * Theme.margin }
+            width: 420
+            height: 170
+            visible: false
+            cut: 26
+
+            Title { x: Theme.gap; y: 14; width: parent.width - 2 * x; height: 50; term: "Title reward"; size: Theme.smallText; color: Theme.mutedText }
+            Row {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 26 }
+                spacing: Theme.margin
+
+                Stat { objectName: "rewardGold"; icon: "coin"; iconColor: Theme.coin; size: Theme.buttonText }
+                Stat { objectName: "rewardGems"; icon: "gem"; iconColor: Theme.gem; size: Theme.buttonText }
+            }
+        }
         Item {
             objectName: "backGroup"
             anchors.fill: parent
+
+            Panel {
+                anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin }
+                width: 520
+                height: 170
+                cut: 26
+
+                Label { anchors { fill: parent; margins: Theme.gap } term: "The belt stays with its holder. Try again with another title shot"; size: Theme.bodyText; color: Theme.mutedText; wraps: true }
+            }
         }
         Clip {
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }

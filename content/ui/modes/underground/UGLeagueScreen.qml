@@ -91,7 +91,7 @@ Page {
             }
         }
 
-        // The season, and the title matches to come
+        // The season, and the title matches
         Panel {
             id: seasonPanel
 
@@ -102,16 +102,19 @@ Page {
             Caption { x: Theme.gap; y: 18; width: parent.width - 2 * x; height: 44; term: "Season ends in" }
             Stat { objectName: "seasonTimer"; anchors.horizontalCenter: parent.horizontalCenter; y: 80; icon: "clock"; iconColor: Theme.info; size: Theme.titleText }
         }
-        Well {
+        Button {
+            objectName: "titleMatches"
             anchors { left: seasonPanel.left; right: seasonPanel.right; top: seasonPanel.bottom; topMargin: Theme.margin; bottom: parent.bottom; bottomMargin: Theme.margin }
+            kind: Button.Info
 
-            Icon { x: 30; anchors.verticalCenter: parent.verticalCenter; name: "lock"; size: 72; color: Theme.mutedText }
+            Picture { id: belt; x: 24; anchors.verticalCenter: parent.verticalCenter; width: 180; height: 90; source: "pictures/titles/BeltSingle.svg" }
             Column {
-                anchors { left: parent.left; right: parent.right; leftMargin: 130; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+                anchors { left: belt.right; right: parent.right; leftMargin: Theme.gap; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
 
-                Title { width: parent.width; term: "Title matches"; size: Theme.bodyText; align: Text.AlignLeft; color: Theme.mutedText }
-                Label { width: parent.width; term: "Coming to the underground soon"; size: Theme.smallText; align: Text.AlignLeft; color: Theme.mutedText }
+                Title { width: parent.width; term: "Title matches"; size: Theme.buttonText; align: Text.AlignLeft; color: Theme.darkText }
+                Label { width: parent.width; term: "Take a belt, and defend it"; size: Theme.smallText; align: Text.AlignLeft; color: Qt.alpha(Theme.darkText, 0.75) }
             }
+            Badge { objectName: "titleBadge"; x: parent.width - width + 10; y: -10; visible: false; text: "!" }
         }
         Button {
             objectName: "leagueFight"
