@@ -167,7 +167,7 @@ Page {
             Stat { objectName: "gold"; icon: "coin"; iconColor: Theme.coin; size: Theme.titleText }
             Stat { objectName: "gems"; icon: "gem"; iconColor: Theme.gem; size: Theme.titleText }
         }
-        Button { objectName: "collectDefends"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 420; kind: Button.Primary; icon: "coin"; term: "Collect" }
+        Button { objectName: "collectDefends"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 420; kind: Button.Primary; term: "Collect" }
     }
 
     // The rise to the next title rank
