@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <memory>
 
 #include "engine/host/Host.h"
+#include "engine/host/qt/Stage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/EveryFrameDrawn.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/Files.h"
 
 namespace clank {
@@ -22,6 +29,18 @@ MeshRenderer& AddTriangle(const Pose& pose) {
   GameObject& object = Scene::Level().CreateChild("Triangle");
   object.SetLocalPose(pose);
   return object.AddComponent<MeshRenderer>(mesh, std::vector<Material>{{.glow = {1, 0, 0, 1}}});
+}
+
+/// Turns its object a little every frame.
+class Turner final : public Component {
+  void Update() override { Node().SetLocalRotation(Node().LocalRotation() * Euler(0, 0, 1)); }
+};
+
+/// Pictures that the window shows while it plays this long in real time.
+std::int64_t FramesDrawnIn(Host& host, double seconds) {
+  const std::int64_t before = Host::FramesDrawn();
+  for (int frame = 0; frame < seconds * Time::kFramesPerSecond; ++frame) host.StepInRealTime();
+  return Host::FramesDrawn() - before;
 }
 
 TEST(Picture, MeshesAppearRightSideOutWhereTheCameraSays) {
@@ -49,6 +68,44 @@ TEST(Picture, MeshesAppearRightSideOutWhereTheCameraSays) {
   turned.Node().Destroy();
   host.Step();
   EXPECT_TRUE(isRed(AddTriangle({{3, -1, 0}}))) << "after a mesh has been deleted";
+}
+
+// Counts of pictures, not times: a slow machine draws fewer, never more.
+TEST(Picture, TheWindowIsDrawnWhenSomethingChangesOrMovesAndSeldomOnceLeftAlone) {
+  Host host({.window = true, .width = 400, .height = 300});
+  Scene::Level().CreateChild("Camera").AddComponent<Camera>().Node().SetLocalPose({{0, 0, -10}});
+  MeshRenderer& triangle = AddTriangle({});
+  FramesDrawnIn(host, 0.2);
+  EXPECT_EQ(FramesDrawnIn(host, 1), 0) << "still";
+
+  triangle.Node().SetLocalPosition({0, 1, 0});
+  EXPECT_GE(FramesDrawnIn(host, 0.5), 1) << "moved once";
+  EXPECT_EQ(FramesDrawnIn(host, 1), 0) << "still after the move";
+
+  // A Qt animation, which the game never hears of.
+  QQmlComponent blinker(&Stage::Qml());
+  blinker.setData(
+      "import QtQuick\nRectangle { width: 40; height: 40; SequentialAnimation on opacity { "
+      "loops: Animation.Infinite; NumberAnimation { to: 0.2 } NumberAnimation { to: 1 } } }",
+      {});
+  std::unique_ptr<QObject> blinking(
+      blinker.createWithInitialProperties({{"parent", QVariant::fromValue(&Stage::ScreenLayer())}}));
+  ASSERT_TRUE(blinking) << blinker.errorString().toStdString();
+  EXPECT_GT(FramesDrawnIn(host, 1), 10) << "animated by Qt";
+  blinking.reset();
+  FramesDrawnIn(host, 0.2);
+  EXPECT_EQ(FramesDrawnIn(host, 1), 0) << "still again";
+
+  triangle.Node().AddComponent<Turner>();
+  Input::Post({.type = InputEvent::EType::KeyDown, .key = EKey::Space});
+  EXPECT_GT(FramesDrawnIn(host, 1), 10) << "turning while the player plays";
+  FramesDrawnIn(host, 5);
+  const std::int64_t leftAlone = FramesDrawnIn(host, 2);
+  EXPECT_LE(leftAlone, 2 * 10 + 1) << "turning, left alone";
+  EXPECT_GE(leftAlone, 2) << "turning, left alone";
+
+  triangle.Node().AddComponent<EveryFrameDrawn>();
+  EXPECT_GT(FramesDrawnIn(host, 1), 10) << "turning where every frame counts";
 }
 
 }  // namespace

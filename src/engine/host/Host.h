@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,12 +28,15 @@ class Host {
   /// Plays in real time until the application quits. Closing the window, SIGINT and SIGTERM all quit in good order.
   void Run();
 
-  /// Waits until the next frame is due and runs it. It is drawn unless the one after is due already.
+  /// Waits until the next frame is due and runs it. It is drawn if anything shown has changed or moved, unless the one
+  /// after is due already. Once the player has left the game alone for a while, fewer frames are drawn.
   void StepInRealTime();
   /// Takes in what the system has sent and runs one frame, without waiting and without drawing.
   void Step();
-  /// Shows the current state in the window, and returns once it is there.
+  /// Shows the current state in the window, whether or not it has changed, and returns once it is there.
   void Draw();
+  /// The pictures that the window has shown so far.
+  static std::int64_t FramesDrawn();
   /// Draws the current state into a PNG file. Throws without a window.
   void Screenshot(const std::string& path);
   /// Gives the window, or the canvas of a host without one, this size in pixels.

@@ -19,8 +19,9 @@ class Application {
   /// No frames run while the application is paused.
   static bool IsPaused() { return s_IsPaused; }
 
-  /// Whether the host should draw every frame. Otherwise it draws fewer once the player has left the game alone for a
-  /// few seconds, as at a menu, where little moves and the picture may cost a software renderer several cores.
+  /// Whether the host may draw every frame in which something moves. Otherwise it draws fewer once the player has left
+  /// the game alone for a few seconds, as at a menu, where little moves and the picture may cost a software renderer
+  /// several cores.
   static bool WantsEveryFrameDrawn() { return s_EveryFrameHolders > 0; }
 
   /// Hands a web or mail address to the desktop. Without a window it is only logged.

@@ -10,7 +10,8 @@ namespace clank {
 
 /// The places where the engine's services join a frame. A frame runs in this order:
 /// Input, Start, (FixedUpdate, Physics) if a step is due, Update, timed steps, Animation, AfterAnimation, LateUpdate,
-/// destruction and level change, EndOfFrame. Draw follows only the frames that are shown, and must not change the game.
+/// destruction and level change, EndOfFrame. Draw follows only the frames that may be shown, and must not change the
+/// game; the window shows one only where something in it has changed.
 enum class FramePhase { Input, Physics, Animation, AfterAnimation, EndOfFrame, Draw };
 
 /// A level that is ready to replace the current one, and waits to be told.

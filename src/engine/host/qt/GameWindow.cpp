@@ -1,5 +1,6 @@
 #include "engine/host/qt/GameWindow.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <utility>
 
@@ -36,6 +37,7 @@ constexpr std::pair<Qt::Key, EKey> kKeys[] = {
 GameWindow::GameWindow() : m_WorldLayer(new QQuickItem(contentItem())), m_ScreenLayer(new QQuickItem(contentItem())) {
   setColor(Qt::black);
   m_ScreenLayer->setTransformOrigin(QQuickItem::TopLeft);
+  connect(this, &QQuickWindow::frameSwapped, [this] { ++m_FramesDrawn; });
 }
 
 void GameWindow::FitCanvas() {
@@ -45,6 +47,14 @@ void GameWindow::FitCanvas() {
   m_WorldLayer->setSize(size());
   m_ScreenLayer->setSize({Screen::Width(), Screen::Height()});
   m_ScreenLayer->setScale(width() / qreal{Screen::Width()});
+}
+
+void GameWindow::DrawNow() {
+  m_HasChanged = false;
+  m_IsDrawing = true;
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(this, &request);
+  m_IsDrawing = false;
 }
 
 bool GameWindow::event(QEvent* event) {
@@ -86,6 +96,10 @@ bool GameWindow::event(QEvent* event) {
     case QEvent::Resize:
       FitCanvas();
       return QQuickWindow::event(event);
+    case QEvent::UpdateRequest:  // An item has changed or an animation has moved on.
+      if (m_IsDrawing) return QQuickWindow::event(event);
+      m_HasChanged = true;
+      break;
     case QEvent::Close:  // The window stays until the quit handlers have run.
       m_WasClosed = true;
       event->ignore();

@@ -31,9 +31,9 @@ constexpr auto kFrame = std::chrono::nanoseconds(1s) / Time::kFramesPerSecond;
 // After a longer stall the game goes on from where it was, rather than racing to catch up.
 constexpr auto kLongestCatchUp = 250ms;
 constexpr auto kLongestWaitForWindow = 5s;
-// Once the player has left the game alone this long, only every third frame is drawn, unless something asks for all.
+// Once the player has left the game alone this long, at most every sixth frame is drawn, unless something asks for all.
 constexpr std::int64_t kFramesUntilCalm = 5 * Time::kFramesPerSecond;
-constexpr std::int64_t kCalmFramesPerDrawing = 3;
+constexpr std::int64_t kCalmFramesPerDrawing = 6;
 constexpr QSize kSmallestWindow{640, 360};
 constexpr std::string_view kIcon = "desktop/clankfray.svg";
 
@@ -179,7 +179,13 @@ void Host::StepInRealTime() {
   const bool hasCaughtUp = now < nextFrame;
   if (Application::HasQuit() || (!hasCaughtUp && now - m_Parts->lastDrawn < kLongestCatchUp)) return;
   if (++m_Parts->framesSinceDrawn < kCalmFramesPerDrawing && IsCalm()) return;
-  Draw();
+  GameWindow& window = stage->window;
+  if (!hasWindow || !window.isExposed()) return;
+  // Qt asks for a drawing only once something shown has changed or moved, and what this frame changes reaches Qt now:
+  // it is drawn here or at the next frame that may draw. A still picture costs nothing.
+  Scene::Draw();
+  if (!window.HasChanged()) return;
+  window.DrawNow();
   m_Parts->framesSinceDrawn = 0;
   m_Parts->lastDrawn = SteadyClock::now();
 }
@@ -194,10 +200,12 @@ void Host::Draw() {
   GameWindow& window = stage->window;
   if (!hasWindow || !window.isExposed()) return;
   Scene::Draw();
-  // Draws now; asking with update() would leave it to a timer.
   window.update();
-  QEvent request(QEvent::UpdateRequest);
-  QCoreApplication::sendEvent(&window, &request);
+  window.DrawNow();
+}
+
+std::int64_t Host::FramesDrawn() {
+  return stage ? stage->window.FramesDrawn() : 0;
 }
 
 void Host::Screenshot(const std::string& path) {

@@ -75,6 +75,8 @@ void FillWithSprites(QQuick3DGeometry& geometry, const DrawList& list) {
   AddQuad({}, vertices, corners);  // Of no size: Qt refuses an empty geometry.
   for (const Sprite& shadow : list.shadows) AddQuad(shadow, vertices, corners);
   for (const Sprite& sprite : list.sprites) AddQuad(sprite, vertices, corners);
+  // Filled again, the geometry would be drawn again.
+  if (geometry.vertexData() == Bytes(vertices) && geometry.indexData() == Bytes(corners)) return;
   Fill(geometry, vertices, corners);
 }
 

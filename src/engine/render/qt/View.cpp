@@ -44,6 +44,14 @@ QObject& Member(const QObject& object, const char* name) {
   return *object.property(name).value<QObject*>();
 }
 
+/// Whether the text holds an emoji or another picture in colour. Qt would crash if asked to outline one.
+bool HasColourGlyphs(const QString& text) {
+  for (const char32_t letter : text.toUcs4()) {
+    if (letter >= 0x1F000 || (letter >= 0x2600 && letter <= 0x27BF) || letter == 0xFE0F) return true;
+  }
+  return false;
+}
+
 bool IsSoftwareRasteriser() {
   const QOpenGLContext* context = QOpenGLContext::currentContext();
   if (!context) return false;
@@ -169,7 +177,9 @@ void QtView::ShowMesh(const DrawList::MeshPart& part) {
 void QtView::ShowCaption(const DrawList::Caption& caption) {
   const qreal scale = Stage::WorldLayer().width() / Screen::Width();
   QObject& text = m_Captions.Take();
-  text.setProperty("text", QString::fromStdString(caption.text));
+  const QString letters = QString::fromStdString(caption.text);
+  text.setProperty("text", letters);
+  text.setProperty("outlined", !HasColourGlyphs(letters));
   text.setProperty("color", QColor::fromRgbF(caption.color.r, caption.color.g, caption.color.b, caption.color.a));
   text.setProperty("center", QPointF(caption.center.x, Screen::Height() - caption.center.y) * scale);
   text.setProperty("letterHeight", caption.height * scale);

@@ -4,6 +4,7 @@ import QtQuick
 Text {
     property point center
     property real letterHeight
+    property bool outlined: true
 
     x: center.x - width / 2
     y: center.y - height / 2
@@ -12,6 +13,6 @@ Text {
     font.bold: true
     font.pixelSize: 24
     textFormat: Text.PlainText
-    style: Text.Outline
+    style: outlined ? Text.Outline : Text.Normal
     styleColor: Qt.rgba(0.03, 0.04, 0.07, color.a)
 }
