@@ -10,6 +10,7 @@
 #include "core/events/ProfileEvents.h"
 #include "core/framework/CSingleton.h"
 #include "core/parts/MachineStruct.h"
+#include "core/records/OwedCrate.h"
 #include "core/records/PlayerRecords.h"
 
 namespace clank {
@@ -259,6 +260,8 @@ class CPlayerData final : public CSingleton<CPlayerData> {
   static inline int m_UGCrateWatchAdAmount = 0;
   static inline bool m_IsCrateSlotFull = false;
   static inline bool m_IsUGCrateSlotFull = false;
+  /// Reward crates won and not yet opened, in the order in which they open.
+  static inline std::vector<OwedCrate> m_OwedCrates;
   static inline int m_UncommonChanceModifier = 0;
   static inline int m_RareChanceModifier = 0;
   static inline int m_LegendaryChanceModifier = 0;

@@ -73,6 +73,7 @@ void CPlayerData::CreateDefaultData() {
   Clear(m_CrateIndexList, CrateTimePassed, m_HasActivatedCrateTimer, m_ActivatedCrateIndex, m_IsCrateSlotFull);
   Clear(m_UGCrateIndexList, UGCrateTimePassed, m_HasActivatedUGCrateTimer, m_ActivatedUGCrateIndex,
         m_IsUGCrateSlotFull);
+  Clear(m_OwedCrates);
   FreeCrateTimePassed = kLongAgo;
   Clear(m_InstantCratePurchased, m_InstantCrateFreeActivated, m_InstantCrateFreeDoneBefore,
         m_InstantCrateFreeTimePassed);

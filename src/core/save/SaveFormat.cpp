@@ -16,7 +16,7 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 constexpr std::string_view kProfileKind = "profile";
 constexpr std::string_view kInventoryKind = "inventory";
 
@@ -165,6 +165,12 @@ void AddFieldsOfVersion2(Json& record) {
   record.emplace("m_GiftCommandRun", 0);
 }
 
+/// What a profile of version 2 lacks: it owed no crates.
+void AddFieldsOfVersion3(Json& record) {
+  if (!record.is_object()) return;
+  record.emplace("m_OwedCrates", Json::array());
+}
+
 template <class T>
 std::string Encode(std::string_view kind, T& record) {
   const Json file{{"kind", kind}, {"version", kVersion}, {"record", Write(record)}};
@@ -181,8 +187,11 @@ void Decode(std::string_view bytes, std::string_view expectedKind, T& record) {
   ReadMember(file, "kind", kind);
   ReadMember(file, "version", version);
   Require(kind == expectedKind, "it holds another kind of record");
-  Require(version == kVersion || version == 1, "it is from another version of the game");
-  if (version == 1 && kind == kProfileKind && file.contains("record")) AddFieldsOfVersion2(file["record"]);
+  Require(version >= 1 && version <= kVersion, "it is from another version of the game");
+  if (kind == kProfileKind && file.contains("record")) {
+    if (version < 2) AddFieldsOfVersion2(file["record"]);
+    if (version < 3) AddFieldsOfVersion3(file["record"]);
+  }
   ReadMember(file, "record", record);
 }
 

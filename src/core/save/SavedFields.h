@@ -189,6 +189,7 @@ void ForEachSavedField(Visit&& visit) {
   visit("m_TitleMatchLostName_3v3", CPlayerData::m_TitleMatchLostName_3v3);
   visit("m_DefendCountList", CPlayerData::m_DefendCountList);
   visit("m_LongTimeOfflineRewardCount", CPlayerData::m_LongTimeOfflineRewardCount);
+  visit("m_OwedCrates", CPlayerData::m_OwedCrates);
 }
 
 }  // namespace clank

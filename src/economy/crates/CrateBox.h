@@ -11,6 +11,7 @@
 #include "core/parts/BasePartDataStruct.h"
 #include "core/parts/ECrateType.h"
 #include "core/parts/UnlockPools.h"
+#include "core/records/OwedCrate.h"
 
 namespace clank {
 
@@ -47,6 +48,10 @@ class CrateBox final : public Behaviour, public UnlockPools {
   /// The crate of places 1 to 3 of a championship round, and of places 4 to 15. Their reveal pays the coins and gems.
   static void EvaluateChampionshipBoxContent(int customCoinGain, int customGemGain);
   static void EvaluateNormalBoxContent(int customCoinGain, int customGemGain);
+  /// Opens the first crate that the profile owes for that reward, with its coins and gems, and takes it off the list in
+  /// the same step, so that any save has either the crate or its parts. False when none is owed.
+  static bool OpenOwedCrate(ECrateReward reward);
+  static bool IsCrateOwed(ECrateReward reward);
   /// Coins of a crate that has no amount of its own: `customCoinGain` unless that is 0.
   static int CalculateCoinGain(int customCoinGain, bool isUGMode);
 

@@ -705,6 +705,20 @@ void CrateBox::EvaluateNormalBoxContent(int customCoinGain, int customGemGain) {
   GetCrateContent(ECrateType::Normal, customCoinGain, customGemGain, 1);
 }
 
+bool CrateBox::OpenOwedCrate(ECrateReward reward) {
+  std::vector<OwedCrate>& owed = CPlayerData::m_OwedCrates;
+  const auto found = std::ranges::find(owed, reward, &OwedCrate::reward);
+  if (found == owed.end()) return false;
+  const OwedCrate crate = *found;
+  owed.erase(found);
+  GetCrateContent(crate.crate, crate.coins, crate.gems, 1);
+  return true;
+}
+
+bool CrateBox::IsCrateOwed(ECrateReward reward) {
+  return std::ranges::find(CPlayerData::m_OwedCrates, reward, &OwedCrate::reward) != CPlayerData::m_OwedCrates.end();
+}
+
 void CrateBox::RollCrateHere(ECrateType crateType) {
   RollCrate(m_PartGainList, crateType, 0, 0, 1);
 }

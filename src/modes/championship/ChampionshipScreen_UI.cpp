@@ -109,6 +109,7 @@ void ChampionshipScreen_UI::Awake() {
   ListenWhileEnabled(&ChampionshipScreen_UI::OnReconnectLogin);
   ListenWhileEnabled(&ChampionshipScreen_UI::OnGetPlayerTags);
   ListenWhileEnabled(&ChampionshipScreen_UI::OnFinishedGetCrateItem);
+  ListenWhileEnabled(&ChampionshipScreen_UI::OnFinishHideLoadingScreen);
 }
 
 void ChampionshipScreen_UI::Start() {
@@ -347,7 +348,10 @@ void ChampionshipScreen_UI::CollectPrizes() {
     ResetChampionshipData();
     return;
   }
-  if (CPlayerData::m_HasUnlockedUGMode) m_CrateRewardList.push_back(ECrateType::UGMini);
+  // Owed by the profile from the step that closes the round, so that a save cannot hold the one without the other.
+  if (CPlayerData::m_HasUnlockedUGMode) {
+    CPlayerData::m_OwedCrates.push_back({.reward = ECrateReward::ChampionshipRound, .crate = ECrateType::UGMini});
+  }
   m_HasRankedUp = true;
   ResetChampionshipData();
 }
@@ -376,13 +380,14 @@ TimedStep ChampionshipScreen_UI::LoadNextRound() {
 
 void ChampionshipScreen_UI::OnFinishedGetCrateItem(const CEventPlayer_FinishedGetCrateItem& /*event*/) {
   if (!m_IsShowingReward) return;
-  if (m_CrateRewardList.empty()) {
-    if (m_IsScreenOpen) CloseScreen();
-    return;
-  }
-  const ECrateType crate = m_CrateRewardList.front();
-  m_CrateRewardList.erase(m_CrateRewardList.begin());
-  CrateBox::GetCrateContent(crate, 0, 0, 1);
+  if (!CrateBox::OpenOwedCrate(ECrateReward::ChampionshipRound) && m_IsScreenOpen) CloseScreen();
+}
+
+// A round's crates that the game did not live to open.
+void ChampionshipScreen_UI::OnFinishHideLoadingScreen(const CEventPlayer_FinishHideLoadingScreen& /*event*/) {
+  if (!CrateBox::IsCrateOwed(ECrateReward::ChampionshipRound)) return;
+  m_IsShowingReward = true;
+  if (!GameInstance::m_IsOpeningCrate) CrateBox::OpenOwedCrate(ECrateReward::ChampionshipRound);
 }
 
 void ChampionshipScreen_UI::OnInstantWin(const CEventPlayer_ChampionshipInstantWin& /*event*/) {

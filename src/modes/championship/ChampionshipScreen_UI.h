@@ -8,7 +8,6 @@
 #include "core/events/CrateEvents.h"
 #include "core/events/LeagueEvents.h"
 #include "core/framework/Behaviour.h"
-#include "core/parts/ECrateType.h"
 #include "engine/scene/TimedStep.h"
 #include "frontend/input/DragStrip.h"
 #include "modes/championship/ChampionshipRules.h"
@@ -67,6 +66,7 @@ class ChampionshipScreen_UI final : public Behaviour {
   void OnReconnectLogin(const CFabEvent_ReconnectLogin& event);
   void OnGetPlayerTags(const CFabEvent_GetPlayerTagsSuccess& event);
   void OnFinishedGetCrateItem(const CEventPlayer_FinishedGetCrateItem& event);
+  void OnFinishHideLoadingScreen(const CEventPlayer_FinishHideLoadingScreen& event);
 
   void EvaluateInstantWin();
   void ChampionshipInstantPromo();
@@ -122,7 +122,6 @@ class ChampionshipScreen_UI final : public Behaviour {
   bool m_IsShowingReward = false;
   int m_PlayerRanking = 1;
   int m_EndChampionshipRank = 0;
-  std::vector<ECrateType> m_CrateRewardList;
 };
 
 }  // namespace clank

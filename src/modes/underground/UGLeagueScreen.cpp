@@ -136,6 +136,11 @@ void UGLeagueScreen::OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDat
 void UGLeagueScreen::OnFinishHideLoadingScreen(const CEventPlayer_FinishHideLoadingScreen& /*event*/) {
   if (CPlayerData::m_HasUnlockedUGMode) {
     CalculateLeagueStarAndRank();
+    // A season's crates that the game did not live to open.
+    if (!m_IsShowingReward && CrateBox::IsCrateOwed(ECrateReward::UGLeagueSeason)) {
+      m_IsShowingReward = true;
+      EvaluateCrateReward();
+    }
   } else if (!GameInstance::m_ShowingStory && !GameInstance::m_SaveFileNotFound) {
     CheckHasUnlockedUGMode();
   }
@@ -398,22 +403,27 @@ void UGLeagueScreen::OnOpenNewRoundScreen(const CEventUI_OpenUGLeagueNewRoundScr
   SoundManager::PlayAudio("SFX_UIChime3");
 }
 
+// The new season is recorded in the same step as the reward moves into the profile, so that a save holds both or
+// neither: the crates not yet opened wait there, with the gold and gems on the last, and a relaunch opens them.
 void UGLeagueScreen::CollectReward() {
   SoundManager::PlayAudio("SFX_UIChime");
   m_IsShowingReward = true;
   m_RewardScreen->SetActive(false);
+  for (std::size_t index = 0; index < m_CrateRewardList.size(); ++index) {
+    const bool isLast = index + 1 == m_CrateRewardList.size();
+    CPlayerData::m_OwedCrates.push_back({.reward = ECrateReward::UGLeagueSeason,
+                                         .crate = m_CrateRewardList[index],
+                                         .coins = isLast ? m_PrizeCoin : 0,
+                                         .gems = isLast ? m_PrizeGem : 0});
+  }
+  m_CrateRewardList.clear();
   EvaluateCrateReward();
   StartNewUGLeagueRound();
 }
 
 bool UGLeagueScreen::EvaluateCrateReward() {
   if (GameInstance::m_IsOpeningCrate) return true;
-  if (m_CrateRewardList.empty()) return false;
-  const bool isLast = m_CrateRewardList.size() == 1;
-  const ECrateType crate = m_CrateRewardList.front();
-  m_CrateRewardList.erase(m_CrateRewardList.begin());
-  CrateBox::GetCrateContent(crate, isLast ? m_PrizeCoin : 0, isLast ? m_PrizeGem : 0, 1);
-  return true;
+  return CrateBox::OpenOwedCrate(ECrateReward::UGLeagueSeason);
 }
 
 void UGLeagueScreen::OnFinishedGetCrateItem(const CEventPlayer_FinishedGetCrateItem& /*event*/) {

@@ -72,6 +72,7 @@ class UGLeagueScreen final : public Behaviour {
 
   int m_CoinNeededToSkipPlayer = 10000;
   int m_GemNeededToSkipPlayer = 10;
+  /// The season's reward on the reward screen. Collecting it moves it into the profile's owed crates.
   int m_PrizeCoin = 0;
   int m_PrizeGem = 0;
   std::vector<ECrateType> m_CrateRewardList;

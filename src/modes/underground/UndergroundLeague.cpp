@@ -206,10 +206,13 @@ void UndergroundLeague::UpdateUGLeaguePastResult(int lastRanking, int lastLeader
   // The server starts a season each calendar month.
   const year_month_day today{floor<days>(sys_seconds{seconds{static_cast<std::int64_t>(WallClock::UtcNow())}})};
   const year_month ended = today.year() / today.month() - months{m_UGLeaderboardDeltaVersion};
-  CPlayerData::m_UGLeaguePastResult +=
-      fmt::format("{}_{}_{}_{},", static_cast<int>(ended.year()), static_cast<unsigned>(ended.month()), lastRanking,
-                  lastLeaderboardPosition);
-  CallServerFunction("UpdateUGLeaguePastResult", {{"UGLeaguePastResult", CPlayerData::m_UGLeaguePastResult}});
+  std::string& records = CPlayerData::m_UGLeaguePastResult;
+  const std::string month = fmt::format("{}_{}_", static_cast<int>(ended.year()), static_cast<unsigned>(ended.month()));
+  // A run that ended before it saved has told the server of this season already, and the season ends again here.
+  if (!records.starts_with(month) && records.find("," + month) == std::string::npos) {
+    records += fmt::format("{}{}_{},", month, lastRanking, lastLeaderboardPosition);
+  }
+  CallServerFunction("UpdateUGLeaguePastResult", {{"UGLeaguePastResult", records}});
 }
 
 void UndergroundLeague::GetUGLeagueEloLeaderboardAroundPlayer(int customVersion) {

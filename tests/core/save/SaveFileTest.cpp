@@ -118,8 +118,8 @@ TEST(SaveFile, ListsEachOfItsFieldsOnce) {
     names.insert(name);
     values.insert(&field);
   });
-  EXPECT_EQ(names.size(), 166u);
-  EXPECT_EQ(values.size(), 166u);
+  EXPECT_EQ(names.size(), 167u);
+  EXPECT_EQ(values.size(), 167u);
 }
 
 TEST(SaveFile, EveryFieldSurvivesSaveAndLoad) {
@@ -153,22 +153,33 @@ TEST(SaveFile, ValuesThatJsonCannotHoldDoNotSpoilTheFile) {
   EXPECT_EQ(CPlayerData::m_Machine1.m_Head, CPlayerData::Head);
 }
 
-TEST(SaveFile, AProfileOfTheFirstVersionIsReadWithNothingHeld) {
-  LoadVeteran();
-  CPlayerData::m_HeldTransactions = {"sim-1"};
-  CPlayerData::m_GiftAccount = "someone";
-  CGameData::instance->SaveGameData(false);
-  std::string first = Replaced(*DataDirectory::Read(kMain), "\"version\":2", "\"version\":1");
-  for (const std::string_view field : {R"("m_HeldTransactions":["sim-1"],)", R"("m_GiftAccount":"someone",)",
-                                       R"("m_GiftGemsPaid":0,)", R"("m_GiftCommandRun":0,)"}) {
-    ASSERT_NE(first.find(field), std::string::npos) << field;
-    first = Replaced(first, field, "");
+TEST(SaveFile, AProfileOfAnEarlierVersionIsReadWithNothingHeldOrOwed) {
+  // What each version added to the one before it.
+  const std::vector<std::string_view> added[] = {
+      {R"("m_HeldTransactions":["sim-1"],)", R"("m_GiftAccount":"someone",)", R"("m_GiftGemsPaid":0,)",
+       R"("m_GiftCommandRun":0,)"},
+      {R"("m_OwedCrates":[{"coins":25000,"crate":18,"gems":25,"reward":0}],)"}};
+  for (const int version : {1, 2}) {
+    SCOPED_TRACE(version);
+    LoadVeteran();
+    CPlayerData::m_HeldTransactions = {"sim-1"};
+    CPlayerData::m_GiftAccount = "someone";
+    CPlayerData::m_OwedCrates = {{ECrateReward::UGLeagueSeason, ECrateType::UGNormal, 25000, 25}};
+    CGameData::instance->SaveGameData(false);
+    std::string old = Replaced(*DataDirectory::Read(kMain), "\"version\":3", fmt::format("\"version\":{}", version));
+    for (int later = version; later < 3; ++later) {
+      for (const std::string_view field : added[later - 1]) {
+        ASSERT_NE(old.find(field), std::string::npos) << field;
+        old = Replaced(old, field, "");
+      }
+    }
+    DataDirectory::Write(kMain, old);
+    Reload();
+    EXPECT_EQ(CPlayerData::m_HeldTransactions.empty(), version == 1);
+    EXPECT_EQ(CPlayerData::m_GiftAccount, version == 1 ? "" : "someone");
+    EXPECT_TRUE(CPlayerData::m_OwedCrates.empty());
+    EXPECT_EQ(CPlayerData::m_GemAmount, 480);
   }
-  DataDirectory::Write(kMain, first);
-  Reload();
-  EXPECT_TRUE(CPlayerData::m_HeldTransactions.empty());
-  EXPECT_EQ(CPlayerData::m_GiftAccount, "");
-  EXPECT_EQ(CPlayerData::m_GemAmount, 480);
 }
 
 TEST(SaveFile, AnUnsoundFileIsRefusedWholeAndKeptAside) {
@@ -179,7 +190,7 @@ TEST(SaveFile, AnUnsoundFileIsRefusedWholeAndKeptAside) {
       {good.substr(0, good.size() - 1), "cut short"},
       {std::string(100'000, '['), "cut short"},
       {EncodeSave(*CInventorySaveData::instance), "another kind"},
-      {Replaced(good, "\"version\":2", "\"version\":3"), "another version"},
+      {Replaced(good, "\"version\":3", "\"version\":4"), "another version"},
       {Replaced(good, "\"m_Gem\"", "\"m_Gum\""), "m_Gem: it is missing"},
       {Replaced(good, "\"m_Gem\":480", "\"m_Gem\":\"480\""), "m_Gem: it is no number"},
       {Replaced(good, "\"m_Gem\":480", "\"m_Gem\":4800000000"), "m_Gem: it is out of range"},

@@ -3,6 +3,7 @@
 #include "backend/gateway/Session.h"
 #include "core/app/GameInstance.h"
 #include "core/events/AppEvents.h"
+#include "core/events/CrateEvents.h"
 #include "core/events/LeagueEvents.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
@@ -158,6 +159,34 @@ TEST(ChampionshipScreen, APlaceBelowThePodiumShowsNoGlobalPoints) {
   EXPECT_EQ(TextOf("tierUpScreen/endInfo"), "You didn't get promoted this time");
   EXPECT_TRUE(Shows("tierUpScreen/coinGet"));
   EXPECT_FALSE(Shows("tierUpScreen/honorGet"));
+}
+
+// The underground crate that follows the round's own waits in the profile, as a relaunch that cut the reveal short
+// would find it, and the next menu opens it once.
+TEST(ChampionshipScreen, ARoundsUndergroundCrateLeftUnopenedIsOpenedAtTheNextMenu) {
+  EndRoundWith(1);
+  const auto& crates = Heard<CEventUI_OpenWeaponGainedUI>();
+  Tap("MainMenu/championship");
+  Tap("tierUpScreen/roundNext");
+  ASSERT_TRUE(RunUntil([] { return Shows("openCrate"); }));
+  ASSERT_EQ(crates.size(), 1U);
+  EXPECT_EQ(crates[0].m_CrateType, ECrateType::Normal);
+  ASSERT_EQ(CPlayerData::m_OwedCrates.size(), 1U);
+  EXPECT_EQ(CPlayerData::m_OwedCrates[0].crate, ECrateType::UGMini);
+
+  Scene::LoadLevel("Start");
+  RunFrames(1);
+  WaitForCurtain();
+  ASSERT_TRUE(RunUntil([] { return Shows("openCrate"); }));
+  ASSERT_EQ(crates.size(), 2U);
+  EXPECT_EQ(crates[1].m_CrateType, ECrateType::UGMini);
+  EXPECT_TRUE(CPlayerData::m_OwedCrates.empty());
+  Tap("openCrate");
+  Tap("collectAll");
+  RunSeconds(2.5f);
+  Tap("collect");
+  RunSeconds(2);
+  EXPECT_EQ(crates.size(), 2U);
 }
 
 // The tiers at the top unlock no weapon, and say instead what they lead to.

@@ -144,8 +144,14 @@ TEST_F(UGLeagueScreenTest, ASeasonEndPaysTwoCratesWithTheGoldAndGemsOnTheLast) {
   EXPECT_EQ(CPlayerData::m_LastUGLeagueLeaderboardVersion, version);
   EXPECT_TRUE(CPlayerData::m_UGLeaguePastResult.ends_with("_17_40,"));
   EXPECT_EQ(UndergroundLeague::m_UGLeaguePoints, 15000);
+  // From that same step the profile owes the crate that is not yet open, and its money with it.
+  ASSERT_EQ(CPlayerData::m_OwedCrates.size(), 1U);
+  EXPECT_EQ(CPlayerData::m_OwedCrates[0].crate, ECrateType::UGNormal);
+  EXPECT_EQ(CPlayerData::m_OwedCrates[0].coins, 100000);
+  EXPECT_EQ(CPlayerData::m_OwedCrates[0].gems, 75);
   OpenCrate();
   OpenCrate();
+  EXPECT_TRUE(CPlayerData::m_OwedCrates.empty());
   ASSERT_EQ(crates.size(), 2U);
   EXPECT_EQ(crates[0].m_CrateType, ECrateType::UGNormal);
   EXPECT_EQ(crates[0].m_GemAmountGained, 0);
@@ -176,6 +182,37 @@ TEST_F(UGLeagueScreenTest, ASeasonsGoldIsNotLostInAMiniCrate) {
   EXPECT_EQ(crates[1].m_CoinAmountGained, 50000);
   EXPECT_EQ(crates[1].m_GemAmountGained, 50);
   EXPECT_EQ(CPlayerData::CoinAmount(), coins + crates[0].m_CoinAmountGained + 50000);
+}
+
+// As after a relaunch in the middle of the reward: the menu comes anew, with the profile's owed crate in it.
+TEST_F(UGLeagueScreenTest, ASeasonCrateLeftUnopenedIsOpenedAtTheNextMenuOnce) {
+  Tap("UGLeagueScreen/back");
+  const auto& crates = Heard<CEventUI_OpenWeaponGainedUI>();
+  Deliver(CEventUI_OpenUGLeagueNewRoundScreen{40, 175000});
+  Tap("collectSeasonReward");
+  RunFrames(2);
+  ASSERT_EQ(crates.size(), 1U);
+  const int coins = CPlayerData::CoinAmount();
+  const int gems = CPlayerData::GemAmount();
+
+  Scene::LoadLevel("Start");
+  RunFrames(1);
+  WaitForCurtain();
+  OpenCrate();
+  ASSERT_EQ(crates.size(), 2U);
+  EXPECT_EQ(crates[1].m_CrateType, ECrateType::UGNormal);
+  EXPECT_EQ(CPlayerData::CoinAmount(), coins + 100000);
+  EXPECT_EQ(CPlayerData::GemAmount(), gems + 75);
+  EXPECT_TRUE(CPlayerData::m_OwedCrates.empty());
+  ASSERT_TRUE(RunUntil([] { return Shows("UGLeagueScreen/newRound"); }));
+
+  Tap("startSeason");
+  Scene::LoadLevel("Start");
+  RunFrames(1);
+  WaitForCurtain();
+  RunSeconds(3);
+  EXPECT_EQ(crates.size(), 2U);
+  EXPECT_EQ(CPlayerData::CoinAmount(), coins + 100000);
 }
 
 TEST_F(UGLeagueScreenTest, APlayerAbsentFromTheLastSeasonGetsRankZeroAndNoReward) {

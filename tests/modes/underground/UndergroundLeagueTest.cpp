@@ -193,6 +193,8 @@ TEST_F(UGLeague, PastResultsGainARecordForEachSeasonThatEnded) {
   L::UpdateUGLeaguePastResult(34, 512);
   L::m_UGLeaderboardDeltaVersion = 1;
   L::UpdateUGLeaguePastResult(0, -1);
+  // December again, as after a run that recorded it and ended before it saved: one record a month.
+  L::UpdateUGLeaguePastResult(0, -1);
   Settle();
   WallClock::SetSource({});
 
