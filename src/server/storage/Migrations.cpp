@@ -75,6 +75,32 @@ constexpr std::string_view kMigrations[] = {R"(
 )",
                                             R"(
   ALTER TABLE calendar ADD COLUMN house_challenges_at BIGINT NOT NULL DEFAULT 0
+)",
+                                            R"(
+  CREATE TABLE rank_counts (
+    statistic INTEGER NOT NULL,
+    season INTEGER NOT NULL,
+    shift INTEGER NOT NULL,
+    bucket BIGINT NOT NULL,
+    count BIGINT NOT NULL,
+    PRIMARY KEY (statistic, season, shift, bucket));
+  CREATE TEMPORARY TABLE ranked AS
+    SELECT statistic, season, ((negated_value + 2147483648) << 31) | arrival AS place FROM statistics;
+  INSERT INTO rank_counts SELECT statistic, season, 8, place >> 8, COUNT(*) FROM ranked
+    GROUP BY statistic, season, place >> 8;
+  INSERT INTO rank_counts SELECT statistic, season, 16, place >> 16, COUNT(*) FROM ranked
+    GROUP BY statistic, season, place >> 16;
+  INSERT INTO rank_counts SELECT statistic, season, 24, place >> 24, COUNT(*) FROM ranked
+    GROUP BY statistic, season, place >> 24;
+  INSERT INTO rank_counts SELECT statistic, season, 31, place >> 31, COUNT(*) FROM ranked
+    GROUP BY statistic, season, place >> 31;
+  INSERT INTO rank_counts SELECT statistic, season, 39, place >> 39, COUNT(*) FROM ranked
+    GROUP BY statistic, season, place >> 39;
+  INSERT INTO rank_counts SELECT statistic, season, 47, place >> 47, COUNT(*) FROM ranked
+    GROUP BY statistic, season, place >> 47;
+  INSERT INTO rank_counts SELECT statistic, season, 55, place >> 55, COUNT(*) FROM ranked
+    GROUP BY statistic, season, place >> 55;
+  DROP TABLE ranked
 )"};
 
 }  // namespace
