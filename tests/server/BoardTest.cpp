@@ -1,5 +1,6 @@
 #include <limits>
 #include <random>
+#include <thread>
 
 #include "server/ServerTest.h"
 #include "server/storage/Accounts.h"
@@ -29,11 +30,15 @@ class ServerBoard : public ServerTest {
         const std::string& player = everyone[random() % everyone.size()];
         const Board board(db, random() % 2 ? EStatistic::Rating : EStatistic::GlobalPoints, 1 + random() % 2);
         const int value = random() % 3 ? static_cast<int>(random() % 2) : kValues[random() % std::size(kValues)];
-        switch (random() % 8) {
-          case 0: board.Remove(player); break;
-          case 1: board.Add(player, value); break;
-          case 2: board.RaiseTo(player, value); break;
-          default: board.Set(player, value);
+        const auto way = random() % 8;
+        if (way == 0) {
+          board.Remove(player);
+        } else if (way == 1) {
+          board.Add(player, value);
+        } else if (way == 2) {
+          board.RaiseTo(player, value);
+        } else {
+          board.Set(player, value);
         }
       }
     });
@@ -45,7 +50,8 @@ class ServerBoard : public ServerTest {
       for (const EStatistic statistic : {EStatistic::Rating, EStatistic::GlobalPoints}) {
         for (const int season : {1, 2}) {
           const auto ranked = db.Values<std::string>(
-              "SELECT player FROM statistics WHERE statistic = ? AND season = ? ORDER BY negated_value, arrival, player",
+              "SELECT player FROM statistics WHERE statistic = ? AND season = ?"
+              " ORDER BY negated_value, arrival, player",
               statistic, season);
           const Board board(db, statistic, season);
           for (const std::string& player : everyone) {
@@ -71,6 +77,25 @@ TEST_F(ServerBoard, PlacesAreThoseOfAPlainCountThroughChangesTiesAndDeletions) {
     Board::DropSeasonsBefore(db, 2);
   });
   everyone.erase(everyone.begin(), everyone.begin() + 20);
+  ExpectPlacesOfAPlainCount();
+}
+
+TEST_F(ServerBoard, PlacesStayExactWhileManyWriteAtOnce) {
+  Shuffle(80, 0);
+  {
+    std::vector<std::jthread> writers;
+    for (int writer = 0; writer < 4; ++writer) {
+      writers.emplace_back([&, writer] {
+        server::Database own(database);
+        std::mt19937 random(writer);
+        for (int change = 0; change < 150; ++change) {
+          // Each writer has players of its own, as each would have them locked.
+          const std::string& player = everyone[writer + 4 * (random() % (everyone.size() / 4))];
+          own.Transact(EAccess::Write, [&] { Board(own, EStatistic::Rating, 1).Set(player, random() % 3); });
+        }
+      });
+    }
+  }
   ExpectPlacesOfAPlainCount();
 }
 

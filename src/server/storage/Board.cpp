@@ -133,10 +133,9 @@ std::optional<int> Board::ValueOf(const PlayerId& player) const {
 void Board::Set(const PlayerId& player, int value) const {
   const std::optional<Place> old = PlaceOf(m_Database, player, m_Statistic, m_Season);
   if (old && old->negated == -value) return;
-  const Place place{-value, *m_Database.Find<std::int64_t>(
-                                "SELECT COALESCE(MAX(arrival), 0) + 1 FROM statistics"
-                                " WHERE statistic = ? AND season = ? AND negated_value = ?",
-                                m_Statistic, m_Season, -value)};
+  const Place place{-value, *m_Database.Find<std::int64_t>("SELECT COALESCE(MAX(arrival), 0) + 1 FROM statistics"
+                                                           " WHERE statistic = ? AND season = ? AND negated_value = ?",
+                                                           m_Statistic, m_Season, -value)};
   if (place.arrival >= kArrivalEnd) throw StorageError("Too many players have reached one value of a leaderboard");
   m_Database.Run(
       "INSERT INTO statistics VALUES (?, ?, ?, ?, ?) ON CONFLICT (player, statistic, season)"
@@ -180,7 +179,7 @@ Board::Entries Board::Around(const PlayerId& player, int count) const {
   Entries entries = ReadEntries(m_Database, kAboveQuery, m_Statistic, m_Season, negated, arrival, player, count - 1);
   const Entries rest =
       !place ? ReadEntries(m_Database, kUnrankedQuery, player)
-                     : ReadEntries(m_Database, kFromQuery, m_Statistic, m_Season, negated, arrival, player, count);
+             : ReadEntries(m_Database, kFromQuery, m_Statistic, m_Season, negated, arrival, player, count);
   const auto position = static_cast<int>(CountAhead(m_Database, m_Statistic, m_Season, {negated, arrival}, player));
 
   const int above = std::min<int>(std::ssize(entries), std::max<int>(count / 2, count - std::ssize(rest)));
