@@ -25,6 +25,8 @@ constexpr int kValues = 33'331;
 // A board of `rows` players as an older server left it, which the migration brings up to date.
 double StoredBoard(Database& database, int rows) {
   Migrate(database);
+  // Filling so many rows at random places of two indexes is slow beyond belief in SQLite's usual cache.
+  if (!database.IsPostgres()) database.RunOnce("PRAGMA cache_size = -1000000");
   database.Transact(EAccess::Write, [&] {
     database.RunOnce("DELETE FROM migrations WHERE version = (SELECT MAX(version) FROM migrations)");
     database.RunOnce("DROP TABLE rank_counts");
@@ -37,6 +39,7 @@ double StoredBoard(Database& database, int rows) {
                                            " SELECT 'P' || n, {}, {}, -((n % {}) * 7919 % {}), n FROM numbers",
                                            static_cast<int>(EStatistic::Rating), kFirstSeason, kValues, kValues));
   });
+  if (!database.IsPostgres()) database.RunOnce("PRAGMA cache_size = -32000");  // The server's own.
   const double seconds = SecondsTaken([&] { Migrate(database); });
   // As its own cleaning would in time, so that the bare count reads the index alone.
   if (database.IsPostgres()) database.RunOnce("VACUUM ANALYZE");

@@ -84,23 +84,21 @@ constexpr std::string_view kMigrations[] = {R"(
     bucket BIGINT NOT NULL,
     count BIGINT NOT NULL,
     PRIMARY KEY (statistic, season, shift, bucket));
-  CREATE TEMPORARY TABLE ranked AS
-    SELECT statistic, season, ((negated_value + 2147483648) << 31) | arrival AS place FROM statistics;
-  INSERT INTO rank_counts SELECT statistic, season, 8, place >> 8, COUNT(*) FROM ranked
-    GROUP BY statistic, season, place >> 8;
-  INSERT INTO rank_counts SELECT statistic, season, 16, place >> 16, COUNT(*) FROM ranked
-    GROUP BY statistic, season, place >> 16;
-  INSERT INTO rank_counts SELECT statistic, season, 24, place >> 24, COUNT(*) FROM ranked
-    GROUP BY statistic, season, place >> 24;
-  INSERT INTO rank_counts SELECT statistic, season, 31, place >> 31, COUNT(*) FROM ranked
-    GROUP BY statistic, season, place >> 31;
-  INSERT INTO rank_counts SELECT statistic, season, 39, place >> 39, COUNT(*) FROM ranked
-    GROUP BY statistic, season, place >> 39;
-  INSERT INTO rank_counts SELECT statistic, season, 47, place >> 47, COUNT(*) FROM ranked
-    GROUP BY statistic, season, place >> 47;
-  INSERT INTO rank_counts SELECT statistic, season, 55, place >> 55, COUNT(*) FROM ranked
-    GROUP BY statistic, season, place >> 55;
-  DROP TABLE ranked
+  INSERT INTO rank_counts SELECT statistic, season, 8, bucket, COUNT(*)
+    FROM (SELECT statistic, season, (((negated_value + 2147483648) << 31) | arrival) >> 8 AS bucket FROM statistics) s
+    GROUP BY statistic, season, bucket;
+  INSERT INTO rank_counts SELECT statistic, season, 16, bucket >> 8, SUM(count) FROM rank_counts WHERE shift = 8
+    GROUP BY statistic, season, bucket >> 8;
+  INSERT INTO rank_counts SELECT statistic, season, 24, bucket >> 8, SUM(count) FROM rank_counts WHERE shift = 16
+    GROUP BY statistic, season, bucket >> 8;
+  INSERT INTO rank_counts SELECT statistic, season, 31, bucket >> 7, SUM(count) FROM rank_counts WHERE shift = 24
+    GROUP BY statistic, season, bucket >> 7;
+  INSERT INTO rank_counts SELECT statistic, season, 39, bucket >> 8, SUM(count) FROM rank_counts WHERE shift = 31
+    GROUP BY statistic, season, bucket >> 8;
+  INSERT INTO rank_counts SELECT statistic, season, 47, bucket >> 8, SUM(count) FROM rank_counts WHERE shift = 39
+    GROUP BY statistic, season, bucket >> 8;
+  INSERT INTO rank_counts SELECT statistic, season, 55, bucket >> 8, SUM(count) FROM rank_counts WHERE shift = 47
+    GROUP BY statistic, season, bucket >> 8
 )"};
 
 }  // namespace
