@@ -1,6 +1,7 @@
 #include "server/storage/Accounts.h"
 
 #include "protocol/rules/Secrets.h"
+#include "server/storage/Board.h"
 #include "server/storage/Names.h"
 
 namespace clank::server {
@@ -33,6 +34,7 @@ PlayerId Accounts::Create(UtcTime now) {
 }
 
 void Accounts::Delete(const PlayerId& player) {
+  Board::RemoveFromAll(m_Database, player);
   m_Database.Run("DELETE FROM players WHERE id = ?", player);
 }
 

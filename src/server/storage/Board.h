@@ -48,6 +48,8 @@ class Board {
   /// Centred on the player, and shifted to stay full at either end. A player without a value stands last with 0.
   Entries Around(const PlayerId& player, int count) const;
 
+  /// From every board of every season.
+  static void RemoveFromAll(Database& database, const PlayerId& player);
   static void DropSeasonsBefore(Database& database, int season);
 
  private:

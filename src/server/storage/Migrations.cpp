@@ -75,6 +75,30 @@ constexpr std::string_view kMigrations[] = {R"(
 )",
                                             R"(
   ALTER TABLE calendar ADD COLUMN house_challenges_at BIGINT NOT NULL DEFAULT 0
+)",
+                                            R"(
+  CREATE TABLE rank_counts (
+    statistic INTEGER NOT NULL,
+    season INTEGER NOT NULL,
+    shift INTEGER NOT NULL,
+    bucket BIGINT NOT NULL,
+    count BIGINT NOT NULL,
+    PRIMARY KEY (statistic, season, shift, bucket));
+  INSERT INTO rank_counts SELECT statistic, season, 8, bucket, COUNT(*)
+    FROM (SELECT statistic, season, (((negated_value + 2147483648) << 31) | arrival) >> 8 AS bucket FROM statistics) s
+    GROUP BY statistic, season, bucket;
+  INSERT INTO rank_counts SELECT statistic, season, 16, bucket >> 8, SUM(count) FROM rank_counts WHERE shift = 8
+    GROUP BY statistic, season, bucket >> 8;
+  INSERT INTO rank_counts SELECT statistic, season, 24, bucket >> 8, SUM(count) FROM rank_counts WHERE shift = 16
+    GROUP BY statistic, season, bucket >> 8;
+  INSERT INTO rank_counts SELECT statistic, season, 31, bucket >> 7, SUM(count) FROM rank_counts WHERE shift = 24
+    GROUP BY statistic, season, bucket >> 7;
+  INSERT INTO rank_counts SELECT statistic, season, 39, bucket >> 8, SUM(count) FROM rank_counts WHERE shift = 31
+    GROUP BY statistic, season, bucket >> 8;
+  INSERT INTO rank_counts SELECT statistic, season, 47, bucket >> 8, SUM(count) FROM rank_counts WHERE shift = 39
+    GROUP BY statistic, season, bucket >> 8;
+  INSERT INTO rank_counts SELECT statistic, season, 55, bucket >> 8, SUM(count) FROM rank_counts WHERE shift = 47
+    GROUP BY statistic, season, bucket >> 8
 )"};
 
 }  // namespace
