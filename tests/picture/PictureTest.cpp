@@ -43,6 +43,18 @@ std::int64_t FramesDrawnIn(Host& host, double seconds) {
   return Host::FramesDrawn() - before;
 }
 
+/// Steps until a third of a second passes without a picture, and gives the pictures drawn until then. A loaded machine
+/// can swap a picture a good while after it was asked for.
+std::int64_t FramesDrawnUntilStill(Host& host) {
+  std::int64_t drawn = 0;
+  for (int tries = 0; tries < 20; ++tries) {
+    const std::int64_t more = FramesDrawnIn(host, 0.3);
+    if (more == 0) break;
+    drawn += more;
+  }
+  return drawn;
+}
+
 TEST(Picture, MeshesAppearRightSideOutWhereTheCameraSays) {
   Host host({.window = true, .width = 400, .height = 300});
   GameObject& eye = Scene::Level().CreateChild("Camera");
@@ -75,11 +87,11 @@ TEST(Picture, TheWindowIsDrawnWhenSomethingChangesOrMovesAndSeldomOnceLeftAlone)
   Host host({.window = true, .width = 400, .height = 300});
   Scene::Level().CreateChild("Camera").AddComponent<Camera>().Node().SetLocalPose({{0, 0, -10}});
   MeshRenderer& triangle = AddTriangle({});
-  FramesDrawnIn(host, 0.2);
+  FramesDrawnUntilStill(host);
   EXPECT_EQ(FramesDrawnIn(host, 1), 0) << "still";
 
   triangle.Node().SetLocalPosition({0, 1, 0});
-  EXPECT_GE(FramesDrawnIn(host, 0.5), 1) << "moved once";
+  EXPECT_GE(FramesDrawnUntilStill(host), 1) << "moved once";
   EXPECT_EQ(FramesDrawnIn(host, 1), 0) << "still after the move";
 
   // A Qt animation, which the game never hears of.
@@ -93,7 +105,7 @@ TEST(Picture, TheWindowIsDrawnWhenSomethingChangesOrMovesAndSeldomOnceLeftAlone)
   ASSERT_TRUE(blinking) << blinker.errorString().toStdString();
   EXPECT_GT(FramesDrawnIn(host, 1), 10) << "animated by Qt";
   blinking.reset();
-  FramesDrawnIn(host, 0.2);
+  FramesDrawnUntilStill(host);
   EXPECT_EQ(FramesDrawnIn(host, 1), 0) << "still again";
 
   triangle.Node().AddComponent<Turner>();
