@@ -29,13 +29,15 @@ Item {
             id: owner
             objectName: "owner"
             x: status.mirrored ? status.width - width - 20 : 20
-            width: status.width * 0.6
+            // All of the row that the attack leaves, so that a long name is not cut short.
+            width: status.width - attack.width - 60
             height: status.textSize + 14
             size: status.textSize
             bold: true
             align: status.mirrored ? Text.AlignRight : Text.AlignLeft
         }
         Stat {
+            id: attack
             objectName: "atkText"
             x: status.mirrored ? 20 : status.width - width - 20
             y: (owner.height - height) / 2

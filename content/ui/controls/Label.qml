@@ -24,7 +24,7 @@ Text {
     font.pixelSize: size
     font.bold: bold
     fontSizeMode: Text.Fit
-    minimumPixelSize: Math.min(size, Theme.smallestText)
+    minimumPixelSize: Theme.smallText
     wrapMode: wraps ? Text.WordWrap : Text.NoWrap
     elide: Text.ElideRight
     horizontalAlignment: Theme.rightToLeft && align !== Text.AlignHCenter ? align ^ (Text.AlignLeft | Text.AlignRight) : align

@@ -42,8 +42,7 @@ QtObject {
 
     readonly property string font: "Play"
     readonly property var fallbackFonts: ["Noto Sans", "Noto Sans Arabic", "Noto Sans Devanagari", "Noto Sans Thai", "WenQuanYi Micro Hei"]
-    // Only for a text that would not fit otherwise.
-    readonly property int smallestText: 20
+    // Also the least any text may shrink to when it would not fit otherwise.
     readonly property int smallText: 26
     readonly property int bodyText: 32
     readonly property int buttonText: 38

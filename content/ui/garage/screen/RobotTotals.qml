@@ -12,7 +12,7 @@ Panel {
         height: 84
 
         Icon { id: symbol; y: 20; size: 44 }
-        Label { id: caption; x: 52; y: 6; width: 136; height: 30; align: Text.AlignLeft; size: Theme.smallText; color: Theme.mutedText }
+        Label { id: caption; x: 52; y: 2; width: 136; height: 34; align: Text.AlignLeft; size: Theme.smallText; color: Theme.mutedText }
     }
     component Amount: Label {
         x: 52

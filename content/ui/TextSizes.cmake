@@ -1,0 +1,53 @@
+# Fails the layout check where a text could be drawn smaller than the small size: a theme text size below it, a
+# label given a size below it, or a text allowed to shrink below it to fit.
+# Run as `cmake -DFLOOR=26 -P TextSizes.cmake` from the layouts' folder.
+file(GLOB_RECURSE layouts RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/*.qml)
+set(faults "")
+
+function(check_number file what number)
+  if(number LESS FLOOR)
+    set(faults "${faults}  ${file}: ${what} ${number}\n" PARENT_SCOPE)
+  endif()
+endfunction()
+
+# The controls that draw text, and the components that a layout makes of them.
+set(texts Label Title Stat Price)
+foreach(layout IN LISTS layouts)
+  file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/${layout} lines REGEX "component [A-Za-z]+: ")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "component ([A-Za-z]+): (Label|Title|Stat|Price) ")
+      list(APPEND texts ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
+endforeach()
+list(JOIN texts "|" kinds)
+
+foreach(layout IN LISTS layouts)
+  file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/${layout} lines)
+  set(inside "")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "(font\\.pixelSize|minimumPixelSize): ([0-9]+)")
+      check_number(${layout} ${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+    endif()
+    if(layout STREQUAL "theme/Theme.qml" AND line MATCHES "property int ([a-zA-Z]+Text): ([0-9]+)")
+      check_number(${layout} ${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+    endif()
+    # A text control, on one line such as `Label { size: 20 }` or over several up to its closing brace.
+    if(line MATCHES "^ *(component [A-Za-z]+: )?(${kinds}) *{(.*)$")
+      set(inside ${CMAKE_MATCH_2})
+      set(line "${CMAKE_MATCH_3}")
+    elseif(line MATCHES "^ *} *$" OR line MATCHES "[A-Z][A-Za-z]* *{ *$")
+      set(inside "")
+    endif()
+    if(inside AND line MATCHES "(^|[ ;{])size: ([0-9]+)")
+      check_number(${layout} "${inside} size" ${CMAKE_MATCH_2})
+    endif()
+    if(line MATCHES "}$" AND NOT line MATCHES "^ *[a-z.]+ *{")
+      set(inside "")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "Text below ${FLOOR} px:\n${faults}")
+endif()
