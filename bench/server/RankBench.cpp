@@ -17,8 +17,10 @@ namespace {
 using namespace clank::server;
 
 constexpr int kReads = 200;
-// The bare count is linear in the rows, so it gets no more than this on each board.
+// The bare count and the bare page are linear in the rows, so each gets no more than this on each board.
 constexpr double kCountSeconds = 20;
+// As many rows as a client may ask for.
+constexpr int kPageRows = 100;
 // About 30 players share each value, so that ties cost what they cost.
 constexpr int kValues = 33'331;
 
@@ -46,13 +48,14 @@ double StoredBoard(Database& database, int rows) {
   return seconds;
 }
 
-double SlowestPercentileMs(const std::function<void(const PlayerId&)>& read, int rows, double budget) {
+// `read` is given a number from 0 to `rows` - 1 at random.
+double SlowestPercentileMs(const std::function<void(int)>& read, int rows, double budget) {
   std::mt19937 random(rows);
   std::vector<double> seconds;
   double spent = 0;
   while (std::ssize(seconds) < kReads && spent < budget) {
-    const PlayerId player = "P" + std::to_string(1 + random() % rows);
-    spent += seconds.emplace_back(SecondsTaken([&] { read(player); }));
+    const auto number = static_cast<int>(random() % rows);
+    spent += seconds.emplace_back(SecondsTaken([&] { read(number); }));
   }
   std::ranges::sort(seconds);
   return seconds[seconds.size() * 99 / 100] * 1000;
@@ -64,14 +67,15 @@ void MeasureBoard(Figures& figures, const std::string& name, const std::string& 
   figures[prefix + "migrate_s"] = StoredBoard(database, rows);
 
   const Board board(database, EStatistic::Rating, kFirstSeason);
+  const auto playerOf = [](int number) { return "P" + std::to_string(1 + number); };
   const double around = SlowestPercentileMs(
-      [&](const PlayerId& player) { database.Transact(EAccess::Read, [&] { board.Around(player, 25); }); }, rows,
+      [&](int number) { database.Transact(EAccess::Read, [&] { board.Around(playerOf(number), 25); }); }, rows,
       kCountSeconds);
   // What the place cost before: counting the rows ahead on the same index.
   const double count = SlowestPercentileMs(
-      [&](const PlayerId& player) {
+      [&](int number) {
         database.Transact(EAccess::Read, [&] {
-          const int value = *board.ValueOf(player);
+          const int value = *board.ValueOf(playerOf(number));
           database.Find<int>("SELECT COUNT(*) FROM statistics WHERE statistic = ? AND season = ? AND negated_value < ?",
                              EStatistic::Rating, kFirstSeason, -value);
         });
@@ -80,6 +84,23 @@ void MeasureBoard(Figures& figures, const std::string& name, const std::string& 
   figures[prefix + "around_p99_ms"] = around;
   figures[prefix + "count_p99_ms"] = count;
   figures[prefix + "around_per_count"] = around / count;
+
+  const double page = SlowestPercentileMs(
+      [&](int start) { database.Transact(EAccess::Read, [&] { board.From(start, kPageRows); }); }, rows, kCountSeconds);
+  // What a page cost before: skipping the rows ahead of it on the same index.
+  const double offset = SlowestPercentileMs(
+      [&](int start) {
+        database.Transact(EAccess::Read, [&] {
+          database.Values<std::string>(
+              "SELECT player FROM statistics WHERE statistic = ? AND season = ?"
+              " ORDER BY negated_value, arrival, player LIMIT ? OFFSET ?",
+              EStatistic::Rating, kFirstSeason, kPageRows, start);
+        });
+      },
+      rows, kCountSeconds);
+  figures[prefix + "page_p99_ms"] = page;
+  figures[prefix + "offset_p99_ms"] = offset;
+  figures[prefix + "page_per_offset"] = page / offset;
 }
 
 // CLANKFRAY_BENCH_POSTGRES names the state file of tools/scripts/test-postgres, whose server gets a database per size.

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <limits>
 #include <random>
 #include <thread>
+#include <tuple>
 
 #include "server/ServerTest.h"
 #include "server/storage/Accounts.h"
@@ -64,13 +66,42 @@ class ServerBoard : public ServerTest {
     });
   }
 
+  // Pages of several sizes from every start, and past the end, as a plain ordered read of the whole board gives them.
+  void ExpectPagesOfAPlainRead() {
+    db.Transact(EAccess::Read, [&] {
+      for (const EStatistic statistic : {EStatistic::Rating, EStatistic::GlobalPoints}) {
+        for (const int season : {1, 2, 3}) {  // Nobody has reached the third.
+          const auto ranked = db.Rows<std::string, int>(
+              "SELECT player, -negated_value FROM statistics WHERE statistic = ? AND season = ?"
+              " ORDER BY negated_value, arrival, player",
+              statistic, season);
+          const Board board(db, statistic, season);
+          for (const int count : {1, 7, 100}) {
+            for (int start = 0; start <= std::ssize(ranked) + 1; ++start) {
+              std::vector<std::tuple<std::string, int, int>> expected;
+              for (int position = start; position < std::min<int>(start + count, std::ssize(ranked)); ++position) {
+                expected.emplace_back(std::get<0>(ranked[position]), std::get<1>(ranked[position]), position);
+              }
+              std::vector<std::tuple<std::string, int, int>> read;
+              for (const LeaderboardEntry& entry : board.From(start, count)) {
+                read.emplace_back(entry.PlayFabId, entry.StatValue, entry.Position);
+              }
+              ASSERT_EQ(read, expected) << count << " from " << start << " in " << season;
+            }
+          }
+        }
+      }
+    });
+  }
+
   server::Database db{database};
   std::vector<std::string> everyone;
 };
 
-TEST_F(ServerBoard, PlacesAreThoseOfAPlainCountThroughChangesTiesAndDeletions) {
+TEST_F(ServerBoard, PlacesAndPagesAreThoseOfAPlainReadThroughChangesTiesAndDeletions) {
   Shuffle(120, 4000);  // 0 and 1 are reached over 256 times, which crosses the lowest buckets.
   ExpectPlacesOfAPlainCount();
+  ExpectPagesOfAPlainRead();
 
   db.Transact(EAccess::Write, [&] {
     for (int index = 0; index < 20; ++index) server::Accounts(db).Delete(everyone[index]);
@@ -78,6 +109,7 @@ TEST_F(ServerBoard, PlacesAreThoseOfAPlainCountThroughChangesTiesAndDeletions) {
   });
   everyone.erase(everyone.begin(), everyone.begin() + 20);
   ExpectPlacesOfAPlainCount();
+  ExpectPagesOfAPlainRead();
 }
 
 TEST_F(ServerBoard, PlacesStayExactWhileManyWriteAtOnce) {

@@ -116,9 +116,10 @@ TEST_F(ServerHouse, AServerThatRanWithoutThemGetsThemAtOnceAndItsPlayersKeepThei
   const std::string taken(server::house::Roster().front().name);
   server::Database db(database);
   db.Transact(server::EAccess::Write, [&] {
-    db.RunOnce("DELETE FROM players WHERE id IN (SELECT player FROM house_players)");
+    server::Accounts accounts(db);
+    for (const std::string& house : db.Values<std::string>("SELECT player FROM house_players")) accounts.Delete(house);
     db.RunOnce("UPDATE calendar SET house_season = 0");
-    server::Accounts(db).Rename(ann.id, taken);
+    accounts.Rename(ann.id, taken);
   });
   ann.Run("AddUGLeagueElo", {{"ugEloPointAdd", 1}});
 

@@ -12,7 +12,8 @@
 // A player's place is counted in `rank_counts`, a tree of counts over the key of (negated_value, arrival) in 63 bits:
 // each row counts the players whose key, shifted right by `shift`, is `bucket`. Summing the buckets before the key's
 // own on each level, and the few rows that share its lowest bucket, gives the place with a few hundred index reads,
-// however many players are ahead.
+// however many players are ahead. The same tree, walked down from the top into the bucket that holds a place, finds
+// the row at that place as cheaply, so that a page far down the board costs no more than the first.
 
 namespace clank::server {
 namespace {
@@ -29,7 +30,9 @@ std::string EntriesQuery(const std::string& page) {
          ") s JOIN players p ON p.id = s.player ORDER BY s.negated_value, s.arrival, s.player";
 }
 
-const std::string kPageQuery = EntriesQuery("ORDER BY negated_value, arrival, player LIMIT ? OFFSET ?");
+// From the first key of a lowest bucket, skipping no more rows than that bucket holds.
+const std::string kPageQuery =
+    EntriesQuery("AND (negated_value, arrival) >= (?, ?) ORDER BY negated_value, arrival, player LIMIT ? OFFSET ?");
 const std::string kFromQuery =
     EntriesQuery("AND (negated_value, arrival, player) >= (?, ?, ?) ORDER BY negated_value, arrival, player LIMIT ?");
 const std::string kAboveQuery = EntriesQuery(
@@ -76,6 +79,33 @@ std::int64_t CountAhead(Database& database, EStatistic statistic, int season, Pl
         statistic, season, shift, key >> parentShift << (parentShift - shift), key >> shift);
   }
   return count;
+}
+
+// The first key of the lowest bucket that holds the row at `position`, and the rows of that bucket before it; none
+// when the board has no more than `position` rows.
+struct Start {
+  Place first;
+  std::int64_t skipped;
+};
+
+std::optional<Start> StartOf(Database& database, EStatistic statistic, int season, std::int64_t position) {
+  std::int64_t bucket = 0;
+  int parentShift = kKeyBits;
+  for (auto level = std::rbegin(kShifts); level != std::rend(kShifts); ++level) {
+    const int split = parentShift - *level;
+    const auto counts = database.Rows<std::int64_t, std::int64_t>(
+        "SELECT bucket, count FROM rank_counts WHERE statistic = ? AND season = ? AND shift = ?"
+        " AND bucket >= ? AND bucket < ? ORDER BY bucket",
+        statistic, season, *level, bucket << split, (bucket + 1) << split);
+    auto within = counts.begin();
+    for (; within != counts.end() && std::get<1>(*within) <= position; ++within) position -= std::get<1>(*within);
+    if (within == counts.end()) return std::nullopt;
+    bucket = std::get<0>(*within);
+    parentShift = *level;
+  }
+  const std::int64_t key = bucket << kShifts[0];
+  const auto negated = static_cast<int>((key >> kArrivalBits) + std::numeric_limits<int>::min());
+  return Start{{negated, key & (kArrivalEnd - 1)}, position};
 }
 
 // Moves a player in the tree from one place to another, either of which may be none. Buckets are changed from the
@@ -169,7 +199,10 @@ void Board::RemoveFromAll(Database& database, const PlayerId& player) {
 }
 
 Board::Entries Board::From(int position, int count) const {
-  return NumberedFrom(position, ReadEntries(m_Database, kPageQuery, m_Statistic, m_Season, count, position));
+  const std::optional<Start> start = StartOf(m_Database, m_Statistic, m_Season, position);
+  if (!start) return {};
+  return NumberedFrom(position, ReadEntries(m_Database, kPageQuery, m_Statistic, m_Season, start->first.negated,
+                                            start->first.arrival, count, start->skipped));
 }
 
 Board::Entries Board::Around(const PlayerId& player, int count) const {
