@@ -11,8 +11,10 @@ Page {
     // At the garage's right, below its totals and clear of the robot's slots.
     component GarageCard: HintCard { anchors.right: parent.right; anchors.rightMargin: Theme.margin; y: 250; width: 430; height: 250 }
     // At the menu's right, clear of the robot and above the fights.
-    // Over the lower part of the championship's bracket.
-    component ChampionshipCard: HintCard { x: Theme.margin + 40; anchors.bottom: parent.bottom; anchors.bottomMargin: Theme.margin + 40; width: 900 }
+    // Over the championship's prizes, below the tier's panel and clear of the bracket, where the player's row is.
+    component ChampionshipCard: HintCard { anchors.right: parent.right; anchors.rightMargin: Theme.margin; y: 508; width: parent.width - 1140; height: 290 }
+    // Above the crate's pop-up, over the veiled header: wide and low, as the room there is.
+    component CrateCard: HintCard { anchors.horizontalCenter: parent.horizontalCenter; anchors.bottom: parent.verticalCenter; anchors.bottomMargin: 330 + Theme.gap; width: 1160; height: 180 }
     component MenuCard: HintCard { anchors.right: parent.right; anchors.rightMargin: Theme.margin; y: 190; width: 620; height: 250 }
     // At the menu's left, below the shop and above the pilot's button, near what is on that side.
     component LeftMenuCard: HintCard { x: Theme.margin; y: 290; width: 620; height: 250 }
@@ -120,12 +122,12 @@ Page {
             Item {
                 objectName: "cratePage1"
                 anchors.fill: parent
-                HintCard { x: Theme.margin; y: 150; width: 620; titleTerm: "Unlock it"; bodyTerm: "Crates take a while to open. Start the unlock." }
+                CrateCard { titleTerm: "Unlock it"; bodyTerm: "Crates take a while to open. Start the unlock." }
             }
             Item {
                 objectName: "cratePage2"
                 anchors.fill: parent
-                HintCard { x: Theme.margin; y: 150; width: 620; titleTerm: "No need to wait"; bodyTerm: "Open it at once with gems. This first time, none are taken." }
+                CrateCard { titleTerm: "No need to wait"; bodyTerm: "Open it at once with gems. This first time, none are taken." }
             }
         }
     }
@@ -197,14 +199,7 @@ Page {
     }
     Group {
         objectName: "hint14"
-        // Over the tier's panels, so that the whole list shows, the player's row too.
-        HintCard {
-            anchors { right: parent.right; rightMargin: Theme.margin }
-            y: 170
-            width: Math.min(760, parent.width - 870)
-            titleTerm: "Your standing"
-            bodyTerm: "Here is how your tier stands. Open the tier map to see the road ahead."
-        }
+        ChampionshipCard { titleTerm: "Your standing"; bodyTerm: "Here is how your tier stands. Open the tier map to see the road ahead." }
         HintPointer { objectName: "pointer" }
     }
     Group {
