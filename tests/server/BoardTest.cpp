@@ -134,8 +134,10 @@ TEST_F(ServerBoard, PlacesStayExactWhileManyWriteAtOnce) {
 TEST_F(ServerBoard, AnOlderDatabaseHasItsPlacesCountedWhenItIsMigrated) {
   Shuffle(60, 600);
   db.Transact(EAccess::Write, [&] {
+    // Back to the version before the counts: the one that made them, and the friends that came after.
     const auto version = *db.Find<int>("SELECT MAX(version) FROM migrations");
-    db.Run("DELETE FROM migrations WHERE version = ?", version);
+    db.Run("DELETE FROM migrations WHERE version >= ?", version - 1);
+    db.RunOnce("DROP TABLE friends");
     db.RunOnce("DROP TABLE rank_counts");
   });
   server::Migrate(db);

@@ -99,6 +99,15 @@ constexpr std::string_view kMigrations[] = {R"(
     GROUP BY statistic, season, bucket >> 8;
   INSERT INTO rank_counts SELECT statistic, season, 55, bucket >> 8, SUM(count) FROM rank_counts WHERE shift = 47
     GROUP BY statistic, season, bucket >> 8
+)",
+                                            R"(
+  CREATE TABLE friends (
+    player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    friend TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    tag TEXT NOT NULL,
+    arrival BIGINT NOT NULL,
+    PRIMARY KEY (player, friend));
+  CREATE INDEX friends_by_friend ON friends (friend)
 )"};
 
 }  // namespace
