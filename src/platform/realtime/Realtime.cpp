@@ -6,7 +6,8 @@ namespace {
 // Without a server to talk to, nothing connects and nothing is sent.
 class OfflineChat final : public ChatClient {
  public:
-  bool Connect(const std::string& /*appId*/, const std::string& /*appVersion*/, const std::string& /*ticket*/) override {
+  bool Connect(const std::string& /*appId*/, const std::string& /*appVersion*/,
+               const std::string& /*ticket*/) override {
     return false;
   }
   void Disconnect() override {}

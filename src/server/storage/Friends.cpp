@@ -28,10 +28,10 @@ void Friends::Remove(const PlayerId& other) const {
 }
 
 bool Friends::AreConfirmed(Database& database, const PlayerId& one, const PlayerId& other) {
-  return database
-             .Find<long long>("SELECT COUNT(*) FROM friends WHERE player IN (?, ?) AND friend IN (?, ?) AND tag = ?",
-                              one, other, one, other, FriendTag::kConfirmed)
-             .value_or(0) == 2 &&
+  return database.Find<long long>(
+                     "SELECT COUNT(*) FROM friends WHERE player IN (?, ?) AND friend IN (?, ?) AND tag = ?", one, other,
+                     one, other, FriendTag::kConfirmed)
+                 .value_or(0) == 2 &&
          one != other;
 }
 

@@ -16,12 +16,16 @@ void WarhulkChat::RemoveFriend(const std::string& friendID) {
   if (!friendID.empty()) RemoveFriends({friendID});
 }
 void WarhulkChat::RemoveFriends(const std::vector<std::string>& /*friendList*/) {}
-void WarhulkChat::Awake() { KeepFirstInstance(); }
+void WarhulkChat::Awake() {
+  KeepFirstInstance();
+}
 void WarhulkChat::OnEnable() {}
 void WarhulkChat::OnDisable() {}
 void WarhulkChat::Update() {}
 void WarhulkChat::OnDestroy() {}
-void WarhulkChat::OnApplicationQuit() { CSingleton::OnApplicationQuit(); }
+void WarhulkChat::OnApplicationQuit() {
+  CSingleton::OnApplicationQuit();
+}
 void WarhulkChat::OnConnected() {}
 void WarhulkChat::OnDisconnected() {}
 void WarhulkChat::OnPrivateMessage(const std::string& /*sender*/, const ChatMessage& /*message*/,

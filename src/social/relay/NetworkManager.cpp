@@ -7,8 +7,12 @@ namespace clank {
 // Rooms are not wired to the relay yet: without a connection there is never a room, and so never a friend online.
 
 void NetworkManager::StartPhoton() {}
-void NetworkManager::CreateRoom(const std::string& inviteTargetID) { m_TargetJoinID = inviteTargetID; }
-void NetworkManager::JoinRoom(const std::string& targetID) { m_TargetJoinID = targetID; }
+void NetworkManager::CreateRoom(const std::string& inviteTargetID) {
+  m_TargetJoinID = inviteTargetID;
+}
+void NetworkManager::JoinRoom(const std::string& targetID) {
+  m_TargetJoinID = targetID;
+}
 
 void NetworkManager::LeaveRoom() {
   GameInstance::m_IsOnlinePlay = false;
@@ -22,11 +26,15 @@ RelayClient* NetworkManager::Relay() {
   return manager ? manager->m_Client.get() : nullptr;
 }
 
-void NetworkManager::Awake() { KeepFirstInstance(); }
+void NetworkManager::Awake() {
+  KeepFirstInstance();
+}
 void NetworkManager::OnEnable() {}
 void NetworkManager::OnDisable() {}
 void NetworkManager::Update() {}
-void NetworkManager::OnApplicationQuit() { CSingleton::OnApplicationQuit(); }
+void NetworkManager::OnApplicationQuit() {
+  CSingleton::OnApplicationQuit();
+}
 void NetworkManager::OnConnectedToMaster() {}
 void NetworkManager::OnCreatedRoom() {}
 void NetworkManager::OnJoinedRoom() {}
