@@ -37,8 +37,7 @@ class WarhulkChat : public CSingleton<WarhulkChat>, public ChatListener {
  private:
   void OnConnected() override;
   void OnDisconnected() override;
-  void OnPrivateMessage(const std::string& sender, const ChatMessage& message,
-                        const std::string& channelName) override;
+  void OnPrivateMessage(const std::string& sender, const ChatMessage& message, const std::string& channelName) override;
   void OnStatusUpdate(const std::string& user, int status, bool gotMessage, const std::string& message) override;
   void DebugReturn(EChatLogLevel level, const std::string& message) override;
 
