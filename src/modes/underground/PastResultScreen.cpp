@@ -51,6 +51,20 @@ void PastResultScreen::Awake() {
 void PastResultScreen::Start() {
   m_ScreenGroup->SetActive(false);
   EvaluateUI();
+  StartStep(BuildPagesInTurn());
+}
+
+void PastResultScreen::BuildPage() {
+  m_AllMonthlyRankingUIGroup.push_back(m_BuildPage(static_cast<int>(m_AllMonthlyRankingUIGroup.size())));
+}
+
+TimedStep PastResultScreen::BuildPagesInTurn() {
+  while (std::ssize(m_AllMonthlyRankingUIGroup) < m_Pages) {
+    co_await NextFrame();
+    if (std::ssize(m_AllMonthlyRankingUIGroup) == m_Pages) break;
+    BuildPage();
+    EvaluateUI();
+  }
 }
 
 void PastResultScreen::EvaluateUI() {
@@ -85,6 +99,10 @@ void PastResultScreen::EvaluateUI() {
 }
 
 void PastResultScreen::OpenScreen() {
+  if (std::ssize(m_AllMonthlyRankingUIGroup) < m_Pages) {
+    while (std::ssize(m_AllMonthlyRankingUIGroup) < m_Pages) BuildPage();
+    EvaluateUI();
+  }
   const int years = std::max(UtcYear() - kFirstYear, 1);
   m_MinPosX = m_YearlyScreenSize * static_cast<float>(years);
   for (int page = 0; page < std::ssize(m_AllMonthlyRankingUIGroup); ++page) {

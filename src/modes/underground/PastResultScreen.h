@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,11 @@ class PastResultScreen final : public Behaviour {
   void CloseScreen();
   void EvaluateSliderStartPos();
 
-  // Set by the level: page k is the year kFirstYear + k.
+  /// Set by the level: makes the page of the year kFirstYear + k. The calendar makes a page a frame from its start,
+  /// since all at once would hold up the menu, and whatever is still missing as it opens.
+  std::function<Ref<PastResultYearlyGroup>(int page)> m_BuildPage;
+  int m_Pages = 0;
+  /// Page k is the year kFirstYear + k.
   std::vector<Ref<PastResultYearlyGroup>> m_AllMonthlyRankingUIGroup;
   Ref<GameObject> m_SliderGrp;
   float& m_MinPosX = m_Slider.m_Lowest;
@@ -53,6 +58,8 @@ class PastResultScreen final : public Behaviour {
   void OnBeginDrag();
   void OnDrag();
   void PlaceStrip(float x);
+  void BuildPage();
+  TimedStep BuildPagesInTurn();
 
   Ref<GameObject> m_ScreenGroup;
   DragStrip m_Slider{.m_Lowest = -2850, .m_Highest = -785};
