@@ -56,11 +56,10 @@ PastResultScreen& AddPastResults(GameObject& level) {
     year.SetLocalPosition({kYearPageStep * static_cast<float>(page), 0, 0});
     auto& group = year.AddComponent<PastResultYearlyGroup>();
     group.m_YearText = year.Find<Label>("year");
-    for (int month = 0; month < PastResultYearlyGroup::kMonths; ++month) {
-      group.m_MonthlyRankingUIGroup[month] =
-          AddRankWidget(*year.Find(fmt::format("month{}", month + 1)), kCalendarWidgetSize);
-    }
     return group;
+  };
+  screen.m_BuildMonth = [](PastResultYearlyGroup& page, int month) -> Ref<UGRankingUI> {
+    return AddRankWidget(*page.Node().Find(fmt::format("month{}", month + 1)), kCalendarWidgetSize);
   };
   screen.m_SliderGrp = strip;
   screen.m_YearlyScreenSize = -kYearPageStep;

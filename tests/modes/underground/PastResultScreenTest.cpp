@@ -95,12 +95,12 @@ TEST_F(PastResults, AYearAPageUpToThisOneDraggedWithinThemAndBackToTheFirst) {
   EXPECT_FALSE(Shows("PastResultScreen/screenGroup"));
 }
 
-// The calendar's pages come a frame apiece after the menu's first, and a page that comes after the records shows them.
-// This calendar has pages enough to last until the data are in.
+// The calendar's pages and months come one a frame after the menu's first, and a page that comes after the records
+// shows them. This calendar has pages enough to last until the data are in.
 TEST(PastResultPages, ComeInTurnWithTheRecordsThatAreIn) {
   LaunchMenu("starter");
   PastResultScreen& calendar = *Scene::Level().Find<PastResultScreen>("PastResultScreen");
-  calendar.m_Pages += 100;
+  calendar.m_Pages += 20;
   const auto& loaded = Heard<CFabEvent_FinishPlayfabDataLoading>();
   ASSERT_TRUE(RunUntil([&] { return !loaded.empty(); }));
   const int pages = calendar.m_Pages;
@@ -108,7 +108,7 @@ TEST(PastResultPages, ComeInTurnWithTheRecordsThatAreIn) {
   const int lastYear = PastResultScreen::kFirstYear + pages - 1;
   CPlayerData::m_UGLeaguePastResult = fmt::format("{0}_7_34_512,{0}_8_30_90,", lastYear);
   calendar.EvaluateUI();
-  RunFrames(pages);
+  RunFrames(pages * (PastResultYearlyGroup::kMonths + 1));
   ASSERT_EQ(std::ssize(calendar.m_AllMonthlyRankingUIGroup), pages);
   EXPECT_TRUE(Scene::Level().Find(fmt::format("year{}/month7", lastYear))->Child(0)->IsActive());
   EXPECT_FALSE(Scene::Level().Find(fmt::format("year{}/month6", lastYear))->Child(0)->IsActive());
@@ -119,7 +119,7 @@ TEST(PastResultPages, AreAllThereWhenTheCalendarOpensBeforeTheyHaveCome) {
   PastResultScreen& calendar = *Scene::Level().Find<PastResultScreen>("PastResultScreen");
   calendar.OpenScreen();
   EXPECT_EQ(std::ssize(calendar.m_AllMonthlyRankingUIGroup), calendar.m_Pages);
-  RunFrames(calendar.m_Pages + 1);
+  RunFrames(2);
   EXPECT_EQ(std::ssize(calendar.m_AllMonthlyRankingUIGroup), calendar.m_Pages);
   EXPECT_EQ(Scene::Level().Find("pastStrip")->ChildCount(), calendar.m_Pages);
 }
