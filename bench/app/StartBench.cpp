@@ -6,6 +6,7 @@
 #include <QSurfaceFormat>
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "app/launch/Game.h"
@@ -84,6 +85,7 @@ import QtQuick
 import QtQuick3D
 
 Item {
+  property real turn: 0
   anchors.fill: parent
   View3D {
     anchors.fill: parent
@@ -98,6 +100,7 @@ Item {
       Model {
         source: index % 2 ? "#Cube" : "#Sphere"
         position: Qt.vector3d((index % 12 - 6) * 90, 50, (Math.floor(index / 12) - 5) * 90)
+        eulerRotation.y: turn + index
         scale: Qt.vector3d(0.6, 0.6, 0.6)
         materials: PrincipledMaterial { baseColor: Qt.hsla(index / 120, 0.6, 0.5, 1); metalness: 0.5; roughness: 0.4 }
       }
@@ -107,35 +110,66 @@ Item {
 }
 )";
 
-Figures MeasureBareStart() {
-  const auto start = SteadyClock::now();
-  qputenv("QSG_RENDER_LOOP", "basic");
-  QSurfaceFormat format;
-  format.setVersion(3, 3);
-  format.setProfile(QSurfaceFormat::CoreProfile);
-  format.setDepthBufferSize(24);
-  format.setStencilBufferSize(8);
-  QSurfaceFormat::setDefaultFormat(format);
-  static char name[] = "bare";
-  static char* arguments[] = {name, nullptr};
-  int argumentCount = 1;
-  QGuiApplication application(argumentCount, arguments);
+struct BareScene {
+  explicit BareScene(int width, int height) : application(StartQt()) {
+    component.setData(kBareScene, QUrl("bare.qml"));
+    scene.reset(qobject_cast<QQuickItem*>(component.create()));
+    if (!scene) throw std::runtime_error(component.errorString().toStdString());
+    scene->setParentItem(window.contentItem());
+    window.resize(width, height);
+    QObject::connect(&window, &QQuickWindow::frameSwapped, [this] { ++shown; });
+    window.show();
+  }
 
+  static std::unique_ptr<QGuiApplication> StartQt() {
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    QSurfaceFormat::setDefaultFormat(format);
+    static char name[] = "bare";
+    static char* arguments[] = {name, nullptr};
+    static int argumentCount = 1;
+    return std::make_unique<QGuiApplication>(argumentCount, arguments);
+  }
+
+  /// Waits until the window has shown one more picture.
+  void AwaitPicture() {
+    const int before = shown;
+    while (shown == before) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+
+  std::unique_ptr<QGuiApplication> application;
   QQuickWindow window;
   QQmlEngine engine;
-  QQmlComponent component(&engine);
-  component.setData(kBareScene, QUrl("bare.qml"));
-  auto* scene = qobject_cast<QQuickItem*>(component.create());
-  if (!scene) throw std::runtime_error(component.errorString().toStdString());
-  scene->setParentItem(window.contentItem());
-  window.resize(kWidth, kHeight);
-  bool isShown = false;
-  QObject::connect(&window, &QQuickWindow::frameSwapped, [&] { isShown = true; });
-  window.show();
-  while (!isShown) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  const double firstFrame = MillisecondsSince(start);
-  delete scene;
-  return {{"first_frame_ms", firstFrame}};
+  QQmlComponent component{&engine};
+  std::unique_ptr<QQuickItem> scene;
+  int shown = 0;
+};
+
+Figures MeasureBareStart() {
+  const auto start = SteadyClock::now();
+  BareScene bare(kWidth, kHeight);
+  bare.AwaitPicture();
+  return {{"first_frame_ms", MillisecondsSince(start)}};
+}
+
+// The bare scene's models all turning, so that every picture differs, in the window that the Render benchmark draws
+// the fight in.
+Figures MeasureBareFrames() {
+  constexpr int kPictures = 300;
+  const HostOptions size;
+  BareScene bare(size.width, size.height);
+  bare.AwaitPicture();
+  const double seconds = SecondsTaken([&] {
+    for (int picture = 1; picture <= kPictures; ++picture) {
+      bare.scene->setProperty("turn", picture);
+      bare.AwaitPicture();
+    }
+  });
+  return {{"frame_ms", seconds * 1000 / kPictures}};
 }
 
 void StartToMenu(benchmark::State& state) {
@@ -152,6 +186,11 @@ void StartBare(benchmark::State& state) {
   Report(state, MeasureBareStart);
 }
 BENCHMARK(StartBare)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void RenderBare(benchmark::State& state) {
+  Report(state, MeasureBareFrames);
+}
+BENCHMARK(RenderBare)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace clank::bench
