@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -27,11 +28,20 @@ double MillisecondsSince(SteadyClock::time_point start) {
   return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
 }
 
+/// The processor time of all this process's threads so far, which a busy machine stretches less than the real time.
+double ProcessorMilliseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto milliseconds = [](const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+  return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
 // The player's program from the making of its window to the first picture of the level in it, then ten seconds of the
 // menu as it comes up, with the longest time between two pictures. With software drawing that is the drawing's own.
 Figures MeasureGameStart() {
   InstallProfile("starter");
   const auto start = SteadyClock::now();
+  const double startWork = ProcessorMilliseconds();
   Game game({.window = true, .width = kWidth, .height = kHeight}, EWebPace::Background);
   Host& host = game.GetHost();
   const double built = MillisecondsSince(start);
@@ -39,6 +49,7 @@ Figures MeasureGameStart() {
   const std::int64_t blank = Host::FramesDrawn();
   while (Host::FramesDrawn() == blank) host.StepInRealTime();
   const double firstFrame = MillisecondsSince(start);
+  const double firstFrameWork = ProcessorMilliseconds() - startWork;
   InstallAccount("starter");
 
   double longestGap = 0;
@@ -52,7 +63,10 @@ Figures MeasureGameStart() {
     longestGap = std::max(longestGap, MillisecondsSince(lastDrawn));
     lastDrawn = SteadyClock::now();
   }
-  return {{"built_ms", built}, {"first_frame_ms", firstFrame}, {"longest_gap_ms", longestGap}};
+  return {{"built_ms", built},
+          {"first_frame_ms", firstFrame},
+          {"first_frame_cpu_ms", firstFrameWork},
+          {"longest_gap_ms", longestGap}};
 }
 
 // The game's own work in each frame of the first ten seconds, without drawing: the longest is the hitch that a player
@@ -151,9 +165,10 @@ struct BareScene {
 
 Figures MeasureBareStart() {
   const auto start = SteadyClock::now();
+  const double startWork = ProcessorMilliseconds();
   BareScene bare(kWidth, kHeight);
   bare.AwaitPicture();
-  return {{"first_frame_ms", MillisecondsSince(start)}};
+  return {{"first_frame_ms", MillisecondsSince(start)}, {"first_frame_cpu_ms", ProcessorMilliseconds() - startWork}};
 }
 
 // The bare scene's models all turning, so that every picture differs, in the window that the Render benchmark draws
