@@ -139,6 +139,7 @@ void FriendScreenUI::EvaluateScreenUIData() {
   if (m_NextButton) m_NextButton->SetInteractable(count >= kRowsPerPage && m_CurrentPageIndex != m_MaxPageIndex);
   SetText(m_PageText, std::to_string(m_CurrentPageIndex + 1) + " / " + std::to_string(m_MaxPageIndex + 1));
   Show(m_FriendRequestSentText, false);
+  Show(m_EmptyListText, count == 0);
   for (int row = 0; row < kRowsPerPage; ++row) {
     const Ref<FriendUI>& friendUI = m_FriendUIList[static_cast<std::size_t>(row)];
     if (!friendUI) continue;

@@ -81,6 +81,8 @@ class FriendScreenUI final : public Behaviour, public FriendScreenLink {
   Ref<GameObject> m_ScreenGroup;
   Ref<GameObject> m_LoadingScreen;
   Ref<Label> m_PageText;
+  /// What an empty list says instead.
+  Ref<GameObject> m_EmptyListText;
   Ref<GameObject> m_FriendRequestSentText;
   Ref<Button> m_PreviousButton;
   Ref<Button> m_NextButton;

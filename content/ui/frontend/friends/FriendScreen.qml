@@ -30,14 +30,15 @@ Page {
                 FriendRow { objectName: "row4" }
             }
             Label {
-                anchors { top: parent.top; topMargin: 200; horizontalCenter: rows.horizontalCenter }
-                width: rows.width - 80
-                term: "No friends yet. Find a pilot by name and send a request."
-                size: Theme.bodyText
+                objectName: "emptyNote"
+                anchors { top: parent.top; topMargin: 160; horizontalCenter: rows.horizontalCenter }
+                width: rows.width - 120
+                height: 200
+                visible: false
+                term: "No friends yet. Find a pilot by name, and send a friend request."
+                size: Theme.buttonText
                 color: Theme.mutedText
                 wraps: true
-                visible: false
-                objectName: "emptyNote"
             }
             Row {
                 anchors { bottom: parent.bottom; horizontalCenter: rows.horizontalCenter }
