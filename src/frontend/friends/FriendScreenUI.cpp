@@ -48,6 +48,7 @@ void FriendScreenUI::Awake() {
 }
 
 void FriendScreenUI::Start() {
+  if (const Ref<NetworkManager> relay = NetworkManager::Instance()) relay->m_ConnectionText = m_ConnectionText;
   if (std::exchange(GameInstance::m_IsDisconnectedFromFriendMatch, false)) Show(m_FriendFightDisconnectedScreen, true);
 }
 

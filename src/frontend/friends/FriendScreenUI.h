@@ -91,6 +91,9 @@ class FriendScreenUI final : public Behaviour, public FriendScreenLink {
   Ref<GameObject> m_DeleteFriendPromptScreen;
   Ref<Label> m_FriendDeleteNameText;
 
+  /// The relay's state, which the relay writes.
+  Ref<Label> m_ConnectionText;
+
   Ref<GameObject> m_FightWaitResponseScreen;
   Ref<Label> m_FightWaitResponsePlayerNameText;
   std::string m_CurrentFightInvitedPlayerID;

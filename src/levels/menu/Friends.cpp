@@ -23,6 +23,7 @@ void AddList(FriendScreenUI& screen) {
   screen.m_LoadingScreen = layout.Find("loading");
   screen.m_PageText = layout.Find<Label>("page");
   screen.m_EmptyListText = layout.Find("emptyNote");
+  screen.m_ConnectionText = layout.Find<Label>("connection");
   screen.m_FriendRequestSentText = layout.Find("requestSent");
   screen.m_PreviousButton = layout.Find<Button>("previous");
   screen.m_NextButton = layout.Find<Button>("next");

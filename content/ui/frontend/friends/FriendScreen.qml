@@ -103,6 +103,15 @@ Page {
                     }
                 }
                 Label {
+                    objectName: "connection"
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: Theme.touchSize
+                    size: Theme.smallText
+                    color: Theme.mutedText
+                    verticalAlignment: Text.AlignVCenter
+                }
+                Label {
                     objectName: "requestSent"
                     y: 510
                     width: parent.width
