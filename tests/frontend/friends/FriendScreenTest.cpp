@@ -268,6 +268,14 @@ TEST_F(FightInvites, AcceptingGoesToTheInvitationsModeAndJoins) {
   RunFrames(1);
   EXPECT_FALSE(Shows("FightInviteScreens/joining"));
   EXPECT_EQ(TextOf("FightInviteScreens/receivedInvite/name"), "Pilot 1");
+
+  // The screen goes on below ground, and opens from that menu.
+  RunSeconds(3);
+  Tap("FightInviteScreens/receivedInvite/cancel");
+  EXPECT_THAT(Queue(), IsEmpty());
+  Tap("UGMainMenu/friends");
+  EXPECT_TRUE(Shows("FriendScreen/screenGroup"));
+  EXPECT_EQ(TextOf("FriendScreen/row1/name"), "Pilot 2");
 }
 
 TEST_F(FightInvites, OnlyTheInvitedFriendEndsTheWait) {
