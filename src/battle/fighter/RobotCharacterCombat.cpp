@@ -76,6 +76,17 @@ void RobotCharacter::ReceiveDamage(float damage) {
   m_HPBar->UpdateHP(m_HP, m_HPMax);
 }
 
+void RobotCharacter::ClientUpdateHP(float hp) {
+  if (m_IsDead) return;
+  m_HP = hp;
+  if (!m_IsAtCriticalHP && hp < m_HPMax * kSmokeBelow) {
+    m_IsAtCriticalHP = true;
+    m_SmokingVFX->SetActive(true);
+  }
+  if (m_HP <= 0) OnRobotDestroyed();
+  m_HPBar->UpdateHP(m_HP, m_HPMax);
+}
+
 void RobotCharacter::CheckDPS() {
   m_TrainingDPSTimer += Time::kDeltaTime;
 }
