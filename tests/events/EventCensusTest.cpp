@@ -29,8 +29,6 @@ constexpr Awaited kAwaited[] = {
     {"CFabEvent_AddFriendSuccess", "social"},
     {"CFabEvent_RemoveFriendSuccess", "social"},
     {"CFabEvent_FriendSearchIDResult", "social"},
-    {"CFabEvent_OnlinePlayerJoinedLobbySuccess", "social"},
-    {"CFabEvent_GetChampionshipLeagueUserRobotDataSuccess", "social"},
     {"CFabEvent_CreatorAcceptJoinerResult", "social"},
     {"CFabEvent_GetPlayerProfileSuccess", "social"},
     {"CFabEvent_FinishUpdateTagRobotData", "social"},
