@@ -123,7 +123,7 @@ void RPCInput::Awake() {
 void RPCInput::OnDestroy() {
   if (!m_Relay || m_Relay != NetworkManager::Relay()) return;
   m_Relay->Detach(kView);
-  // The arena that comes next takes the calls that arrive while it loads.
+  // Still expected: the arena that comes next takes the calls that arrive while it loads.
   if (m_IsReloading) m_Relay->Expect(kView);
 }
 
@@ -299,7 +299,9 @@ void RPCInput::RPCMatchEnd(int playerIndex) {
 void RPCInput::RPCPlayerReadyRestartMatch(int playerIndex) {
   (playerIndex == 0 ? m_IsHostReadyRestartMatch : m_IsClientReadyRestartMatch) = true;
   if (m_IsHostReadyRestartMatch && m_IsClientReadyRestartMatch) {
+    // The new arena's calls wait while it loads, the same as on the way from the lobby.
     m_IsReloading = true;
+    if (m_Relay) m_Relay->Expect(kView);
     return Match().RestartNetworkLevel();
   }
   EvaluateVotes();

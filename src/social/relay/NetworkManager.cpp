@@ -169,8 +169,8 @@ void NetworkManager::OnFriendListUpdate(const std::vector<RelayFriendInfo>& frie
 
 void NetworkManager::OnDisconnected(const std::string& cause) {
   Log::Warning("The relay connection was lost: {}", cause);
-  // In a room, the other player is as good as gone: the arena would wait for ever.
-  if (m_IsInRoom) OnPeerGone();
+  // In a room, or on the way into one, the other player is as good as gone: the arena would wait for ever.
+  if (m_IsInRoom || GameInstance::m_IsOnlinePlay) OnPeerGone();
 }
 
 void NetworkManager::CFabEvent_OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading& /*evt*/) {
