@@ -4,6 +4,7 @@
 #include "battle/match/Fights.h"
 #include "battle/online/RPCInput.h"
 #include "core/events/AppEvents.h"
+#include "core/save/CGameData.h"
 #include "modes/opponents/PublishedRobots.h"
 #include "social/relay/NetworkManager.h"
 #include "support/ScriptedRealtime.h"
@@ -219,6 +220,23 @@ TEST(OnlineArena, ABrokenJointReportForARobotSwitchedOutIsIgnored) {
   Relay().FromSeat(kHost, kArena, "RPCBrokenJoint", {kHost, current, 0});
   RunFrames(2);
   EXPECT_TRUE(host.m_HeadJointBroken);
+}
+
+TEST(OnlineArena, ASaveMeanwhileKeepsThePlayersOwnControlSettings) {
+  EnterOnlineArena(true);
+  GameInstance::m_HasSavedControlSettings = true;
+  GameInstance::m_PreviousIsEnableAutoFight = GameInstance::m_PreviousIsManualControlMode = true;
+  CPlayerData::m_IsEnableAutoFight = CPlayerData::m_IsManualControlMode = false;
+  CGameData record;
+  record.CopyFromProfile();
+  int kept = 0;
+  record.Fields([&kept]<class T>(std::string_view name, T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+      if (name == "m_IsEnableAutoFight" || name == "m_IsManualControlMode") kept += value ? 1 : 0;
+    }
+  });
+  EXPECT_EQ(kept, 2);
+  EXPECT_FALSE(CPlayerData::m_IsEnableAutoFight);
 }
 
 struct Votes {
