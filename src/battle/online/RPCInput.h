@@ -33,6 +33,8 @@ class RPCInput : public Behaviour, public RelayViewHandler {
   void RPC_OnPressPlayerReadyBackMainMenuButton();
 
   static bool IsFacingLeft(float rotationY);
+  /// The verdict and the vote for a rematch, once the match is over.
+  void ShowVotes();
 
   // Set by the level
   Ref<GameObject> m_PlayerOBJ;
@@ -104,7 +106,6 @@ class RPCInput : public Behaviour, public RelayViewHandler {
   void EvaluateAuthority();
   void EvaluateVotes();
   void StreamStep();
-  void ShowVotes();
 
   /// The relay client this view is attached to.
   RelayClient* m_Relay = nullptr;
