@@ -10,11 +10,13 @@ Page {
     Clip {
         objectName: "countdownPanel"
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 36 }
-        width: 300
+        // The guest's panel reads out how long each robot has faced the wrong way, which takes more room.
+        width: countdown.text.length > 4 ? 760 : 300
         height: 96
         motion: Clip.PopIn
         Plate { anchors.fill: parent; slant: 24; color: Qt.alpha(Theme.night, 0.8); borderWidth: 3; borderColor: Theme.edge }
         Title {
+            id: countdown
             objectName: "countdown"
             anchors { fill: parent; leftMargin: 30; rightMargin: 30 }
             text: "30"
@@ -51,11 +53,19 @@ Page {
                 glowColor: Qt.alpha(Theme.primary, 0.5)
             }
             Title {
-                objectName: "verdict"
+                objectName: "victory"
                 anchors { fill: parent; leftMargin: 60; rightMargin: 60 }
                 term: "Victory"
                 size: Theme.bannerText
                 color: Theme.primary
+            }
+            Title {
+                objectName: "defeat"
+                anchors { fill: parent; leftMargin: 60; rightMargin: 60 }
+                visible: false
+                term: "Defeat"
+                size: Theme.bannerText
+                color: Theme.danger
             }
         }
         Row {

@@ -116,8 +116,15 @@ bool RPCInput::IsFacingLeft(float rotationY) {
 
 void RPCInput::Awake() {
   m_StreamInterval = StreamInterval();
-  m_Relay = NetworkManager::Relay();
-  if (m_Relay) m_Relay->Attach(kView, *this);
+  Relay();
+}
+
+RelayClient* RPCInput::Relay() {
+  // The manager makes a new client when it connects again; the view goes with it.
+  RelayClient* relay = NetworkManager::Relay();
+  if (relay != m_Relay && relay) relay->Attach(kView, *this);
+  m_Relay = relay;
+  return m_Relay;
 }
 
 void RPCInput::OnDestroy() {
@@ -127,9 +134,10 @@ void RPCInput::OnDestroy() {
   if (m_IsReloading) m_Relay->Expect(kView);
 }
 
-void RPCInput::Send(const std::string& name, std::vector<std::int32_t> args, bool isBuffered) const {
-  if (!m_Relay) return;
-  m_Relay->SendCall({.view = kView, .name = name, .args = std::move(args)},
+void RPCInput::Send(const std::string& name, std::vector<std::int32_t> args, bool isBuffered) {
+  RelayClient* relay = Relay();
+  if (!relay) return;
+  relay->SendCall({.view = kView, .name = name, .args = std::move(args)},
                     isBuffered ? ERelayDelivery::AllBuffered : ERelayDelivery::All);
 }
 
@@ -209,6 +217,9 @@ void RPCInput::ServerEvaluateMatchStart() {
 void RPCInput::RPCMatchStart() {
   m_IsOnlineMatchStarted = true;
   if (std::exchange(m_HasStartedFight, true)) return;
+  if (m_ReadyButton) m_ReadyButton->SetActive(false);
+  // The host's countdown would stand still at its last number; the guest's goes on with the facing timers.
+  if (m_CountdownGroup && IsHost()) m_CountdownGroup->SetActive(false);
   Match().TapScreenStartGame();
   if (CGameMode::m_PlayerTransform) m_ServerEnemyPos = CGameMode::m_PlayerTransform->Position();
   if (CGameMode::m_EnemyTransform) m_ServerPlayerPos = CGameMode::m_EnemyTransform->Position();
@@ -301,7 +312,7 @@ void RPCInput::RPCPlayerReadyRestartMatch(int playerIndex) {
   if (m_IsHostReadyRestartMatch && m_IsClientReadyRestartMatch) {
     // The new arena's calls wait while it loads, the same as on the way from the lobby.
     m_IsReloading = true;
-    if (m_Relay) m_Relay->Expect(kView);
+    if (RelayClient* relay = Relay()) relay->Expect(kView);
     return Match().RestartNetworkLevel();
   }
   EvaluateVotes();
@@ -320,14 +331,18 @@ void RPCInput::EvaluateVotes() {
 }
 
 void RPCInput::ShowVotes() {
-  if (m_StartTimerCountdownText) m_StartTimerCountdownText->Node().SetActive(false);
-  if (m_VerdictText) m_VerdictText->SetTerm(Match().m_IsWinMatch ? "Victory" : "Defeat");
+  if (m_ReadyButton) m_ReadyButton->SetActive(false);
+  if (m_CountdownGroup) m_CountdownGroup->SetActive(false);
+  const bool isWin = Match().m_IsWinMatch;
+  if (m_VictoryText) m_VictoryText->SetActive(isWin);
+  if (m_DefeatText) m_DefeatText->SetActive(!isWin);
   if (m_VoteGroup) m_VoteGroup->SetActive(true);
 }
 
 // Each frame
 
 void RPCInput::Update() {
+  Relay();
   StreamStep();
   if (CGameMode::m_IsMatchOver) {
     m_ForceMatchEndTimer += Time::kDeltaTime;
@@ -468,13 +483,14 @@ void RPCInput::UpdateTransformDisplayTransform() {
 // The stream: the host's view of the two robots, several times a second, also before the start.
 
 void RPCInput::StreamStep() {
-  if (!IsHost() || !m_Relay || !HasBothRobots()) return;
+  RelayClient* relay = Relay();
+  if (!IsHost() || !relay || !HasBothRobots()) return;
   m_StreamTimer += Time::kDeltaTime;
   if (m_StreamTimer < m_StreamInterval) return;
   m_StreamTimer = std::fmod(m_StreamTimer, m_StreamInterval);
   const Vec3 host = CGameMode::m_PlayerTransform->Position();
   const Vec3 guest = CGameMode::m_EnemyTransform->Position();
-  m_Relay->SendStream({.view = kView,
+  relay->SendStream({.view = kView,
                        .first = {host.x, host.y, host.z},
                        .second = {guest.x, guest.y, guest.z},
                        .numbers = {RoundToInt(Yaw(*CGameMode::m_PlayerTransform)),

@@ -40,9 +40,13 @@ class RPCInput : public Behaviour, public RelayViewHandler {
   Ref<GameObject> m_PlayerOBJ;
   Ref<GameObject> m_EnemyOBJ;
   Ref<Label> m_StartTimerCountdownText;
+  /// The countdown's panel, and the ready button: both only until the start, but for the guest's panel.
+  Ref<GameObject> m_CountdownGroup;
+  Ref<GameObject> m_ReadyButton;
   /// Shown once the match is over, with the restart and back buttons.
   Ref<GameObject> m_VoteGroup;
-  Ref<Label> m_VerdictText;
+  Ref<GameObject> m_VictoryText;
+  Ref<GameObject> m_DefeatText;
 
   // The fight as this game knows it
   Vec3 m_ServerPlayerPos{0};
@@ -95,7 +99,9 @@ class RPCInput : public Behaviour, public RelayViewHandler {
   void RPCPlayerReadyRestartMatch(int playerIndex);
   void RPCPlayerReadyBackToMainMenu(int playerIndex);
 
-  void Send(const std::string& name, std::vector<std::int32_t> args, bool isBuffered = false) const;
+  /// The manager's client of the moment, with this view attached to it.
+  RelayClient* Relay();
+  void Send(const std::string& name, std::vector<std::int32_t> args, bool isBuffered = false);
   int Side() const;
   void EvaluateHPSyncing() const;
   void ServerEvaluateMatchStart();
@@ -107,7 +113,7 @@ class RPCInput : public Behaviour, public RelayViewHandler {
   void EvaluateVotes();
   void StreamStep();
 
-  /// The relay client this view is attached to.
+  /// The client this view was last attached to; only compared, since the manager may have replaced it.
   RelayClient* m_Relay = nullptr;
   /// The guest has had a value for the host's, resp. its own, robot's hit points.
   bool m_HasServerPlayerHP = false;

@@ -141,8 +141,11 @@ void BuildNetworkArena(GameObject& level) {
   rpc.m_PlayerOBJ = level.CreateChild("HostMarker");
   rpc.m_EnemyOBJ = level.CreateChild("GuestMarker");
   rpc.m_StartTimerCountdownText = rpc.Find<Label>("countdown");
+  rpc.m_CountdownGroup = rpc.Find("countdownPanel");
+  rpc.m_ReadyButton = rpc.Find("ready");
   rpc.m_VoteGroup = rpc.Find("votes");
-  rpc.m_VerdictText = rpc.Find<Label>("verdict");
+  rpc.m_VictoryText = rpc.Find("votes/victory");
+  rpc.m_DefeatText = rpc.Find("votes/defeat");
   rpc.Find<Button>("ready")->OnClick(&rpc, &RPCInput::RPC_OnPressPlayerReadyToStartButton);
   rpc.Find<Button>("restart")->OnClick(&rpc, &RPCInput::RPC_OnPressPlayerReadyRestartMatchButton);
   rpc.Find<Button>("back")->OnClick(&rpc, &RPCInput::RPC_OnPressPlayerReadyBackMainMenuButton);

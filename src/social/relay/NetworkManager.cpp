@@ -32,7 +32,8 @@ std::vector<std::string> ConfirmedFriends() {
 }  // namespace
 
 void NetworkManager::StartPhoton() {
-  if ((m_Client && m_Client->IsConnected()) || !Session::PlayerLoginIsValid()) return;
+  // A client that is connected, or on its way, is kept across levels.
+  if ((m_Client && m_Client->State() != ERelayState::Disconnected) || !Session::PlayerLoginIsValid()) return;
   Reconnect();
 }
 
