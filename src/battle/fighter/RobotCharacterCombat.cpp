@@ -66,7 +66,8 @@ bool RobotCharacter::CanBeHurt() const {
 void RobotCharacter::ReceiveDamage(float damage) {
   if (!CanBeHurt()) return;
   if (m_IsTrainingbot) return CountPracticeDamage(damage);
-  if (CPlayerData::m_PlayerRank <= kLastBeginnerRank)
+  // A beginner's help is the host's rank alone online, which would favour a new host over the other player.
+  if (CPlayerData::m_PlayerRank <= kLastBeginnerRank && !GameInstance::m_IsOnlinePlay)
     damage *= m_IsPlayer ? kBeginnerDamageTaken : kBeginnerDamageDealt;
 
   m_HP -= damage;

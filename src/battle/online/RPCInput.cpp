@@ -8,6 +8,7 @@
 #include "battle/match/CGameMode.h"
 #include "core/app/GameInstance.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Input.h"
 #include "engine/scene/Time.h"
 #include "platform/settings/Settings.h"
 #include "modes/opponents/RobotDownload.h"
@@ -141,7 +142,7 @@ void RPCInput::Send(const std::string& name, std::vector<std::int32_t> args, boo
                     isBuffered ? ERelayDelivery::AllBuffered : ERelayDelivery::All);
 }
 
-int RPCInput::Side() const {
+int RPCInput::Side() {
   return IsHost() ? 0 : 1;
 }
 
@@ -307,8 +308,16 @@ void RPCInput::RPCMatchEnd(int playerIndex) {
   ShowVotes();
 }
 
+void RPCInput::MarkOwnVote(int playerIndex) const {
+  if (playerIndex != Side()) return;
+  for (const auto& button : {m_RestartButton, m_BackButton}) {
+    if (button) button->SetInteractable(false);
+  }
+}
+
 void RPCInput::RPCPlayerReadyRestartMatch(int playerIndex) {
   (playerIndex == 0 ? m_IsHostReadyRestartMatch : m_IsClientReadyRestartMatch) = true;
+  MarkOwnVote(playerIndex);
   if (m_IsHostReadyRestartMatch && m_IsClientReadyRestartMatch) {
     // The new arena's calls wait while it loads, the same as on the way from the lobby.
     m_IsReloading = true;
@@ -320,6 +329,7 @@ void RPCInput::RPCPlayerReadyRestartMatch(int playerIndex) {
 
 void RPCInput::RPCPlayerReadyBackToMainMenu(int playerIndex) {
   (playerIndex == 0 ? m_IsHostReadyBackMainMenu : m_IsClientReadyBackMainMenu) = true;
+  MarkOwnVote(playerIndex);
   EvaluateVotes();
 }
 
@@ -341,8 +351,18 @@ void RPCInput::ShowVotes() {
 
 // Each frame
 
+void RPCInput::TakeKeys() {
+  const auto pressed = [](EKey first, EKey second) { return Input::WasKeyPressed(first) || Input::WasKeyPressed(second); };
+  // A key works exactly when the boost buttons are there to press.
+  if (!Match().m_BoostButtonGroup || !Match().m_BoostButtonGroup->IsActiveInHierarchy()) return;
+  if (pressed(EKey::Left, EKey::A)) RPC_OnPressBoostLeftButton();
+  if (pressed(EKey::Right, EKey::D)) RPC_OnPressBoostRightButton();
+  if (pressed(EKey::Up, EKey::W)) RPC_OnPressBoostUpButton();
+}
+
 void RPCInput::Update() {
   Relay();
+  if (!Input::Events().empty()) TakeKeys();
   StreamStep();
   if (CGameMode::m_IsMatchOver) {
     m_ForceMatchEndTimer += Time::kDeltaTime;

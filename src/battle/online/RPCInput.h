@@ -2,6 +2,7 @@
 
 #include "core/framework/Behaviour.h"
 #include "engine/base/Math.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "platform/realtime/Relay.h"
 
@@ -45,6 +46,9 @@ class RPCInput : public Behaviour, public RelayViewHandler {
   Ref<GameObject> m_ReadyButton;
   /// Shown once the match is over, with the restart and back buttons.
   Ref<GameObject> m_VoteGroup;
+  /// A game votes once: its buttons go dim when its vote has come back.
+  Ref<Button> m_RestartButton;
+  Ref<Button> m_BackButton;
   Ref<GameObject> m_VictoryText;
   Ref<GameObject> m_DefeatText;
 
@@ -102,7 +106,9 @@ class RPCInput : public Behaviour, public RelayViewHandler {
   /// The manager's client of the moment, with this view attached to it.
   RelayClient* Relay();
   void Send(const std::string& name, std::vector<std::int32_t> args, bool isBuffered = false);
-  int Side() const;
+  static int Side();
+  void TakeKeys();
+  void MarkOwnVote(int playerIndex) const;
   void EvaluateHPSyncing() const;
   void ServerEvaluateMatchStart();
   void EvaluateDeployRandomRobot();

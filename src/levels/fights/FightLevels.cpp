@@ -147,8 +147,10 @@ void BuildNetworkArena(GameObject& level) {
   rpc.m_VictoryText = rpc.Find("votes/victory");
   rpc.m_DefeatText = rpc.Find("votes/defeat");
   rpc.Find<Button>("ready")->OnClick(&rpc, &RPCInput::RPC_OnPressPlayerReadyToStartButton);
-  rpc.Find<Button>("restart")->OnClick(&rpc, &RPCInput::RPC_OnPressPlayerReadyRestartMatchButton);
-  rpc.Find<Button>("back")->OnClick(&rpc, &RPCInput::RPC_OnPressPlayerReadyBackMainMenuButton);
+  rpc.m_RestartButton = rpc.Find<Button>("restart");
+  rpc.m_BackButton = rpc.Find<Button>("back");
+  rpc.m_RestartButton->OnClick(&rpc, &RPCInput::RPC_OnPressPlayerReadyRestartMatchButton);
+  rpc.m_BackButton->OnClick(&rpc, &RPCInput::RPC_OnPressPlayerReadyBackMainMenuButton);
 
   // The fight starts when both are ready, or when the host forces it: never by a tap here.
   GameObject& display = stage.Display();

@@ -68,6 +68,8 @@ void RPCLobby::OpenBattleLevel() {
   }
   CPlayerData::m_IsEnableAutoFight = CPlayerData::m_IsManualControlMode = false;
   GameInstance::m_CurrentSceneIndex = FightType::kUGThreeASide;
+  // The other player's robots are the online ones, never a title holder's.
+  GameInstance::m_IsTitleMatchFight = false;
   // The arena's calls may come before it has loaded: the relay holds them until it is there.
   if (RelayClient* relay = NetworkManager::Relay()) relay->Expect("arena");
   CEventManager::QueueEvent(CEventPlayer_ChangeScene{ELevelName::RobotNetwork});
