@@ -20,9 +20,9 @@ void OpenOnlineArena(bool isHost) {
   GameInstance::m_IsOnlinePlay = true;
   GameInstance::m_IsServerHost = isHost;
   CPlayerData::m_CurrentGameMode = EGameMode::UG;
-  StoreRobots(OpponentRecords::m_OnlineMatchPlayerData,
-              {RobotDownload::CreateMachineData(), RobotDownload::CreateMachineData(),
-               RobotDownload::CreateMachineData()});
+  StoreRobots(
+      OpponentRecords::m_OnlineMatchPlayerData,
+      {RobotDownload::CreateMachineData(), RobotDownload::CreateMachineData(), RobotDownload::CreateMachineData()});
   GameInstance::m_CurrentSceneIndex = FightType::kUGThreeASide;
   CEventManager::QueueEvent(CEventPlayer_ChangeScene{ELevelName::RobotNetwork});
 }

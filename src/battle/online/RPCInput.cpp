@@ -10,9 +10,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Input.h"
 #include "engine/scene/Time.h"
-#include "platform/settings/Settings.h"
 #include "modes/opponents/RobotDownload.h"
 #include "modes/opponents/RobotUpload.h"
+#include "platform/settings/Settings.h"
 #include "social/relay/NetworkManager.h"
 #include "social/relay/OnlinePlay.h"
 
@@ -139,7 +139,7 @@ void RPCInput::Send(const std::string& name, std::vector<std::int32_t> args, boo
   RelayClient* relay = Relay();
   if (!relay) return;
   relay->SendCall({.view = kView, .name = name, .args = std::move(args)},
-                    isBuffered ? ERelayDelivery::AllBuffered : ERelayDelivery::All);
+                  isBuffered ? ERelayDelivery::AllBuffered : ERelayDelivery::All);
 }
 
 int RPCInput::Side() {
@@ -352,7 +352,9 @@ void RPCInput::ShowVotes() {
 // Each frame
 
 void RPCInput::TakeKeys() {
-  const auto pressed = [](EKey first, EKey second) { return Input::WasKeyPressed(first) || Input::WasKeyPressed(second); };
+  const auto pressed = [](EKey first, EKey second) {
+    return Input::WasKeyPressed(first) || Input::WasKeyPressed(second);
+  };
   // A key works exactly when the boost buttons are there to press.
   if (!Match().m_BoostButtonGroup || !Match().m_BoostButtonGroup->IsActiveInHierarchy()) return;
   if (pressed(EKey::Left, EKey::A)) RPC_OnPressBoostLeftButton();
@@ -493,8 +495,8 @@ void RPCInput::UpdateTransformDisplayTransform() {
   m_PlayerOBJ->SetRotation(Euler(0, facing(m_ServerPlayerRotY), 0));
   FixFacing(other, *m_PlayerOBJ, m_ServerPlayerRotY, m_EnemyWrongDirectionTimer);
   if (m_StartTimerCountdownText) {
-    m_StartTimerCountdownText->SetText(fmt::format("Player timer : {} Enemy timer : {}", m_PlayerWrongDirectionTimer,
-                                                   m_EnemyWrongDirectionTimer));
+    m_StartTimerCountdownText->SetText(
+        fmt::format("Player timer : {} Enemy timer : {}", m_PlayerWrongDirectionTimer, m_EnemyWrongDirectionTimer));
   }
   Drift(own, ownX, m_EnemyOBJ->Position().x);
   Drift(other, otherX, m_PlayerOBJ->Position().x);
@@ -510,13 +512,13 @@ void RPCInput::StreamStep() {
   m_StreamTimer = std::fmod(m_StreamTimer, m_StreamInterval);
   const Vec3 host = CGameMode::m_PlayerTransform->Position();
   const Vec3 guest = CGameMode::m_EnemyTransform->Position();
-  relay->SendStream({.view = kView,
-                       .first = {host.x, host.y, host.z},
-                       .second = {guest.x, guest.y, guest.z},
-                       .numbers = {RoundToInt(Yaw(*CGameMode::m_PlayerTransform)),
-                                   RoundToInt(Yaw(*CGameMode::m_EnemyTransform)),
-                                   RoundToInt(CGameMode::m_CurrentPlayerRobot->m_HP),
-                                   RoundToInt(CGameMode::m_CurrentEnemyRobot->m_HP)}});
+  relay->SendStream(
+      {.view = kView,
+       .first = {host.x, host.y, host.z},
+       .second = {guest.x, guest.y, guest.z},
+       .numbers = {RoundToInt(Yaw(*CGameMode::m_PlayerTransform)), RoundToInt(Yaw(*CGameMode::m_EnemyTransform)),
+                   RoundToInt(CGameMode::m_CurrentPlayerRobot->m_HP),
+                   RoundToInt(CGameMode::m_CurrentEnemyRobot->m_HP)}});
 }
 
 void RPCInput::OnStream(const RelayStream& stream) {

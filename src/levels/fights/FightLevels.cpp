@@ -3,8 +3,8 @@
 #include <string>
 
 #include "battle/camera/CameraMovement.h"
-#include "battle/display/HPBar.h"
 #include "battle/display/FightControls.h"
+#include "battle/display/HPBar.h"
 #include "battle/fighter/CharacterMovement.h"
 #include "battle/online/RPCInput.h"
 #include "battle/saws/TimeUpSawBlade.h"

@@ -163,7 +163,8 @@ void FightStage::AddPlayerSquad(bool switchesHere) {
 
     GameObject& button = *m_Display.Find(fmt::format("slot{}", slot + 1));
     m_Match.m_SwitchRobotGroup[slot] = button.AddComponent<SwitchRobotGroup>();
-    if (switchesHere) button.Find<Button>("button")->OnClick(&m_Match, &CGameMode::OnPressSwitchPlayerRobotButton, slot);
+    if (switchesHere)
+      button.Find<Button>("button")->OnClick(&m_Match, &CGameMode::OnPressSwitchPlayerRobotButton, slot);
   }
 }
 

@@ -126,8 +126,7 @@ void WarhulkChat::OnPrivateMessage(const std::string& sender, const ChatMessage&
   Log::Info("Private message on {}", channelName);
 }
 
-void WarhulkChat::OnStatusUpdate(const std::string& user, int status, bool /*gotMessage*/,
-                                 const std::string& message) {
+void WarhulkChat::OnStatusUpdate(const std::string& user, int status, bool /*gotMessage*/, const std::string& message) {
   Log::Warning("status: {} is {}. Msg:{}", user, status, message);
 }
 

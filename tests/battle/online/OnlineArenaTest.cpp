@@ -277,13 +277,12 @@ TEST_P(OnlineVotes, DecideWhereBothGo) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OnlineVotes,
-    testing::Values(Votes{"BackAndRestart", false, true, true, false, ELevelName::Start},
-                    Votes{"RestartAndBack", true, false, false, true, ELevelName::Start},
-                    Votes{"BothRestart", true, false, true, false, ELevelName::RobotNetwork},
-                    Votes{"HostRestartOnly", true, false, false, false, ELevelName::None}),
-    [](const testing::TestParamInfo<Votes>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, OnlineVotes,
+                         testing::Values(Votes{"BackAndRestart", false, true, true, false, ELevelName::Start},
+                                         Votes{"RestartAndBack", true, false, false, true, ELevelName::Start},
+                                         Votes{"BothRestart", true, false, true, false, ELevelName::RobotNetwork},
+                                         Votes{"HostRestartOnly", true, false, false, false, ELevelName::None}),
+                         [](const testing::TestParamInfo<Votes>& info) { return std::string(info.param.name); });
 
 struct Departure {
   const char* name;
