@@ -27,8 +27,6 @@ constexpr Awaited kAwaited[] = {
     {"CEventUI_OpenDefendedCountScreen", "underground"},
     // Friends, the online fight's room and opponent, and tag teams.
     {"CFabEvent_RemoveFriendSuccess", "social"},
-    {"CFabEvent_OnlinePlayerJoinedLobbySuccess", "social"},
-    {"CFabEvent_GetChampionshipLeagueUserRobotDataSuccess", "social"},
     {"CFabEvent_CreatorAcceptJoinerResult", "social"},
     {"CFabEvent_GetPlayerProfileSuccess", "social"},
     {"CFabEvent_FinishUpdateTagRobotData", "social"},

@@ -20,6 +20,7 @@ void StartLevel::Build(GameObject& level) {
   AddUnderground(start);
   AddSettings(start);
   AddServices(start);
+  AddOnline(start);
   AddShop(start);
   AddTutorial(start);
   AddNotices(start);

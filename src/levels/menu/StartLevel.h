@@ -42,6 +42,7 @@ void AddModes(StartLevel& start);
 void AddFightClub(StartLevel& start);
 void AddEconomyPrompts(StartLevel& start);
 void AddServices(StartLevel& start);
+void AddOnline(StartLevel& start);
 void AddTutorial(StartLevel& start);
 void AddShop(StartLevel& start);
 void AddChampionship(StartLevel& start);
