@@ -59,11 +59,13 @@ void PhysicsWorld::Add(Collider& collider) {
   collider.m_WasSeen = false;
   collider.m_Before = collider.m_Now;
   m_Colliders.emplace_back(collider);
+  m_ByKind.at(static_cast<int>(collider.Kind())).emplace_back(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
   collider.m_Serial = 0;
   std::erase(m_Colliders, Ref<Collider>{collider});
+  std::erase(m_ByKind.at(static_cast<int>(collider.Kind())), Ref<Collider>{collider});
 }
 
 void PhysicsWorld::Step() {
@@ -106,20 +108,29 @@ std::vector<PhysicsWorld::Entry> PhysicsWorld::FindEntries() {
   std::swap(m_Touching, m_WasTouching);
   m_Touching.clear();
 
-  std::vector<Entry> entries;
-  for (const Sweep& trigger : m_Sweeps) {
-    if (!trigger.collider->IsTrigger()) continue;
-    for (const Sweep& other : m_Sweeps) {
-      if (!trigger.bounds.Meets(other.bounds)) continue;
-      const Pair pair{trigger.collider->m_Serial, other.collider->m_Serial};
-      if (other.collider->IsTrigger() && pair.second <= pair.first) continue;
+  // Serials rise along the list, so pairs of places in it sort as pairs of serials do.
+  m_Boxes.clear();
+  for (const Sweep& sweep : m_Sweeps) m_Boxes.push_back({sweep.bounds, sweep.collider->IsTrigger()});
+  m_Candidates.clear();
+  for (const auto& [first, second] : m_BroadPhase.Meetings(m_Boxes)) {
+    // Of two triggers the older notices the younger.
+    if (m_Boxes[first].isWanted)
+      m_Candidates.emplace_back(first, second);
+    else
+      m_Candidates.emplace_back(second, first);
+  }
+  std::ranges::sort(m_Candidates);
 
-      const bool touches = Overlap(trigger.collider->m_Now, other.collider->m_Now);
-      if (touches) m_Touching.push_back(pair);
-      if (std::ranges::binary_search(m_WasTouching, pair)) continue;
-      if (const auto time = FirstTouch(trigger, other, touches)) {
-        entries.push_back({*time, pair, trigger.collider, other.collider});
-      }
+  std::vector<Entry> entries;
+  for (const auto& [first, second] : m_Candidates) {
+    const Sweep& trigger = m_Sweeps[first];
+    const Sweep& other = m_Sweeps[second];
+    const Pair pair{trigger.collider->m_Serial, other.collider->m_Serial};
+    const bool touches = Overlap(trigger.collider->m_Now, other.collider->m_Now);
+    if (touches) m_Touching.push_back(pair);
+    if (std::ranges::binary_search(m_WasTouching, pair)) continue;
+    if (const auto time = FirstTouch(trigger, other, touches)) {
+      entries.push_back({*time, pair, trigger.collider, other.collider});
     }
   }
   // Blows that land together take turns at being first, or the older fighter would win every such exchange.
