@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/rig/BuildRobotDisplayMesh.h"
 #include "core/parts/PartEnums.h"
 #include "engine/animation/Animator.h"
@@ -40,7 +42,8 @@ double MicrosecondsAFrame(int frames) {
 void Bodies(benchmark::State& state) {
   const int pairs = static_cast<int>(state.range());
   Report(state, [pairs] {
-    Scene::Level().CreateChild("Floor").AddComponent<Collider>(Volume::Box({40, 2, 40}, -kUp), ECollider::Solid);
+    const float depth = std::max(40.0f, kLaneWidth * static_cast<float>(pairs + 2));
+    Scene::Level().CreateChild("Floor").AddComponent<Collider>(Volume::Box({40, 2, depth}, -kUp), ECollider::Solid);
     const auto lane = [pairs](int pair) {
       return kLaneWidth * (static_cast<float>(pair) - static_cast<float>(pairs - 1) / 2);
     };
@@ -57,7 +60,7 @@ void Bodies(benchmark::State& state) {
     return figures;
   });
 }
-BENCHMARK(Bodies)->Arg(1)->Arg(3)->Arg(6)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bodies)->Arg(1)->Arg(3)->Arg(6)->Arg(12)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace clank::bench

@@ -18,12 +18,16 @@ struct BroadBox {
 /// centres spread the most, and looks from each only as far along it as the box reaches.
 class BroadPhase {
  public:
-  /// Every pair (i, j), i < j, of boxes that meet (Bounds::Meets) where at least one is wanted, in ascending order.
+  /// Every pair (i, j), i < j, of boxes that meet (Bounds::Meets) where at least one is wanted, in no set order.
   /// A box with a NaN in its bounds meets nothing, as with Meets.
   const std::vector<std::pair<int, int>>& Meetings(std::span<const BroadBox> boxes);
 
  private:
+  /// The boxes by where they start along the axis, as last sorted.
   std::vector<int> m_Order;
+  std::vector<std::pair<float, int>> m_Starts;
+  std::vector<int> m_Wanted;
+  std::vector<int> m_Others;
   std::vector<std::pair<int, int>> m_Meetings;
 };
 

@@ -54,8 +54,10 @@ TEST(BroadPhase, FindsExactlyThePairsThatAllAgainstAllFinds) {
   for (const Vec3 spread : {Vec3{12, 1, 1}, Vec3{1, 12, 1}, Vec3{1, 1, 12}, Vec3{1}, Vec3{0}}) {
     for (int scene = 0; scene < 50; ++scene) {
       const std::vector<BroadBox> boxes = RandomBoxes(random, scene % 7 == 0 ? scene / 7 : 60, spread, scene % 2 == 0);
-      ASSERT_EQ(phase.Meetings(boxes), AllPairs(boxes))
-          << "scene " << scene << " spread along " << spread.x << "," << spread.y << "," << spread.z;
+      Pairs found = phase.Meetings(boxes);
+      std::ranges::sort(found);
+      ASSERT_EQ(found, AllPairs(boxes)) << "scene " << scene << " spread along " << spread.x << "," << spread.y << ","
+                                        << spread.z;
     }
   }
 }
