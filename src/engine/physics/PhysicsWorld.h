@@ -58,8 +58,9 @@ class PhysicsWorld {
   std::vector<Sweep> m_Sweeps;
   BroadPhase m_BroadPhase;
   std::vector<BroadBox> m_Boxes;
-  /// Places in m_Sweeps of a trigger and of what it may touch.
-  std::vector<std::pair<int, int>> m_Candidates;
+  /// The places in m_Sweeps of what each trigger may touch, a group to each trigger, and where each group starts.
+  std::vector<int> m_Others;
+  std::vector<int> m_GroupStarts;
   /// Sorted.
   std::vector<Pair> m_Touching;
   std::vector<Pair> m_WasTouching;
