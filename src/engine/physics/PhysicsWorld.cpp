@@ -134,7 +134,8 @@ std::vector<PhysicsWorld::Entry> PhysicsWorld::FindEntries() {
   // The pairs come in the order in which those of the last step were kept.
   auto wasTouching = m_WasTouching.begin();
   for (int first = 0; first < std::ssize(m_Sweeps); ++first) {
-    const auto group = std::span(m_Others).subspan(m_GroupStarts[first], m_GroupStarts[first + 1] - m_GroupStarts[first]);
+    const auto group =
+        std::span(m_Others).subspan(m_GroupStarts[first], m_GroupStarts[first + 1] - m_GroupStarts[first]);
     std::ranges::sort(group);
     for (const int second : group) {
       const Sweep& trigger = m_Sweeps[first];
