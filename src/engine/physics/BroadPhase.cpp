@@ -40,15 +40,20 @@ const std::vector<std::pair<int, int>>& BroadPhase::Meetings(std::span<const Bro
     return std::isnan(low) ? std::numeric_limits<float>::infinity() : low;
   };
 
-  // Boxes move little from one step to the next, so last step's order is nearly sorted already.
-  if (m_Order.size() != boxes.size()) {
+  // Boxes move little from one step to the next, so last step's order is nearly sorted already. When boxes came or
+  // went, or the axis changed, it is no help.
+  const bool isNearlySorted = m_Order.size() == boxes.size() && axis == m_Axis;
+  m_Axis = axis;
+  if (!isNearlySorted) {
     m_Order.resize(boxes.size());
     std::iota(m_Order.begin(), m_Order.end(), 0);
   }
   m_Starts.resize(boxes.size());
   for (std::size_t place = 0; place < m_Order.size(); ++place)
     m_Starts[place] = {start(m_Order[place]), m_Order[place]};
-  for (std::size_t place = 1; place < m_Starts.size(); ++place) {
+  if (!isNearlySorted) std::ranges::sort(m_Starts);
+  // Inserting each in its place, as few move far.
+  for (std::size_t place = 1; isNearlySorted && place < m_Starts.size(); ++place) {
     const std::pair<float, int> moving = m_Starts[place];
     std::size_t to = place;
     for (; to > 0 && moving < m_Starts[to - 1]; --to) m_Starts[to] = m_Starts[to - 1];

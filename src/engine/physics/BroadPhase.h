@@ -25,6 +25,7 @@ class BroadPhase {
  private:
   /// The boxes by where they start along the axis, as last sorted.
   std::vector<int> m_Order;
+  int m_Axis = 0;
   std::vector<std::pair<float, int>> m_Starts;
   std::vector<int> m_Wanted;
   std::vector<int> m_Others;
