@@ -149,14 +149,19 @@ void Driver::WaitFor(Arguments arguments) {
 }
 
 void Driver::Expect(Arguments arguments) {
-  const std::vector<VisibleElement> matches = Matches(arguments[0]);
+  std::vector<VisibleElement> matches = Matches(arguments[0]);
   if (matches.empty()) throw std::runtime_error(arguments[0].text + " is not on the screen");
-  if (arguments.size() == 1) return;
-
-  for (const VisibleElement& element : matches) {
-    if (std::count(element.texts.begin(), element.texts.end(), arguments[1].text) > 0) return;
+  if (arguments.size() > 1) {
+    const std::string& text = arguments[1].text;
+    const auto shows = [&](const VisibleElement& e) { return std::count(e.texts.begin(), e.texts.end(), text) > 0; };
+    if (std::none_of(matches.begin(), matches.end(), shows)) {
+      throw std::runtime_error(fmt::format("expected \"{}\" but found {}", text, Describe(matches.front())));
+    }
+    std::erase_if(matches, std::not_fn(shows));
   }
-  throw std::runtime_error(fmt::format("expected \"{}\" but found {}", arguments[1].text, Describe(matches.front())));
+  // What a player reads must not lie under a pop-up or a tutorial card: one that can be seen is enough.
+  const auto seen = std::find_if(matches.begin(), matches.end(), [](auto& e) { return !IsCovered(e); });
+  if (seen == matches.end()) ThrowIfCovered(matches.front());
 }
 
 void Driver::ExpectNo(Arguments arguments) {

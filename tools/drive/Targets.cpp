@@ -9,6 +9,8 @@
 namespace clank::drive {
 namespace {
 
+constexpr float kCanvasArea = 1920.0f * 1080.0f;
+
 std::optional<Vec2> ParsePlace(const Word& target) {
   const std::vector<std::string_view> numbers = Split(target.text, ',');
   if (target.isQuoted || numbers.size() != 2) return std::nullopt;
@@ -52,6 +54,19 @@ VisibleElement TheOnly(const Word& target) {
 
 }  // namespace
 
+bool IsCovered(const VisibleElement& element) {
+  // A page is open whatever lies over its middle; what a player looks for is smaller than half of the canvas.
+  const Vec2 size = element.bounds.high - element.bounds.low;
+  return size.x * size.y < kCanvasArea / 2 && UiInspector::CoverOf(element);
+}
+
+void ThrowIfCovered(const VisibleElement& element) {
+  if (!IsCovered(element)) return;
+  if (const Ref<TouchArea> cover = UiInspector::CoverOf(element)) {
+    throw std::runtime_error(fmt::format("{} is covered by {}", element.path, cover->Node().Path()));
+  }
+}
+
 std::vector<VisibleElement> Matches(const Word& target) {
   std::vector<VisibleElement> elements = UiInspector::VisibleElements();
   std::erase_if(elements, [&](const VisibleElement& element) {
@@ -64,7 +79,7 @@ std::vector<VisibleElement> Matches(const Word& target) {
 bool IsReady(const Word& target) {
   const std::vector<VisibleElement> matches = Matches(target);
   return std::any_of(matches.begin(), matches.end(), [&](const VisibleElement& element) {
-    return target.isQuoted || !element.takesTouches || element.IsTappable();
+    return (target.isQuoted || !element.takesTouches || element.IsTappable()) && !IsCovered(element);
   });
 }
 
@@ -78,6 +93,7 @@ Vec2 TapPointOf(const Word& target) {
   if (const auto place = ParsePlace(target)) return *place;
   const VisibleElement element = TheOnly(target);
   if (!element.IsTappable()) throw std::runtime_error(fmt::format("{} is {}", element.path, StateOf(element)));
+  ThrowIfCovered(element);
   return *element.tapPoint;
 }
 

@@ -5,5 +5,6 @@
   <name>Garage</name>
     <message><source>Missle</source><translation>Missile</translation></message>
     <message><source>EnergyWeapon</source><translation>Energy Weapon</translation></message>
+    <message><source>Gold</source><translation>Coins</translation></message>
 </context>
 </TS>

@@ -7,9 +7,18 @@ Page {
     screenLayer: Theme.popupLayer + 5
 
     // Below the purses in the corner, where the gain goes, and clear of the fighters' bars along the top of a fight.
+    // `inHeader` raises it to the middle of a page's header, for a page that keeps figures of its own below the purses.
     Clip {
+        property bool inHeader: false
+
         objectName: "displayGroup"
-        anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: 170 }
+        anchors {
+            right: inHeader ? undefined : parent.right
+            rightMargin: Theme.margin
+            horizontalCenter: inHeader ? parent.horizontalCenter : undefined
+            top: parent.top
+            topMargin: inHeader ? 20 : 170
+        }
         width: 360
         height: 88
         motion: Clip.PopIn

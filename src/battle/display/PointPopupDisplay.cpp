@@ -47,6 +47,11 @@ void PointPopupDisplay::Update() {
     Find<Label>("gain")->SetText("+" + FormatThousands(m_Waiting.front().amount));
     m_DisplayGrp->SetActive(true);
   }
+  // Also while it shows, as the page below may open or close meanwhile.
+  if (const bool inHeader = m_ShowsInHeader && m_ShowsInHeader(); inHeader != m_IsInHeader) {
+    m_IsInHeader = inHeader;
+    m_DisplayGrp->GetComponent<UiElement>()->Set("inHeader", inHeader);
+  }
   m_Timer += Time::kDeltaTime;
   if (m_Timer < kDisplayTime) return;
   m_Timer = 0;

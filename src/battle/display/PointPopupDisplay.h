@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 
 #include "core/events/LeagueEvents.h"
 #include "core/events/ProfileEvents.h"
@@ -10,6 +11,10 @@ namespace clank {
 
 /// Shows each gain of coins, gems or global points for a moment, one after the other.
 class PointPopupDisplay final : public Behaviour {
+ public:
+  /// Whether a page is open that keeps figures of its own below the purses, so that a gain shows in its header.
+  std::function<bool()> m_ShowsInHeader;
+
  private:
   struct Gain {
     std::string_view picture;
@@ -26,6 +31,7 @@ class PointPopupDisplay final : public Behaviour {
   Ref<GameObject> m_DisplayGrp;
   std::deque<Gain> m_Waiting;
   float m_Timer = 0;
+  bool m_IsInHeader = false;
 };
 
 }  // namespace clank

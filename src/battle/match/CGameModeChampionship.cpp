@@ -100,6 +100,8 @@ void CGameMode::StartChampionshipMatch() const {
 void CGameMode::WinChampionshipMatch() {
   if (GameInstance::m_ChampionshipWinCount >= kWinsBeforeAnAd) GameInstance::m_DoInterstitialAdCheck = true;
   m_ChampWinScreen->OnWin();
+  // The rule of promotion sits where the banner of the win comes down, and would show through it.
+  Show(m_ChampionshipWinCountInfoGroup, false);
   ++GameInstance::m_ChampionshipWinCount;
   ChampionshipMatchEnd(false);
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
+
 #include "engine/text/Localization.h"
 
 namespace clank {
@@ -23,6 +25,12 @@ void Label::Show(std::string text) {
   m_Item.Set("text", text);
   m_Text = std::move(text);
   m_Element->InvalidateLayout();
+}
+
+int Label::SmallestPixelSize() const {
+  const int size = m_Item.Get<int>("size");
+  const bool fits = m_Item.Get<int>("fontSizeMode") != 0;  // Text.FixedSize keeps its size.
+  return fits ? std::min(size, m_Item.Get<int>("minimumPixelSize")) : size;
 }
 
 }  // namespace clank

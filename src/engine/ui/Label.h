@@ -18,6 +18,9 @@ class Label final : public Drawable {
   /// Shows the term's translation, now and after each change of language.
   void SetTerm(std::string term);
 
+  /// The smallest pixel size that the text may be drawn at before its object's scale, having shrunk to fit.
+  int SmallestPixelSize() const;
+
   /// For the engine, after a change of language.
   void Retranslate();
 

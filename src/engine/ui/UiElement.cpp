@@ -47,10 +47,15 @@ bool UiElement::IsInFrontOf(const UiElement& other) const {
   return DrawingOrder() > other.DrawingOrder();
 }
 
-// Sorts by the outermost layout's layer, then the level before what outlives it, then tree order.
-std::vector<int> UiElement::DrawingOrder() const {
+const UiElement& UiElement::Outermost() const {
   const UiElement* outermost = this;
   while (const UiElement* outer = outermost->Outer()) outermost = outer;
+  return *outermost;
+}
+
+// Sorts by the outermost layout's layer, then the level before what outlives it, then tree order.
+std::vector<int> UiElement::DrawingOrder() const {
+  const UiElement* outermost = &Outermost();
 
   std::vector<int> order;
   for (Ref<GameObject> object = Node(); object->Parent(); object = object->Parent()) {

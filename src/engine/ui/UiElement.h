@@ -31,6 +31,8 @@ class UiElement : public Component {
   bool Contains(Vec2 point) const;
   /// Whether this element is drawn later than `other`.
   bool IsInFrontOf(const UiElement& other) const;
+  /// The element at the top of the screen that this one is part of: itself, or the root of its outermost layout.
+  const UiElement& Outermost() const;
 
   /// Sets a property of the item, such as one that its layout declares to switch between looks.
   virtual void Set(const char* property, const UiValue& value) = 0;

@@ -1,12 +1,17 @@
 #include "engine/ui/UiInspector.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Pointer.h"
 
 namespace clank {
 namespace {
 
 // Fractions of the width and of the height. The middle comes first; a backdrop may be free only near its edges.
+// An image less opaque than this shows what is below it.
+constexpr float kOpaque = 0.9f;
+
 constexpr float kTapPlaces[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
 
 std::optional<Vec2> FindTapPoint(TouchArea& area, const CanvasRect& bounds) {
@@ -17,6 +22,11 @@ std::optional<Vec2> FindTapPoint(TouchArea& area, const CanvasRect& bounds) {
     }
   }
   return std::nullopt;
+}
+
+bool IsWholeCanvas(const CanvasRect& bounds) {
+  const Vec2 size = bounds.high - bounds.low;
+  return size.x >= Screen::Size().x - 1 && size.y >= Screen::Size().y - 1;
 }
 
 }  // namespace
@@ -46,6 +56,19 @@ std::optional<VisibleElement> UiInspector::Inspect(GameObject& object) {
 
 Ref<TouchArea> UiInspector::HitTest(Vec2 point) {
   return Pointer::Get().HitTest(point);
+}
+
+Ref<TouchArea> UiInspector::CoverOf(const VisibleElement& visible) {
+  const Ref<UiElement> element = visible.object ? visible.object->GetComponent<UiElement>() : nullptr;
+  const Ref<TouchArea> cover = HitTest(visible.bounds.Center());
+  if (!element || !cover) return nullptr;
+  const UiElement& over = cover->Element();
+  if (&over.Outermost() == &element->Outermost() || !over.IsInFrontOf(*element)) return nullptr;
+  // A veil shows what is below it: the shade around the tutorial's spotlight, or a pop-up's dimmer, which draws
+  // nothing of its own and keeps touches from the whole canvas.
+  const Ref<Image> image = cover->Node().GetComponent<Image>();
+  if (image ? image->Tint().a < kOpaque : IsWholeCanvas(over.VisibleBounds())) return nullptr;
+  return cover;
 }
 
 }  // namespace clank

@@ -35,6 +35,8 @@ class UiInspector {
   static std::optional<VisibleElement> Inspect(GameObject& object);
   /// The area that a press at this point of the canvas would go to, or empty.
   static Ref<TouchArea> HitTest(Vec2 point);
+  /// What another screen, such as a pop-up or a tutorial card, lays over the middle of the element, or empty.
+  static Ref<TouchArea> CoverOf(const VisibleElement& element);
 };
 
 }  // namespace clank

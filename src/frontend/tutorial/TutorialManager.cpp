@@ -209,6 +209,8 @@ void TutorialManager::EvaluateTutorial() {
       break;
     case kLastStripStep:
       SetMainMenuItemsActive(true);
+      // The chip's hint goes at once, as it would cover the panel of the chip just fitted.
+      HideAllScreenGroup();
       ShowScreenGroup(6, kTestRunDelay);
       StartStep(GarageToMainAfter(kTestRunDelay));
       SetEnableAllInventoryButton(false);

@@ -1,5 +1,6 @@
 // The championship of the main league: its screen with the bracket's rows, and the tier map.
 
+#include "battle/display/PointPopupDisplay.h"
 #include "core/assets/PartImage_ScriptableObject.h"
 #include "core/parts/BasePartDataStruct.h"
 #include "core/profile/CPlayerData.h"
@@ -87,6 +88,10 @@ void AddChampionship(StartLevel& start) {
   // The list is not pulled down past its first row.
   screen.m_MinPosY = 0;
   start.base.menu->Offer("championship").OnClick(&screen, &ChampionshipScreen_UI::OpenScreen, true);
+  // The tier's panel lies below the purses, where a gain would show.
+  start.root.Find<PointPopupDisplay>("PointPopup")->m_ShowsInHeader = [group = screen.Find("screenGroup")] {
+    return group && group->IsActiveInHierarchy();
+  };
   AddGlobalBoard(start);
 }
 

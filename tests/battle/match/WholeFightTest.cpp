@@ -5,6 +5,7 @@
 #include "battle/match/Fights.h"
 #include "core/events/FightEvents.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiInspector.h"
 #include "modes/results/EndScreens.h"
 
 namespace clank::test {
@@ -85,6 +86,16 @@ TEST_P(WholeFight, EndsOnceWithTheRightWinnerAndHandOff) {
     ASSERT_TRUE(Match().m_VerdictBanner);
     EXPECT_TRUE(Match().m_VerdictBanner->Node().Find("screenGroup")->IsActiveInHierarchy());
     EXPECT_EQ(Match().m_VerdictBanner->Node().Find<Label>("verdict")->Text(), playerWins ? "Victory" : "Defeat");
+  }
+  // No text of the fight's display shows through a verdict's banner.
+  for (const Ref<Label>& verdict : Scene::FindAll<Label>()) {
+    if (verdict->Node().Name() != "verdict" || !verdict->Node().IsActiveInHierarchy()) continue;
+    const UiElement& banner = *verdict->Node().GetComponent<UiElement>();
+    for (const VisibleElement& element : UiInspector::VisibleElements()) {
+      const UiElement& other = *element.object->GetComponent<UiElement>();
+      if (&other.Outermost() == &banner.Outermost() || element.texts.empty()) continue;
+      EXPECT_TRUE(element.bounds.Intersection(banner.VisibleBounds()).IsEmpty()) << element.path;
+    }
   }
   RunSeconds(8.5f);
   EXPECT_EQ(wins.size(), playerWins ? 1U : 0U);

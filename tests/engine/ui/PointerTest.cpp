@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/UiInspector.h"
 #include "support/ExpectedErrors.h"
@@ -77,6 +78,34 @@ TEST_F(PointerTest, APopupCoversLowerLayersWhereverItIsInTheTree) {
 
   question.Find("screenGroup")->SetActive(false);
   EXPECT_EQ(HitAt(kCorner), "corner");
+}
+
+// A card of another screen over the middle of an element covers it; one of its own screen, a veil or a dimmer does not.
+TEST_F(PointerTest, ACardOfAnotherScreenCoversWhatIsBelowIt) {
+  const auto coverOf = [](const Ref<GameObject>& object) {
+    const Ref<TouchArea> cover = UiInspector::CoverOf(*UiInspector::Inspect(*object));
+    return cover ? cover->Node().Name() : "";
+  };
+  const Ref<GameObject> middle = board->Find("middle");
+  const Ref<GameObject> own = Layout::Load(*board->Find("corner"), "samples/Card");
+  own->SetPosition({kMiddle, 0});
+  RunFrames(1);
+  EXPECT_EQ(coverOf(middle), "");
+
+  const Ref<GameObject> other = Layout::Load(Scene::Level(), "samples/Card");
+  other->SetPosition({kMiddle + Vec2(100, 0), 0});
+  RunFrames(1);
+  EXPECT_EQ(coverOf(middle), "card");
+  EXPECT_EQ(coverOf(board->Find("corner")), "");
+  other->Find<Image>("card")->SetTint({1, 1, 1, 0.5f});
+  EXPECT_EQ(coverOf(middle), "") << "a veil";
+  other->SetSiblingIndex(0);
+  other->Find<Image>("card")->SetTint({1, 1, 1, 1});
+  EXPECT_EQ(coverOf(middle), "") << "behind the board";
+
+  Layout::Load(Scene::Level(), "samples/Question");
+  RunFrames(1);
+  EXPECT_EQ(coverOf(middle), "") << "a pop-up's dimmer";
 }
 
 TEST_F(PointerTest, AFingerThatDropsElsewhereReleasesBeforeItExits) {

@@ -21,7 +21,8 @@ TEST(CrateReveal, TheMenuPaysACrateOnceAndOnArrival) {
   EXPECT_TRUE(GameInstance::m_IsOpeningCrate);
 
   Tap("openCrate");
-  for (const std::string& name : {Axes(1)[0]->GetName(), std::string("Gold"), std::string("Gem")}) {
+  // The coins are called what the purse calls them.
+  for (const std::string& name : {Axes(1)[0]->GetName(), std::string("Coins"), std::string("Gem")}) {
     EXPECT_EQ(TextOf("itemName"), name);
     Tap("nextItem");
   }

@@ -5,6 +5,7 @@
 #include "core/events/AppEvents.h"
 #include "core/events/CrateEvents.h"
 #include "core/events/LeagueEvents.h"
+#include "core/events/ProfileEvents.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/ui/UiElement.h"
@@ -55,6 +56,30 @@ void SetBracket(const std::vector<std::shared_ptr<ChampionshipPlayerData>>& full
 
 CanvasRect BoundsOf(std::string_view path) {
   return Scene::Level().Find<UiElement>(path)->Bounds();
+}
+
+// A gain that shows while the screen is open, or that it opens over, keeps clear of the tier's panel.
+TEST(ChampionshipScreen, AGainShowsClearOfTheTiersPanel) {
+  OpenMenu("veteran");
+  ASSERT_TRUE(RunUntil([] { return ChampionshipBracket::m_FinishChampWinCountLoading; }));
+  const auto overlaps = [] {
+    const CanvasRect both =
+        BoundsOf("PointPopup/displayGroup").Intersection(BoundsOf("ChampionshipScreen/nextTierGroup"));
+    return !both.IsEmpty() ||
+           !BoundsOf("PointPopup/displayGroup").Intersection(BoundsOf("ChampionshipScreen/tierNumber")).IsEmpty();
+  };
+  Deliver(CEventUI_OnAddGlobalPoint{120});
+  RunFrames(2);
+  ASSERT_TRUE(Shows("PointPopup/displayGroup"));
+  Tap("MainMenu/screenGroup/championship");
+  RunFrames(2);
+  EXPECT_FALSE(overlaps());
+  RunSeconds(2);
+  Deliver(CEventUI_OnAddGlobalPoint{120});
+  RunFrames(2);
+  ASSERT_TRUE(Shows("PointPopup/displayGroup"));
+  EXPECT_FALSE(overlaps());
+  EXPECT_TRUE(BoundsOf("PointPopup/displayGroup").Intersection(BoundsOf("ChampionshipScreen/title")).IsEmpty());
 }
 
 TEST(ChampionshipScreen, TheListOpensOnThePlayersRowAndNeverScrollsPastItsRows) {
