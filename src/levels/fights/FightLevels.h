@@ -14,5 +14,7 @@ void BuildTestingGround(GameObject& level);
 void BuildBossArena(GameObject& level);
 /// "RobotUG": every fight of the underground.
 void BuildUndergroundArena(GameObject& level);
+/// "RobotBossRaid": the player's underground robots against the raid's giant.
+void BuildBossRaidArena(GameObject& level);
 
 }  // namespace clank
