@@ -138,8 +138,7 @@ void AddStatus(FightStage& stage, BossRaid& boss) {
 
 }  // namespace
 
-BossRaid& AddRaidBoss(FightStage& stage) {
-  GameObject& level = *stage.Match().Node().Parent();
+BossRaid& BuildRaidBoss(GameObject& level) {
   GameObject& root = level.CreateChild("RaidBoss");
   root.SetLocalPose({kBossPlace, Euler(0, kBossYaw, 0), Vec3{kBossScale}});
   GameObject& model = Model::Instantiate(root, "raid/Boss");
@@ -163,6 +162,12 @@ BossRaid& AddRaidBoss(FightStage& stage) {
   AddLaserSkill<BossRaidSkill_LaserSweepTopToBottom>(level, boss, "LaserSweepTopToBottom");
   AddLightningSkill(level, boss);
   AddDeath(boss, chest);
+  return boss;
+}
+
+BossRaid& AddRaidBoss(FightStage& stage) {
+  GameObject& level = *stage.Match().Node().Parent();
+  BossRaid& boss = BuildRaidBoss(level);
   boss.m_FadeToWhiteUI = Layout::Load(level, "battle/WhiteFade");
   AddStatus(stage, boss);
   return boss;
