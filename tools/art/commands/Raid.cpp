@@ -42,8 +42,8 @@ std::vector<Row> AllRows() {
 BossRaid& SetUp(Studio& studio) {
   GameObject& subject = studio.NewSubject();
   const Arena arena = Arena::Build(subject);
-  for (const Ref<GameObject>& shown : {arena.ugFightClubDark, arena.ugDarklight, arena.left.ugDarkBuzzsaw,
-                                       arena.right.ugDarkBuzzsaw}) {
+  for (const Ref<GameObject>& shown :
+       {arena.ugFightClubDark, arena.ugDarklight, arena.left.ugDarkBuzzsaw, arena.right.ugDarkBuzzsaw}) {
     shown->SetActive(true);
   }
   arena.camera->Node().SetActive(false);
