@@ -9,8 +9,10 @@
 #include "battle/raid/BossRaidSkill.h"
 #include "battle/weapons/HurtBox.h"
 #include "core/events/AppEvents.h"
+#include "core/generation/CPartGenerator.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Label.h"
+#include "fixtures/Duel.h"
 
 namespace clank::test {
 namespace {
@@ -164,6 +166,33 @@ TEST(BossRaid, WeaponsWearItDownThroughItsFists) {
   BossRaid& boss = Boss();
   EXPECT_TRUE(RunUntil([&] { return boss.m_CurrentHp < boss.m_MaxHp; }, 30));
   EXPECT_GE(boss.m_MaxHp - boss.m_CurrentHp, BossRaid::kLeastHit);
+}
+
+// A shot ends on a fist, as it would on a robot, and takes as much as a blade.
+TEST(BossRaid, ShotsStopOnItsFistsAndCountAsOrdinaryHits) {
+  LaunchVeteran();
+  CustomMachineData gunner = PlainRobot();
+  gunner.LShoulderWeapon = EWeapon::Laser;
+  for (MachineStruct* machine : {&CPlayerData::m_UGMachine1, &CPlayerData::m_UGMachine2, &CPlayerData::m_UGMachine3}) {
+    CPartGenerator::CreateCustomMachine(*machine, gunner);
+  }
+  CPlayerData::m_IsEnableAutoFight = true;
+  StartFight(kBossRaid);
+  const Ref<BossRaid> boss = Boss();  // Gone with the level, should the squad fall first.
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(CGameMode::m_CurrentPlayerRobot); }, 2));
+  RunSeconds(1);  // Armed as it comes in.
+  RobotCharacter& robot = *CGameMode::m_CurrentPlayerRobot;
+  ASSERT_TRUE(robot.m_LShoulderWeaponComp);
+  // Bare hands hit too.
+  for (const Ref<Weapon>& weapon : Scene::FindAll<Weapon>()) {
+    if (weapon != robot.m_LShoulderWeaponComp) weapon->Node().Destroy();
+  }
+  RunFrames(2);  // They may touch the boss's fists before they are gone.
+  const int before = boss->m_CurrentHp;
+  ASSERT_TRUE(RunUntil([&] { return !boss || boss->m_CurrentHp < before; }, 30));
+  ASSERT_TRUE(boss);
+  EXPECT_GE(before - boss->m_CurrentHp, BossRaid::kLeastHit);
+  EXPECT_LE(before - boss->m_CurrentHp, BossRaid::kMostHit);
 }
 
 // The skills
