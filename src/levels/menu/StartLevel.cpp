@@ -25,6 +25,7 @@ void StartLevel::Build(GameObject& level) {
   AddNotices(start);
   AddEconomyPrompts(start);
   AddFirstRun(start);
+  AddFriendScreens(start);
   AddCurtain(level);
 }
 

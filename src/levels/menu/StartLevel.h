@@ -46,5 +46,6 @@ void AddTutorial(StartLevel& start);
 void AddShop(StartLevel& start);
 void AddChampionship(StartLevel& start);
 void AddUnderground(StartLevel& start);
+void AddFriendScreens(StartLevel& start);
 
 }  // namespace clank
