@@ -122,7 +122,7 @@ Page {
             kind: Button.Danger
             emblem: "robot"
             titleTerm: "Boss raid"
-            hintTerm: "Three robots against a giant"
+            hintTerm: "Three against a giant"
         }
         MenuEntry {
             objectName: "switchMode"
