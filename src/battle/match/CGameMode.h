@@ -178,6 +178,8 @@ class CGameMode final : public CSingleton<CGameMode> {
   };
   MenuSet m_BaseMenu, m_UGMenu;
   Ref<GameObject> m_UGButton, m_TitleMatchButtonNotification;
+  /// The underground menu's way into the boss raid, shown while the underground is unlocked.
+  Ref<GameObject> m_BossRaidButton;
   /// The underground menu's rank widget.
   Ref<UGRankingUI> m_MainMenuUGRankingUIGroup;
 

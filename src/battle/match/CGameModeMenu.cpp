@@ -103,6 +103,7 @@ void CGameMode::CheckGameModeType() {
     Show(m_UGButton, CPlayerData::m_HasUnlockedUGMode);
   } else if (mode == EGameMode::UG) {
     SwapMenus(m_BaseMenu, m_UGMenu);
+    Show(m_BossRaidButton, CPlayerData::m_HasUnlockedUGMode);
     LogUndergroundStay();
     if (GameInstance::m_PromptNewUGRoundScreen) {
       CEventManager::QueueEvent(CEventUI_OpenUGLeagueNewRoundScreen{

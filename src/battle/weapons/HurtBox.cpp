@@ -15,4 +15,10 @@ Ref<RobotCharacter> HurtBox::VictimOf(const RobotCharacter& attacker, const Coll
   return hurtBox->m_Owner->m_TeamIndex != attacker.m_TeamIndex ? hurtBox->m_Owner : nullptr;
 }
 
+Ref<HurtBox> HurtBox::BossPartOf(const Collider& collider) {
+  const Ref<HurtBox> hurtBox = collider.Node().GetComponent<HurtBox>();
+  if (!hurtBox || !hurtBox->IsEnabled() || !hurtBox->m_BossRaid) return {};
+  return hurtBox;
+}
+
 }  // namespace clank

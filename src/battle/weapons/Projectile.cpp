@@ -3,6 +3,7 @@
 #include "battle/effects/PoolingManager.h"
 #include "battle/fighter/CharacterMovement.h"
 #include "battle/fighter/RobotCharacter.h"
+#include "battle/raid/BossRaid.h"
 #include "battle/rig/PhysicsLayers.h"
 #include "battle/weapons/HurtBox.h"
 #include "battle/weapons/ProjectileDataHolder.h"
@@ -104,6 +105,11 @@ bool Projectile::IsHostileTo(const RobotCharacter& robot) const {
 
 void Projectile::OnTriggerEnter(Collider& other) {
   if (!m_Owner || m_Owner->m_IsDead || m_CoolDown.m_HasHit || other.Node().Layer() != kHurtLayer) return;
+  if (const Ref<HurtBox> bossPart = HurtBox::BossPartOf(other)) {
+    bossPart->m_BossRaid->ReceiveDamage(m_Damage, false);
+    bossPart->m_BossRaid->ReceiveElementalDamage(m_Data.m_ElementType, m_Data.m_ElementDamage, m_Damage);
+    return DestroyProjectile();
+  }
   const Ref<RobotCharacter> victim = HurtBox::VictimOf(*m_Owner, other);
   if (!victim) return;
 

@@ -4,6 +4,7 @@
 #include "battle/fighter/CharacterMovement.h"
 #include "battle/fighter/RobotCharacter.h"
 #include "battle/match/CGameMode.h"
+#include "battle/raid/BossRaid.h"
 #include "battle/rig/WeaponMounting.h"
 #include "battle/weapons/HurtBox.h"
 #include "battle/weapons/Projectile.h"
@@ -139,12 +140,13 @@ void Weapon::OnTriggerEnter(Collider& other) {
     return;
   }
   if (m_WeaponType == EWeaponType::ENShield) return EvaluateENShield(other);
-  if (const Ref<RobotCharacter> victim = HurtBox::VictimOf(*m_Owner, other)) Strike(*victim, other.Node());
+  if (const Ref<RobotCharacter> victim = HurtBox::VictimOf(*m_Owner, other)) return Strike(*victim, other.Node());
+  if (const Ref<HurtBox> bossPart = HurtBox::BossPartOf(other)) StrikeBoss(*bossPart);
 }
 
 void Weapon::Strike(RobotCharacter& victim, const GameObject& bodyPart) {
   PoolingManager::ActivateObject(PoolObjectType::basicHitFX, bodyPart.Position(), bodyPart.Rotation());
-  victim.ReceiveDamage(Clamp(0.1f * m_Speed * m_Speed, kWeakestBlow, kStrongestBlow) * m_MinDamage);
+  victim.ReceiveDamage(BlowFactor() * m_MinDamage);
   victim.ReceiveElementalDamage(m_ElementType, m_ElementDamage, m_MinDamage);
 
   const float force = (Clamp(10 * m_Speed, 0.0f, kMostSwingForce) + m_KnockbackForce) * victim.m_WeightPercent;
@@ -153,6 +155,22 @@ void Weapon::Strike(RobotCharacter& victim, const GameObject& bodyPart) {
   SoundManager::PlayAudio("SFX_ProjectileHit");
   ShakeCameraForSpeed(m_Speed, m_CameraShakeMultiplier);
   m_CoolDown.m_HasHit = true;
+}
+
+float Weapon::BlowFactor() const {
+  return Clamp(0.1f * m_Speed * m_Speed, kWeakestBlow, kStrongestBlow);
+}
+
+// The boss is not thrown, and takes no cool-down: every new touch hits.
+void Weapon::StrikeBoss(const HurtBox& bossPart) {
+  const GameObject& at = bossPart.m_BossRaidHitLocation ? *bossPart.m_BossRaidHitLocation : bossPart.Node();
+  PoolingManager::ActivateObject(PoolObjectType::basicHitFX, at.Position(), at.Rotation());
+  BossRaid& boss = *bossPart.m_BossRaid;
+  boss.ReceiveDamage(BlowFactor() * m_MinDamage, false);
+  boss.ReceiveElementalDamage(m_ElementType, m_ElementDamage, m_MinDamage);
+  SoundManager::PlayAudio("SFX_DamageHit");
+  SoundManager::PlayAudio("SFX_ProjectileHit");
+  ShakeCameraForSpeed(m_Speed, m_CameraShakeMultiplier);
 }
 
 void Weapon::EvaluateENShield(const Collider& other) {

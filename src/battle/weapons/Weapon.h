@@ -6,6 +6,7 @@
 
 namespace clank {
 
+class HurtBox;
 class RobotCharacter;
 
 /// A weapon on a fighter. A melee weapon hits when one of its triggers enters an enemy's hurt box, and the faster its
@@ -35,6 +36,8 @@ class Weapon final : public Behaviour {
   void Start() override;
   void Update() override;
 
+  float BlowFactor() const;
+  void StrikeBoss(const HurtBox& bossPart);
   void EvaluateProjectileFire();
   void Fire();
   void ShowCharge(float scale);

@@ -84,11 +84,12 @@ constexpr std::array kRows{
         .winRule = EWinRule::Giant, .closeUpOnWinner = true, .background = EFightBackground::FightClub,
         .streak = EStreak::WinsAndLosses, .underground = true, .canBeOnline = true,
         .payout = EPayout::Underground, .endScreen = EEndScreen::WinCounter},
-    // The raid is still to come: its level is not built yet, the quick fight's end screen hears of a win but stays
-    // shut, and a lost raid goes straight back to the menu.
+    // The boss's death hands the win to the match by itself, and either end goes straight back to the menu. The saw
+    // blades stay home: they start on an enemy robot, and there is none.
     FightTypeRow{
         .type = kBossRaid, .name = "boss raid", .level = ELevelName::RobotBossRaid,
         .player = EPlayerSide::UndergroundSquad, .opponent = EOpponent::RaidBoss, .playerReserves = true,
+        .sawBlades = false,
         .winRule = EWinRule::Raid, .background = EFightBackground::FightClub,
         .streak = EStreak::WinsOnly, .underground = true, .payout = EPayout::Raid},
 };

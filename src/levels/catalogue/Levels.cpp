@@ -13,6 +13,7 @@ void RegisterLevels() {
   Scene::RegisterLevel("RobotBoss", BuildBossArena);
   Scene::RegisterLevel("RobotUG", BuildUndergroundArena);
   Scene::RegisterLevel("RobotNetwork", BuildNetworkArena);
+  Scene::RegisterLevel("RobotBossRaid", BuildBossRaidArena);
 }
 
 }  // namespace clank

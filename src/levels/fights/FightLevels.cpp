@@ -7,6 +7,7 @@
 #include "battle/display/HPBar.h"
 #include "battle/fighter/CharacterMovement.h"
 #include "battle/online/RPCInput.h"
+#include "battle/raid/BossRaid.h"
 #include "battle/saws/TimeUpSawBlade.h"
 #include "core/fights/FightTypes.h"
 #include "engine/ui/Button.h"
@@ -16,6 +17,7 @@
 #include "frontend/tutorial/TestingGroundTutorial.h"
 #include "frontend/tutorial/TutorialGroup.h"
 #include "levels/fights/FightStage.h"
+#include "levels/fights/RaidBoss.h"
 #include "modes/results/EndScreens.h"
 
 namespace clank {
@@ -115,6 +117,16 @@ void BuildUndergroundArena(GameObject& level) {
   stage.AddEnemySquad();
   stage.Finish();
   stage.Match().m_WinScreen->m_GameMode = EGameMode::UG;
+}
+
+void BuildBossRaidArena(GameObject& level) {
+  FightStage stage(level);
+  stage.AddPlayerSquad();
+  // The enemy's slot holds a robot that is never deployed; the boss is the one to watch.
+  stage.AddOpponent().character.Node().SetActive(false);
+  BossRaid& boss = AddRaidBoss(stage);
+  stage.Finish();
+  stage.Match().m_Camera->m_Enemy = boss.Node();
 }
 
 }  // namespace clank

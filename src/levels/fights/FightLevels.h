@@ -16,5 +16,7 @@ void BuildBossArena(GameObject& level);
 void BuildUndergroundArena(GameObject& level);
 /// "RobotNetwork": the online fight between two games, three robots a side, every press going through the room.
 void BuildNetworkArena(GameObject& level);
+/// "RobotBossRaid": the player's underground robots against the raid's giant.
+void BuildBossRaidArena(GameObject& level);
 
 }  // namespace clank

@@ -4,10 +4,13 @@
 #include <chrono>
 
 #include "battle/match/CGameMode.h"
+#include "core/app/FightType.h"
+#include "core/fights/FightTypes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "frontend/menu/OpenLevel.h"
 #include "levels/menu/StartLevel.h"
 #include "modes/global/ChampionshipRanking_UI.h"
 #include "modes/titles/TitleMatches.h"
@@ -132,6 +135,10 @@ void AddUnderground(StartLevel& start) {
   controller.m_TitleMatchButtonNotification = screen.Find("titleBadge");
   screen.m_ButtonTimerText = menu.Find<Label>("leagueTimer");
   menu.Offer("league").OnClick(&screen, &UGLeagueScreen::OpenScreen);
+
+  GameObject& raid = *menu.Find("bossRaid");
+  raid.AddComponent<OpenLevel>(FightTypes::Of(FightType::kBossRaid).level, FightType::kBossRaid);
+  controller.m_BossRaidButton = raid;
 }
 
 }  // namespace clank

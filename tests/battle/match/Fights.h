@@ -62,7 +62,10 @@ inline void EnterFight(int type) {
   const bool isUnderground = type >= FightType::kUGLeague;
   CPlayerData::m_CurrentGameMode = isUnderground ? EGameMode::UG : EGameMode::BASE;
   GameInstance::m_CurrentSceneIndex = type;
-  Scene::LoadLevel(isUnderground ? "RobotUG" : type == FightType::kStoryBoss ? "RobotBoss" : "Robot");
+  Scene::LoadLevel(type == FightType::kBossRaid    ? "RobotBossRaid"
+                   : isUnderground                 ? "RobotUG"
+                   : type == FightType::kStoryBoss ? "RobotBoss"
+                                                   : "Robot");
   RunSeconds(3);
 }
 

@@ -115,6 +115,15 @@ Page {
         anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin }
         spacing: Theme.gap
 
+        // The underground's raid on its giant, offered once the underground is open.
+        MenuEntry {
+            objectName: "bossRaid"
+            visible: false
+            kind: Button.Danger
+            emblem: "robot"
+            titleTerm: "Boss raid"
+            hintTerm: "Three against a giant"
+        }
         MenuEntry {
             objectName: "switchMode"
             emblem: "refresh"
