@@ -72,8 +72,8 @@ Dimmer {
                 anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
                 spacing: Theme.gap
 
-                Button { objectName: "cancel"; term: "Cancel" }
-                Button { objectName: "confirm"; term: "OK"; icon: "tick"; kind: Button.Primary }
+                Button { objectName: "cancel"; term: QT_TR_NOOP("Cancel") }
+                Button { objectName: "confirm"; term: QT_TR_NOOP("OK"); icon: "tick"; kind: Button.Primary }
             }
         }
     }

@@ -7,7 +7,7 @@ Page {
 
     Popup {
         objectName: "achievements"
-        titleTerm: "Achievements"
+        titleTerm: QT_TR_NOOP("Achievements")
         accent: Theme.legendary
         panelWidth: 1660
         panelHeight: 980

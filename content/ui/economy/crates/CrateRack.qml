@@ -24,7 +24,7 @@ Item {
             visible: false
             color: Theme.legendary
             textColor: Theme.darkText
-            term: "Instant open"
+            term: QT_TR_NOOP("Instant open")
         }
         Plate {
             objectName: "trialBar"
@@ -62,7 +62,7 @@ Item {
             height: 56
             color: Theme.primary
             textColor: Theme.darkText
-            term: "Win quick fights to earn crates"
+            term: QT_TR_NOOP("Win quick fights to earn crates")
         }
     }
 }

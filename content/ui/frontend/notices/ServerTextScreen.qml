@@ -42,9 +42,9 @@ Page {
 
             objectName: "confirm"
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            term: "OK"
+            term: QT_TR_NOOP("OK")
             kind: Button.Primary
         }
     }
-    Prompt { objectName: "screenGroup"; titleTerm: "Message"; accent: Theme.info; icon: "mail"; confirmTerm: "OK"; panelHeight: 700 }
+    Prompt { objectName: "screenGroup"; titleTerm: QT_TR_NOOP("Message"); accent: Theme.info; icon: "mail"; confirmTerm: QT_TR_NOOP("OK"); panelHeight: 700 }
 }

@@ -3,7 +3,7 @@ import Clank
 
 Popup {
     visible: false
-    titleTerm: "Language"
+    titleTerm: QT_TR_NOOP("Language")
     panelWidth: 1260
     panelHeight: 760
 

@@ -39,7 +39,7 @@ TouchArea {
             Spinner { id: spinner; anchors { centerIn: parent; verticalCenterOffset: 170 } }
             Title {
                 anchors { top: spinner.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
-                term: "Loading"
+                term: QT_TR_NOOP("Loading")
                 size: Theme.bodyText
                 color: Theme.mutedText
             }

@@ -19,14 +19,14 @@ Page {
 
     TouchArea { anchors.fill: parent }
     Backdrop {}
-    Header { titleTerm: "Collection" }
+    Header { titleTerm: QT_TR_NOOP("Collection") }
     Row {
         objectName: "categories"
         anchors { centerIn: parent; verticalCenterOffset: 64 }
         spacing: 80
 
-        Category { objectName: "robotParts"; titleTerm: "Robot parts"; picture: "pictures/parts/Head/Ronin.png" }
-        Category { objectName: "weapons"; titleTerm: "Weapons"; picture: "pictures/parts/Weapon/Axe.png" }
+        Category { objectName: "robotParts"; titleTerm: QT_TR_NOOP("Robot parts"); picture: "pictures/parts/Head/Ronin.png" }
+        Category { objectName: "weapons"; titleTerm: QT_TR_NOOP("Weapons"); picture: "pictures/parts/Weapon/Axe.png" }
     }
     Item {
         objectName: "pageView"
