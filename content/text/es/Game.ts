@@ -224,6 +224,13 @@
     </message>
 </context>
 <context>
+    <name>BasePartDataStruct</name>
+    <message>
+        <source>No description available</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BodySlot</name>
     <message>
         <source>Drag here</source>
@@ -262,6 +269,29 @@
     </message>
     <message>
         <source>Write the mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CPlayerData</name>
+    <message>
+        <source>Very Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Very Fast</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1030,6 +1060,14 @@
         <source>Collect</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Gem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LanguagePopup</name>
@@ -1042,6 +1080,14 @@
     <name>LinkNotice</name>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing here can write the mail. Write to this address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing here can open the page. Its address is:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1988,6 +2034,17 @@
     </message>
 </context>
 <context>
+    <name>Setting_UI</name>
+    <message>
+        <source>Show account code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get an account code</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
@@ -2315,6 +2372,10 @@
     </message>
     <message>
         <source>No account has that code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account code</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4644,6 +4705,17 @@
     </message>
 </context>
 <context>
+    <name>Tournament_UI</name>
+    <message>
+        <source>Claimed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Claim</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TutorialHints</name>
     <message>
         <source>Build your robot</source>
@@ -5271,6 +5343,270 @@
     </message>
     <message>
         <source>Practice target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win 6 times to get promoted instantly!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win 14 times to get promoted instantly!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Win 9 times to get promoted instantly!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Core Crate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weapon Crate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chip Crate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tournament Crate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super Giant Crate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giant Crate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underground Mini Crate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underground Super Giant Crate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underground Giant Crate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sky Warden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bronze Oath</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Hand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Shoulder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Shoulder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chip 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chip 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chip 3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brawler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Melee weapons hit harder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marksman</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranged weapons hit harder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hard Head</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heads have more HP.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iron Heart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cores have more HP.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong Arm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arms have more HP.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firm Footing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legs have more HP.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prize Money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earn extra coins whenever you gain some.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prospector</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Earn extra gems whenever you gain some.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mechanic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fusing gives parts more EXP.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overcharge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cores supply more energy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lucky Find</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A better chance of winning a Super Crate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keen Eye</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A chance that a part from a crate has an extra star.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crusher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blunt weapons hit harder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blademaster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slashing weapons hit harder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lancer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piercing weapons hit harder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Whirlwind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spinners hit harder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rocketeer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missiles hit harder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Live Wire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energy weapons hit harder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The top tier: beat the champion here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reincarnate to climb again, one mastery level up</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>clank::EmailKeyboardUpdate</name>
+    <message>
+        <source>E-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>clank::MailNameKeyboardUpdate</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>clank::PlayerRenameUI</name>
+    <message>
+        <source>Pilot name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>clank::RobotRenameUI</name>
+    <message>
+        <source>Robot name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

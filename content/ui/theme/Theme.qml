@@ -41,7 +41,8 @@ QtObject {
     readonly property var rarities: [common, uncommon, rare, legendary, ultimate, omega]
 
     readonly property string font: "Play"
-    readonly property var fallbackFonts: ["Noto Sans", "Noto Sans Arabic", "Noto Sans Devanagari", "Noto Sans Thai", "WenQuanYi Micro Hei"]
+    // After the chosen language's own script font, which the code puts first.
+    readonly property var fallbackFonts: ["Noto Sans"]
     // Also the least any text may shrink to when it would not fit otherwise.
     readonly property int smallText: 26
     readonly property int bodyText: 32

@@ -17,16 +17,16 @@ constexpr Language kLanguages[] = {
     {"fr", "French"},
     {"de", "German"},
     {"es", "Spanish"},
-    {"zh-TW", "Chinese (Traditional)"},
-    {"zh-CN", "Chinese (Simplified)"},
-    {"ko", "Korean"},
-    {"ja", "Japanese"},
+    {"zh-TW", "Chinese (Traditional)", false, false, "Noto Sans CJK TC"},
+    {"zh-CN", "Chinese (Simplified)", false, false, "Noto Sans CJK SC"},
+    {"ko", "Korean", false, false, "Noto Sans CJK KR"},
+    {"ja", "Japanese", false, false, "Noto Sans CJK JP"},
     {"pt", "Portuguese"},
     {"it", "Italian"},
     {"ru", "Russian"},
-    {"hi", "Hindi"},
-    {"th", "Thai"},
-    {"ar", "Arabic", true},
+    {"hi", "Hindi", false, false, "Noto Sans Devanagari"},
+    {"th", "Thai", false, false, "Noto Sans Thai"},
+    {"ar", "Arabic", true, false, "Noto Sans Arabic"},
     {"nl", "Dutch"},
 };
 constexpr const Language& kEnglish = kLanguages[0];
@@ -123,6 +123,10 @@ const Language* Localization::FindLanguage(std::string_view code) {
 
 std::string_view Localization::CurrentLanguageName() {
   return Current().language->name;
+}
+
+const Language& Localization::CurrentLanguage() {
+  return *Current().language;
 }
 
 std::string_view Localization::CurrentLanguageCode() {

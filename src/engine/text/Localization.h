@@ -15,6 +15,8 @@ struct Language {
   bool isRightToLeft = false;
   /// Every term has its text in this language. The others show English where theirs is missing, and say so.
   bool isComplete = false;
+  /// The font family that draws its script, where the game's own font cannot.
+  std::string_view font;
 };
 
 /// The interface language and its texts, which are the Qt Linguist files in content/text/<language code>/.
@@ -41,6 +43,7 @@ class Localization {
 
   static std::span<const Language> Languages();
   static const Language* FindLanguage(std::string_view code);
+  static const Language& CurrentLanguage();
   static std::string_view CurrentLanguageName();
   static std::string_view CurrentLanguageCode();
   /// Changes the language for this run and the next. Throws for a code that is not among Languages().
