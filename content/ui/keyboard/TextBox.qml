@@ -67,6 +67,7 @@ Dimmer {
                 color: Theme.mutedText
             }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 id: buttons
 
                 anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }

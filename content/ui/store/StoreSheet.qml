@@ -25,6 +25,7 @@ Dimmer {
             spacing: Theme.gap
 
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 spacing: Theme.gap
                 Icon { name: "warning"; size: 64; color: Theme.info }
                 Label {
@@ -52,11 +53,13 @@ Dimmer {
                 align: Text.AlignLeft
             }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 spacing: Theme.gap
                 Button { objectName: "decline"; width: 560; term: QT_TR_NOOP("Try: payment declined") }
                 Button { objectName: "defer"; width: 560; term: QT_TR_NOOP("Try: waits for approval") }
             }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 spacing: Theme.gap
                 Button { objectName: "cancel"; width: 560; term: QT_TR_NOOP("Cancel") }
                 Button { objectName: "buy"; width: 560; term: QT_TR_NOOP("Buy"); icon: "tick"; kind: Button.Primary }

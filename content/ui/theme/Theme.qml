@@ -3,9 +3,11 @@ import QtQuick
 
 // Every colour, size and layer that screens share.
 QtObject {
-    // The engine sets these two.
+    // The engine sets these three.
     property bool underground: false
     property bool rightToLeft: false
+    // The language reads from right to left: screens mirror their lists, bars and arrows, but not the fight.
+    property bool mirrored: false
 
     // Steel, from the deepest to the lightest.
     readonly property color night: underground ? "#0b0616" : "#070b12"

@@ -53,6 +53,7 @@ Popup {
         visible: false
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { left: parent.left; top: parent.top; topMargin: 10 }
             spacing: 16
 

@@ -15,6 +15,7 @@ Page {
         room: 120
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { bottom: parent.bottom; bottomMargin: 96 + Theme.gap + 24; horizontalCenter: parent.horizontalCenter }
             spacing: Theme.margin
 

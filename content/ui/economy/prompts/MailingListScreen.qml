@@ -84,6 +84,7 @@ Page {
                 term: QT_TR_NOOP("Thank you! Confirm the mail that we have sent you, and your gems will come.")
             }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 id: thanksButtons
 
                 anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }

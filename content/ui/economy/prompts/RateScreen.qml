@@ -35,6 +35,7 @@ Page {
                 term: QT_TR_NOOP("Are you enjoying the fights?")
             }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 id: answers
 
                 anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }

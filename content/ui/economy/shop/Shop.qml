@@ -17,11 +17,12 @@ Page {
         spacing: 12
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             spacing: Theme.gap
             Label { id: caption; width: 300; height: 44; align: Text.AlignLeft; size: Theme.smallText; color: Theme.mutedText }
             Stat { objectName: section.noteName; visible: section.noteName !== ""; icon: "clock"; size: Theme.smallText; color: Theme.mutedText }
         }
-        Row { id: row; spacing: Theme.gap }
+        Row { id: row; spacing: Theme.gap; layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight }
     }
     component Gems: Grid {
         id: gems
@@ -64,6 +65,7 @@ Page {
         Title { objectName: "vendorName" + vendor.slot; x: 20; y: 310; width: 340; height: 56; size: Theme.buttonText; text: qsTr("Secret part") }
         Stat { objectName: "vendorPrice" + vendor.slot; anchors.horizontalCenter: parent.horizontalCenter; y: 380; icon: "coin"; text: "0" }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
             spacing: 16
 
@@ -119,6 +121,7 @@ Page {
                 height: parent.height
 
                 Row {
+                    layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                     objectName: "sliderBase"
                     spacing: 48
 
@@ -182,6 +185,7 @@ Page {
                     }
                 }
                 Row {
+                    layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                     objectName: "sliderUG"
                     spacing: 48
 
@@ -233,6 +237,7 @@ Page {
         }
     }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
         spacing: Theme.margin
 
@@ -295,6 +300,7 @@ Page {
         Picture { x: 40; y: 10; width: 300; height: 300; source: "pictures/crates/Super.png" }
         Label { x: 380; y: 10; width: parent.width - 380; height: 300; align: Text.AlignLeft; wraps: true; term: QT_TR_NOOP("Watch an ad and the free crate becomes a Super crate.") }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             spacing: Theme.margin
 

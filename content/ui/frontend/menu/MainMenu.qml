@@ -64,6 +64,7 @@ Page {
         }
     }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         anchors { left: pilot.left; top: pilot.bottom; topMargin: Theme.gap }
         spacing: Theme.gap
 
@@ -94,6 +95,7 @@ Page {
 
         Title { objectName: "robotName"; x: Theme.gap; y: 12; width: parent.width - 2 * x; size: Theme.buttonText }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { bottom: parent.bottom; bottomMargin: 18; horizontalCenter: parent.horizontalCenter }
             spacing: 56
 

@@ -14,6 +14,7 @@ Page {
         room: 70
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { bottom: parent.bottom; bottomMargin: 140; horizontalCenter: parent.horizontalCenter }
             spacing: Theme.margin
 

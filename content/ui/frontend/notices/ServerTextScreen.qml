@@ -12,6 +12,7 @@ Page {
         panelHeight: 840
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             objectName: "crates"
             anchors.horizontalCenter: parent.horizontalCenter
 
@@ -22,6 +23,7 @@ Page {
             }
         }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             objectName: "stars"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.margin

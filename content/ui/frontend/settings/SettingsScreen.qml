@@ -36,6 +36,7 @@ Page {
             }
         }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { centerIn: parent; verticalCenterOffset: 64 }
             spacing: 30
 
@@ -72,6 +73,7 @@ Page {
                 Action { objectName: "links"; icon: "friends"; term: QT_TR_NOOP("Links") }
                 Action { objectName: "restorePurchases"; icon: "shop"; term: QT_TR_NOOP("Restore purchases"); visible: false }
                 Row {
+                    layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                     spacing: 14
 
                     Action { objectName: "reset"; width: 317; term: QT_TR_NOOP("Reset game"); kind: Button.Danger }

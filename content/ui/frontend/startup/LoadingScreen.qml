@@ -27,6 +27,7 @@ TouchArea {
             Backdrop {}
             Rectangle { anchors.centerIn: parent; width: parent.width; height: 44; color: Theme.night }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors.centerIn: parent
 
                 Repeater {

@@ -21,6 +21,7 @@ Page {
     Backdrop {}
     Header { titleTerm: QT_TR_NOOP("Collection") }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         objectName: "categories"
         anchors { centerIn: parent; verticalCenterOffset: 64 }
         spacing: 80
@@ -43,6 +44,7 @@ Page {
             size: Theme.buttonText
         }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             id: pager
 
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
@@ -52,6 +54,7 @@ Page {
             IconButton { objectName: "nextPage"; width: 160; icon: "right" }
         }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { right: parent.right; verticalCenter: pager.verticalCenter }
             spacing: Theme.margin
 

@@ -65,6 +65,7 @@ TouchArea {
             GainedItemView { id: card; width: 540; textSize: Theme.buttonText; tuneWidth: width * 0.92 }
         }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             objectName: "stats"
             anchors { centerIn: parent; verticalCenterOffset: 345 }
             spacing: 72

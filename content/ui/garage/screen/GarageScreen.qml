@@ -304,6 +304,7 @@ Page {
 
         Label { width: parent.width; height: 90; term: QT_TR_NOOP("You are short of coins for this fuse. Pay in gems instead?"); wraps: true }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors.horizontalCenter: parent.horizontalCenter
             y: 130
             spacing: Theme.margin

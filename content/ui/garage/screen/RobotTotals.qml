@@ -27,6 +27,7 @@ Panel {
     height: 84
 
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         x: 22
 
         Total { term: QT_TR_NOOP("HP"); icon: "health"; iconColor: Theme.good; Amount { objectName: "totalHP" } }
@@ -38,6 +39,7 @@ Panel {
             iconColor: Theme.info
 
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 x: 52
                 y: 36
                 spacing: 4

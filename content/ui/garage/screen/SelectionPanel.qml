@@ -13,6 +13,7 @@ Item {
 
     Dimmer {}
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 90 }
 
         Item { id: aside; width: mode.asideWidth; height: 472 }

@@ -89,6 +89,7 @@ Page {
                     Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 30; name: "right"; color: Theme.mutedText }
                     Bonus { objectName: "nextBonus"; x: parent.width - width - 40; y: 10; color: Theme.good }
                     Row {
+                        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 108
                         spacing: Theme.gap

@@ -75,6 +75,7 @@ Page {
             spacing: 4
 
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 spacing: 8
 
                 Group { objectName: "primary"; term: QT_TR_NOOP("Primary"); chosen: !paint.isSecondary }

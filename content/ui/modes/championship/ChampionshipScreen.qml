@@ -148,6 +148,7 @@ Page {
                 }
             }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
                 spacing: Theme.gap
 
@@ -195,6 +196,7 @@ Page {
             confirmTerm: QT_TR_NOOP("Reincarnate")
 
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 96 + Theme.gap }
                 height: 70
                 spacing: Theme.gap
@@ -213,6 +215,7 @@ Page {
         visible: false
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             objectName: "roundPlace"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gap
@@ -224,6 +227,7 @@ Page {
         Label { objectName: "endInfo"; y: 96; width: parent.width; height: 60; size: Theme.buttonText }
         // The place's crate beside what it pays, the two together in the middle.
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors.horizontalCenter: parent.horizontalCenter
             y: 170
             spacing: 60

@@ -47,6 +47,7 @@ Page {
                     Label { x: Theme.gap; y: 240; width: parent.width - 2 * x; height: 90; term: QT_TR_NOOP("Finish in the top 3 of a round to move up a tier"); wraps: true; color: Theme.mutedText }
                 }
                 Row {
+                    layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                     objectName: "cards"
                     x: parent.width / 2 + 34
                     anchors.verticalCenter: parent.verticalCenter
@@ -62,6 +63,7 @@ Page {
 
         Title { x: Theme.gap; width: 240; height: parent.height; term: QT_TR_NOOP("Story bosses"); size: Theme.bodyText; color: Theme.mutedText; wraps: true }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             id: bosses
 
             x: 260 + Theme.gap

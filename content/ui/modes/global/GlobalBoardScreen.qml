@@ -15,6 +15,7 @@ Page {
 
         Picture { id: picture; anchors.horizontalCenter: parent.horizontalCenter; width: 200; height: 200 }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.margin
 
@@ -94,6 +95,7 @@ Page {
                     Title { anchors.horizontalCenter: parent.horizontalCenter; height: 60; term: QT_TR_NOOP("Challenging"); size: Theme.buttonText; color: Theme.mutedText }
                     Label { objectName: "opponentName"; anchors.horizontalCenter: parent.horizontalCenter; width: 840; height: 80; size: Theme.titleText; bold: true }
                     Row {
+                        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: Theme.gap
 
@@ -121,6 +123,7 @@ Page {
             visible: false
 
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: 90
                 spacing: Theme.gap

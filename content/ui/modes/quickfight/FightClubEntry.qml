@@ -52,10 +52,12 @@ Item {
                     Submatch { objectName: "submatch3"; term: QT_TR_NOOP("Today: giant robot") }
                 }
                 Row {
+                    layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                     spacing: 28
 
                     Price { objectName: "fightCost"; size: Theme.bodyText; color: fight.ink }
                     Row {
+                        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                         spacing: 8
 
                         Stat { objectName: "winStreak"; icon: "speed"; iconColor: fight.ink; color: fight.ink; size: Theme.bodyText }

@@ -18,6 +18,7 @@ Page {
         room: 90
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 96 + 2 * Theme.gap }
             spacing: Theme.margin
 

@@ -98,6 +98,7 @@ Popup {
                 color: Theme.mutedText
             }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter; verticalCenterOffset: 24 }
                 spacing: 24
 

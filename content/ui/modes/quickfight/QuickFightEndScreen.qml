@@ -79,6 +79,7 @@ Page {
                 visible: false
 
                 Row {
+                    layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                     spacing: 12
 
@@ -101,6 +102,7 @@ Page {
                 visible: false
             }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
                 spacing: 36
 

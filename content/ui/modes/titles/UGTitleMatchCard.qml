@@ -61,6 +61,7 @@ Panel {
         Label { objectName: "holder"; x: Theme.gap; y: 40; width: parent.width - 2 * x; height: 50; size: Theme.buttonText; bold: true }
     }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         anchors { horizontalCenter: parent.horizontalCenter; top: holderPlate.bottom; topMargin: 14 }
         spacing: 20
 
@@ -69,6 +70,7 @@ Panel {
         Count { valueName: "streak"; icon: "crown"; iconColor: Theme.primary; term: QT_TR_NOOP("Streak") }
     }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
         spacing: Theme.gap
 

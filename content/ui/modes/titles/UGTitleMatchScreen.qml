@@ -32,6 +32,7 @@ Page {
         Header { titleTerm: QT_TR_NOOP("Title matches") }
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             id: strip
 
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 128 + Theme.margin }
@@ -54,6 +55,7 @@ Page {
 
                 Caption { x: Theme.margin; y: 16; width: parent.width - 2 * x; height: 40; term: QT_TR_NOOP("Each defend pays") }
                 Row {
+                    layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
                     spacing: Theme.margin
 
@@ -88,6 +90,7 @@ Page {
             anchors { left: parent.left; right: parent.right; top: strip.bottom; bottom: parent.bottom; topMargin: Theme.margin; bottomMargin: Theme.margin }
 
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors.centerIn: parent
                 spacing: Theme.margin
 
@@ -160,6 +163,7 @@ Page {
         Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 70; width: 320; height: 160; source: "pictures/titles/BeltSingle.svg"; objectName: "belt" }
         Title { objectName: "count"; y: 250; width: parent.width; height: 60; size: Theme.titleText; color: Theme.info }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors.horizontalCenter: parent.horizontalCenter
             y: 340
             spacing: 80
@@ -193,6 +197,7 @@ Page {
             visible: false
 
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.margin
 

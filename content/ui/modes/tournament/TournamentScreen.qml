@@ -13,6 +13,7 @@ Page {
 
         Picture { id: crate; objectName: "picture"; x: 50; y: 12; width: 200; height: 150 }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors.horizontalCenter: parent.horizontalCenter
             y: 162
             spacing: 10
@@ -63,6 +64,7 @@ Page {
         }
     }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         id: milestones
 
         anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin }

@@ -110,6 +110,7 @@ Page {
 
             Title { x: Theme.gap; y: 14; width: parent.width - 2 * x; height: 50; term: QT_TR_NOOP("Title reward"); size: Theme.smallText; color: Theme.mutedText }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 26 }
                 spacing: Theme.margin
 

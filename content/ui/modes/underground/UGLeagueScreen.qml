@@ -147,6 +147,7 @@ Page {
 
         Label { width: parent.width; height: 50; term: QT_TR_NOOP("When the season ends, your rank pays:"); size: Theme.bodyText; color: Theme.mutedText }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 }
             spacing: Theme.margin
 
@@ -193,6 +194,7 @@ Page {
         confirmTerm: QT_TR_NOOP("Skip")
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 96 + Theme.gap }
             spacing: Theme.margin
 
@@ -212,6 +214,7 @@ Page {
         visible: false
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
             spacing: 60
 
@@ -221,6 +224,7 @@ Page {
                 Caption { width: 300; height: 44; term: QT_TR_NOOP("Your last rank") }
                 Item { objectName: "lastRank"; width: 300; height: 330 }
                 Row {
+                    layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 12
 

@@ -50,6 +50,7 @@ struct Setup final : QObject {
 
     ChooseFonts();
     theme->setProperty("rightToLeft", Localization::IsRightToLeft());
+    theme->setProperty("mirrored", Localization::CurrentLanguage().isRightToLeft);
   }
 
   /// Only the chosen language's script font goes before the game's fallbacks, so that a character shared by several
@@ -96,6 +97,7 @@ QQmlComponent& QmlModule::ComponentOf(const std::string& path) {
 void QmlModule::Retranslate() {
   TheSetup().ChooseFonts();
   TheSetup().theme->setProperty("rightToLeft", Localization::IsRightToLeft());
+  TheSetup().theme->setProperty("mirrored", Localization::CurrentLanguage().isRightToLeft);
   Stage::Qml().retranslate();
 }
 
