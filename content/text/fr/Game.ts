@@ -5,478 +5,478 @@
     <name>AccountChoice</name>
     <message>
         <source>Build a giant robot. Send it into the ring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Construisez un robot géant. Envoyez-le dans l&apos;arène.</translation>
     </message>
     <message>
         <source>New player</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau joueur</translation>
     </message>
     <message>
         <source>I have an account code</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai un code de compte</translation>
     </message>
 </context>
 <context>
     <name>AccountPrompts</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Your account code</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre code de compte</translation>
     </message>
     <message>
         <source>Type it on another device to go on playing there. Keep it secret: whoever has it has your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez-le sur un autre appareil pour y continuer la partie. Gardez-le secret : qui le possède possède votre compte.</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Se déconnecter</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Keep your progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardez votre progression</translation>
     </message>
     <message>
         <source>Get an account code, and your robots are safe even if this device is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenez un code de compte, et vos robots seront en sécurité même si vous perdez cet appareil.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Get a code</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir un code</translation>
     </message>
     <message>
         <source>Cloud save</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarde en ligne</translation>
     </message>
     <message>
         <source>Your progress goes to the cloud with the next save. This secret code brings it back on any device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre progression part en ligne à la prochaine sauvegarde. Ce code secret la récupère sur n&apos;importe quel appareil.</translation>
     </message>
     <message>
         <source>Reset game</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la partie</translation>
     </message>
     <message>
         <source>All your robots, parts, coins and gems will be lost, here and in the cloud. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous vos robots, pièces, pièces d&apos;or et gemmes seront perdus, ici et en ligne. Impossible de revenir en arrière.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Thank you, tester</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci, testeur</translation>
     </message>
     <message>
         <source>The test is over. Start the game afresh with 3,000 gems.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le test est terminé. Recommencez la partie avec 3,000 gemmes.</translation>
     </message>
     <message>
         <source>Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le compte</translation>
     </message>
     <message>
         <source>Your account and all its progress will be marked for deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte et toute sa progression seront marqués pour suppression.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Your account is marked for deletion. Do you want to keep it after all?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte est marqué pour suppression. Voulez-vous finalement le garder ?</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Keep it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le garder</translation>
     </message>
     <message>
         <source>Your account is marked for deletion. Until it is gone you can take that back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte est marqué pour suppression. Tant qu&apos;il n&apos;a pas disparu, vous pouvez revenir en arrière ici.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Welcome back</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon retour</translation>
     </message>
     <message>
         <source>Your account will not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte ne sera pas supprimé.</translation>
     </message>
 </context>
 <context>
     <name>AchievementBanner</name>
     <message>
         <source>Achievement unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Succès débloqué</translation>
     </message>
 </context>
 <context>
     <name>AchievementList</name>
     <message>
         <source>Achievements</source>
-        <translation type="unfinished"></translation>
+        <translation>Succès</translation>
     </message>
 </context>
 <context>
     <name>AdStandIn</name>
     <message>
         <source>Rewarded ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Pub récompensée</translation>
     </message>
     <message>
         <source>Ad stand-in</source>
-        <translation type="unfinished"></translation>
+        <translation>Pub fictive</translation>
     </message>
     <message>
         <source>No ad network is built into this game. This is a placeholder: nothing is shown to you from outside, and nothing is tracked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune régie publicitaire n&apos;est intégrée à ce jeu. Ceci est un simple écran de remplacement : rien ne vous est montré de l&apos;extérieur, et rien n&apos;est suivi.</translation>
     </message>
     <message>
         <source>The reward comes when the countdown ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>La récompense arrive à la fin du compte à rebours.</translation>
     </message>
     <message>
         <source>The game goes on when the countdown ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu reprend à la fin du compte à rebours.</translation>
     </message>
     <message>
         <source>Skip, no reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer, sans récompense</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
 </context>
 <context>
     <name>AllPartInfoUI_Screen</name>
     <message>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête</translation>
     </message>
     <message>
         <source>Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau</translation>
     </message>
     <message>
         <source>Right Shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaule droite</translation>
     </message>
     <message>
         <source>Left Shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaule gauche</translation>
     </message>
     <message>
         <source>Chip 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puce 1</translation>
     </message>
     <message>
         <source>Chip 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Puce 2</translation>
     </message>
     <message>
         <source>Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras</translation>
     </message>
     <message>
         <source>Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambes</translation>
     </message>
     <message>
         <source>Right Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite</translation>
     </message>
     <message>
         <source>Left Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche</translation>
     </message>
     <message>
         <source>Chip 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Puce 3</translation>
     </message>
 </context>
 <context>
     <name>BasePartDataStruct</name>
     <message>
         <source>No description available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune description</translation>
     </message>
 </context>
 <context>
     <name>BodySlot</name>
     <message>
         <source>Drag here</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez ici</translation>
     </message>
 </context>
 <context>
     <name>BuildUpdateScreen</name>
     <message>
         <source>New version</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version</translation>
     </message>
     <message>
         <source>A newer version of the game is out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version du jeu est sortie.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu</translation>
     </message>
     <message>
         <source>Would you mail us a report? You can read it before you send it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous nous envoyer un rapport ? Vous pourrez le lire avant de l&apos;envoyer.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Write the mail</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire le mail</translation>
     </message>
 </context>
 <context>
     <name>CPlayerData</name>
     <message>
         <source>Very Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Très lent</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lent</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibré</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Très rapide</translation>
     </message>
 </context>
 <context>
     <name>ChampionshipDisplay</name>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Victoires</translation>
     </message>
     <message>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>Match</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
     <message>
         <source>Domination</source>
-        <translation type="unfinished"></translation>
+        <translation>Domination</translation>
     </message>
 </context>
 <context>
     <name>ChampionshipScreen</name>
     <message>
         <source>Championship</source>
-        <translation type="unfinished"></translation>
+        <translation>Championnat</translation>
     </message>
     <message>
         <source>This round</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette manche</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Place</translation>
     </message>
     <message>
         <source>Pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pilote</translation>
     </message>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Victoires</translation>
     </message>
     <message>
         <source>Your tier</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre palier</translation>
     </message>
     <message>
         <source>Next tier</source>
-        <translation type="unfinished"></translation>
+        <translation>Palier suivant</translation>
     </message>
     <message>
         <source>Top tier</source>
-        <translation type="unfinished"></translation>
+        <translation>Palier suprême</translation>
     </message>
     <message>
         <source>Round ends in</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la manche dans</translation>
     </message>
     <message>
         <source>Round over! Open again to collect</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche terminée ! Rouvrez pour récupérer</translation>
     </message>
     <message>
         <source>Prizes of your tier</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix de votre palier</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1er</translation>
     </message>
     <message>
         <source>2nd - 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>2e - 3e</translation>
     </message>
     <message>
         <source>4th - 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>4e - 10e</translation>
     </message>
     <message>
         <source>11th - 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>11e - 15e</translation>
     </message>
     <message>
         <source>Tier map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte des paliers</translation>
     </message>
     <message>
         <source>Reincarnate</source>
-        <translation type="unfinished"></translation>
+        <translation>Se réincarner</translation>
     </message>
     <message>
         <source>Fight!</source>
-        <translation type="unfinished"></translation>
+        <translation>Combat !</translation>
     </message>
     <message>
         <source>Start again from tier 1 at a higher mastery level, with tougher rivals and bigger prizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repartez du palier 1 avec un niveau de maîtrise plus élevé, des rivaux plus coriaces et de plus gros prix.</translation>
     </message>
     <message>
         <source>Not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore</translation>
     </message>
     <message>
         <source>Mastery level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de maîtrise</translation>
     </message>
     <message>
         <source>Round over</source>
-        <translation type="unfinished"></translation>
+        <translation>Manche terminée</translation>
     </message>
     <message>
         <source>Your place</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre place</translation>
     </message>
     <message>
         <source>Instant promotion!</source>
-        <translation type="unfinished"></translation>
+        <translation>Promotion immédiate !</translation>
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer</translation>
     </message>
 </context>
 <context>
     <name>CloudSyncResetScreen</name>
     <message>
         <source>Load cloud save</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la sauvegarde</translation>
     </message>
     <message>
         <source>Something missing? Restart the menu, or replace the progress on this device with your cloud save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il manque quelque chose ? Relancez le menu, ou remplacez la progression de cet appareil par votre sauvegarde en ligne.</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Loading your cloud save</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de votre sauvegarde</translation>
     </message>
 </context>
 <context>
     <name>ColorSliderScreen</name>
     <message>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensemble</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête</translation>
     </message>
     <message>
         <source>Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras</translation>
     </message>
     <message>
         <source>Leg</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambe</translation>
     </message>
     <message>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>Primaire</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>Secondaire</translation>
     </message>
 </context>
 <context>
@@ -484,276 +484,276 @@
     <message>
         <source>OK</source>
         <extracomment>OK</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>Cancel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CrateBox</name>
     <message>
         <source>Tap to Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez pour ouvrir</translation>
     </message>
 </context>
 <context>
     <name>CrateBoxShopScreen</name>
     <message>
         <source>Buy a crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter une caisse</translation>
     </message>
     <message>
         <source>Underground Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse souterraine</translation>
     </message>
     <message>
         <source>Normal Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse normale</translation>
     </message>
     <message>
         <source>Get 5 Underground Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>5 pièces de robot souterraines</translation>
     </message>
     <message>
         <source>Get 5 Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>5 pièces de robot</translation>
     </message>
 </context>
 <context>
     <name>CrateBoxUnlockScreen</name>
     <message>
         <source>Get 5 Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>5 pièces de robot</translation>
     </message>
     <message>
         <source>Start unlocking</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le déverrouillage</translation>
     </message>
     <message>
         <source>Watch an ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Regarder une pub</translation>
     </message>
     <message>
         <source>- 30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>- 30 min</translation>
     </message>
     <message>
         <source>Open now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir maintenant</translation>
     </message>
     <message>
         <source>Another crate is unlocking. Open this one now, or wait your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre caisse est en cours de déverrouillage. Ouvrez celle-ci tout de suite, ou attendez votre tour.</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuit</translation>
     </message>
 </context>
 <context>
     <name>CrateRack</name>
     <message>
         <source>Instant open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture immédiate</translation>
     </message>
     <message>
         <source>Win quick fights to earn crates</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnez des combats rapides pour obtenir des caisses</translation>
     </message>
 </context>
 <context>
     <name>CrateSlot</name>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide</translation>
     </message>
 </context>
 <context>
     <name>DevScreen</name>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens</translation>
     </message>
     <message>
         <source>Fan group</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de fans</translation>
     </message>
     <message>
         <source>Chat with other pilots</source>
-        <translation type="unfinished"></translation>
+        <translation>Discutez avec d&apos;autres pilotes</translation>
     </message>
     <message>
         <source>Another game of ours</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre de nos jeux</translation>
     </message>
     <message>
         <source>And one more</source>
-        <translation type="unfinished"></translation>
+        <translation>Et encore un</translation>
     </message>
 </context>
 <context>
     <name>FightClubEntry</name>
     <message>
         <source>Fight club</source>
-        <translation type="unfinished"></translation>
+        <translation>Club de combat</translation>
     </message>
     <message>
         <source>Today: single duel</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui : duel</translation>
     </message>
     <message>
         <source>Today: three against three</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui : trois contre trois</translation>
     </message>
     <message>
         <source>Today: tag team</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui : équipe de deux</translation>
     </message>
     <message>
         <source>Today: giant robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui : robot géant</translation>
     </message>
     <message>
         <source>streak</source>
-        <translation type="unfinished"></translation>
+        <translation>série</translation>
     </message>
 </context>
 <context>
     <name>FightClubPanel</name>
     <message>
         <source>Fight club</source>
-        <translation type="unfinished"></translation>
+        <translation>Club de combat</translation>
     </message>
     <message>
         <source>Not enough gold for a fight. Pay with gems instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez d&apos;or pour un combat. Payer en gemmes ?</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas maintenant</translation>
     </message>
     <message>
         <source>Pay with gems</source>
-        <translation type="unfinished"></translation>
+        <translation>Payer en gemmes</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>ou</translation>
     </message>
     <message>
         <source>Your opponent steps into the ring</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre adversaire entre dans l&apos;arène</translation>
     </message>
     <message>
         <source>The opponent&apos;s robots could not be fetched. Nothing was paid. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de récupérer les robots de l&apos;adversaire. Rien n&apos;a été payé. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>FightClubScreen</name>
     <message>
         <source>Fight club</source>
-        <translation type="unfinished"></translation>
+        <translation>Club de combat</translation>
     </message>
     <message>
         <source>Today&apos;s fight</source>
-        <translation type="unfinished"></translation>
+        <translation>Combat du jour</translation>
     </message>
     <message>
         <source>The kind of fight changes every day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type de combat change chaque jour.</translation>
     </message>
     <message>
         <source>Win streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Série de victoires</translation>
     </message>
     <message>
         <source>Next win</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine victoire</translation>
     </message>
     <message>
         <source>Every third win brings a crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse toutes les trois victoires</translation>
     </message>
     <message>
         <source>The longer your streak, the more a win pays. A loss ends it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus votre série est longue, plus une victoire rapporte. Une défaite y met fin.</translation>
     </message>
 </context>
 <context>
     <name>FightDisplay</name>
     <message>
         <source>Rival</source>
-        <translation type="unfinished"></translation>
+        <translation>Rival</translation>
     </message>
     <message>
         <source>Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>Partenaire</translation>
     </message>
     <message>
         <source>Tap to start</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez pour commencer</translation>
     </message>
     <message>
         <source>Tap a robot to send it in</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez un robot pour l&apos;envoyer au combat</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Partir</translation>
     </message>
 </context>
 <context>
     <name>GDPR_Screen</name>
     <message>
         <source>Your data</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos données</translation>
     </message>
     <message>
         <source>May the ads in this game use data about your device to suit you better? You get ads either way, and you can read how we handle data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pubs de ce jeu peuvent-elles utiliser des données sur votre appareil pour mieux vous correspondre ? Vous aurez des pubs dans tous les cas, et vous pouvez lire comment nous traitons les données.</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
 </context>
 <context>
     <name>GameServiceSheet</name>
     <message>
         <source>Game service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service de jeu</translation>
     </message>
     <message>
         <source>Sign in to keep your achievements and take your progress to another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez-vous pour garder vos succès et emporter votre progression sur un autre appareil.</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas maintenant</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Se connecter</translation>
     </message>
 </context>
 <context>
@@ -761,1649 +761,1649 @@
     <message>
         <source>Missle</source>
         <extracomment>Missile</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Missile</translation>
     </message>
     <message>
         <source>EnergyWeapon</source>
         <extracomment>Energy Weapon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arme à énergie</translation>
     </message>
 </context>
 <context>
     <name>GarageScreen</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Needs a better head</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut une meilleure tête</translation>
     </message>
     <message>
         <source>Garage</source>
-        <translation type="unfinished"></translation>
+        <translation>Garage</translation>
     </message>
     <message>
         <source>No spare parts of this kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune pièce de rechange de ce type.</translation>
     </message>
     <message>
         <source>Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête</translation>
     </message>
     <message>
         <source>Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras</translation>
     </message>
     <message>
         <source>Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambes</translation>
     </message>
     <message>
         <source>Weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>Armes</translation>
     </message>
     <message>
         <source>Chips</source>
-        <translation type="unfinished"></translation>
+        <translation>Puces</translation>
     </message>
     <message>
         <source>Every robot starts with a core.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout robot commence par un noyau.</translation>
     </message>
     <message>
         <source>Fit a core</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter un noyau</translation>
     </message>
     <message>
         <source>Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>Peinture</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Collection</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Test run</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai</translation>
     </message>
     <message>
         <source>Needs a head</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut une tête</translation>
     </message>
     <message>
         <source>Quick fuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion rapide</translation>
     </message>
     <message>
         <source>Drop here to fuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez ici pour fusionner</translation>
     </message>
     <message>
         <source>Quick sell</source>
-        <translation type="unfinished"></translation>
+        <translation>Vente rapide</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Trier</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Attaque</translation>
     </message>
     <message>
         <source>HP</source>
-        <translation type="unfinished"></translation>
+        <translation>PV</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie</translation>
     </message>
     <message>
         <source>Salvage</source>
-        <translation type="unfinished"></translation>
+        <translation>Recyclage</translation>
     </message>
     <message>
         <source>Tap the parts below that you want to sell. Locked parts are safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez les pièces ci-dessous que vous voulez vendre. Les pièces verrouillées ne risquent rien.</translation>
     </message>
     <message>
         <source>Sell</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendre</translation>
     </message>
     <message>
         <source>Tap the parts below that you want to use up to level this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez les pièces ci-dessous à consommer pour faire monter celle-ci de niveau.</translation>
     </message>
     <message>
         <source>Fuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner</translation>
     </message>
     <message>
         <source>Core needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau requis</translation>
     </message>
     <message>
         <source>Fit a core first. Every other part is mounted on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montez d&apos;abord un noyau. Toutes les autres pièces s&apos;y fixent.</translation>
     </message>
     <message>
         <source>Arms needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras requis</translation>
     </message>
     <message>
         <source>Fit arms first. They carry the weapons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montez d&apos;abord des bras. Ce sont eux qui portent les armes.</translation>
     </message>
     <message>
         <source>Head needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête requise</translation>
     </message>
     <message>
         <source>Fit a head first. It holds the chips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montez d&apos;abord une tête. C&apos;est elle qui porte les puces.</translation>
     </message>
     <message>
         <source>Wrong mount</source>
-        <translation type="unfinished"></translation>
+        <translation>Mauvais support</translation>
     </message>
     <message>
         <source>This weapon does not fit there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette arme ne se monte pas ici.</translation>
     </message>
     <message>
         <source>Not enough energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez d&apos;énergie</translation>
     </message>
     <message>
         <source>The core cannot power this part. Take something off, or fit a stronger core.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le noyau ne peut pas alimenter cette pièce. Retirez-en une, ou montez un noyau plus puissant.</translation>
     </message>
     <message>
         <source>Remove the core?</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer le noyau ?</translation>
     </message>
     <message>
         <source>Every part comes off the robot and goes back to your inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les pièces quittent le robot et retournent dans votre inventaire.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Fuse your spares</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionnez vos pièces en trop</translation>
     </message>
     <message>
         <source>Tap a part, then drag a spare onto its panel to level it up. The spare is used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez une pièce, puis glissez une pièce de rechange sur son panneau pour la faire monter de niveau. La pièce de rechange est consommée.</translation>
     </message>
     <message>
         <source>Not enough coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de pièces d&apos;or</translation>
     </message>
     <message>
         <source>You are short of coins for this fuse. Pay in gems instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous manque de l&apos;or pour cette fusion. Payer en gemmes à la place ?</translation>
     </message>
 </context>
 <context>
     <name>GemPack</name>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter</translation>
     </message>
 </context>
 <context>
     <name>GlobalBoardScreen</name>
     <message>
         <source>Global ranking</source>
-        <translation type="unfinished"></translation>
+        <translation>Classement mondial</translation>
     </message>
     <message>
         <source>Best of the season</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs de la saison</translation>
     </message>
     <message>
         <source>Season ends in</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la saison dans</translation>
     </message>
     <message>
         <source>Your points</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos points</translation>
     </message>
     <message>
         <source>Beat players above you for more points</source>
-        <translation type="unfinished"></translation>
+        <translation>Battez les joueurs au-dessus de vous pour gagner plus de points</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement</translation>
     </message>
     <message>
         <source>Challenging</source>
-        <translation type="unfinished"></translation>
+        <translation>Défi en cours</translation>
     </message>
     <message>
         <source>A win pays</source>
-        <translation type="unfinished"></translation>
+        <translation>Une victoire rapporte</translation>
     </message>
     <message>
         <source>No robots</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun robot</translation>
     </message>
     <message>
         <source>This player&apos;s robots could not be loaded. Try another player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les robots de ce joueur. Essayez-en un autre.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Season over</source>
-        <translation type="unfinished"></translation>
+        <translation>Saison terminée</translation>
     </message>
     <message>
         <source>You finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre classement final</translation>
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer</translation>
     </message>
 </context>
 <context>
     <name>ItemGainedUIScreen</name>
     <message>
         <source>Tap to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez pour ouvrir</translation>
     </message>
     <message>
         <source>Tap to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez pour continuer</translation>
     </message>
     <message>
         <source>Collect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout récupérer</translation>
     </message>
     <message>
         <source>You got</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez obtenu</translation>
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer</translation>
     </message>
     <message>
         <source>Gem</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemme</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Or</translation>
     </message>
 </context>
 <context>
     <name>LanguagePopup</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
 </context>
 <context>
     <name>LinkNotice</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Nothing here can write the mail. Write to this address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le mail d&apos;ici. Écrivez à cette adresse :</translation>
     </message>
     <message>
         <source>Nothing here can open the page. Its address is:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la page d&apos;ici. Son adresse est :</translation>
     </message>
 </context>
 <context>
     <name>LoadingScreen</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement</translation>
     </message>
 </context>
 <context>
     <name>Localization</name>
     <message>
         <source>%1th</source>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>1er</translation>
     </message>
     <message>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>%1e</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>No Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun noyau</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>Drag here</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez ici</translation>
     </message>
     <message>
         <source>Unlock: %1h</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouillage : %1 h</translation>
     </message>
     <message>
         <source>%1h %2m %3s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min %3 s</translation>
     </message>
     <message>
         <source>Invalid Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail invalide</translation>
     </message>
     <message>
         <source>Bought</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheté</translation>
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer</translation>
     </message>
     <message>
         <source>%1d %2h %3m %4s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 j %2 h %3 min %4 s</translation>
     </message>
     <message>
         <source>You are promoted to Tier %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous montez au palier %1</translation>
     </message>
     <message>
         <source>You didn&apos;t get promoted this time</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de promotion cette fois</translation>
     </message>
     <message>
         <source>%1 Defeated</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vaincu</translation>
     </message>
     <message>
         <source>%1 DEFEND</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 DÉFENSES</translation>
     </message>
 </context>
 <context>
     <name>MailingListScreen</name>
     <message>
         <source>Newsletter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettre d&apos;info</translation>
     </message>
     <message>
         <source>Sign up for news of the game, and get 500 gems once you have confirmed your address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abonnez-vous aux nouvelles du jeu et recevez 500 gemmes une fois votre adresse confirmée.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
     <message>
         <source>Sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;abonner</translation>
     </message>
     <message>
         <source>Thank you! Confirm the mail that we have sent you, and your gems will come.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci ! Confirmez le mail que nous vous avons envoyé, et vos gemmes arriveront.</translation>
     </message>
     <message>
         <source>How to claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment les obtenir</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>Tier</source>
-        <translation type="unfinished"></translation>
+        <translation>Palier</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>Événement</translation>
     </message>
     <message>
         <source>Shop</source>
-        <translation type="unfinished"></translation>
+        <translation>Boutique</translation>
     </message>
     <message>
         <source>Main league</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue principale</translation>
     </message>
     <message>
         <source>Underground</source>
-        <translation type="unfinished"></translation>
+        <translation>Souterrain</translation>
     </message>
     <message>
         <source>Back to the surface</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour à la surface</translation>
     </message>
     <message>
         <source>No rules down here</source>
-        <translation type="unfinished"></translation>
+        <translation>Ici, pas de règles</translation>
     </message>
     <message>
         <source>Pilot skills</source>
-        <translation type="unfinished"></translation>
+        <translation>Talents du pilote</translation>
     </message>
     <message>
         <source>Spend your skill points</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépensez vos points</translation>
     </message>
     <message>
         <source>Testing ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Terrain d&apos;essai</translation>
     </message>
     <message>
         <source>Try out your build</source>
-        <translation type="unfinished"></translation>
+        <translation>Testez votre montage</translation>
     </message>
     <message>
         <source>Garage</source>
-        <translation type="unfinished"></translation>
+        <translation>Garage</translation>
     </message>
     <message>
         <source>Build your robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Construisez votre robot</translation>
     </message>
     <message>
         <source>League rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang de ligue</translation>
     </message>
     <message>
         <source>Season ends in</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la saison dans</translation>
     </message>
     <message>
         <source>League</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue</translation>
     </message>
     <message>
         <source>Fight for your rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Battez-vous pour votre rang</translation>
     </message>
     <message>
         <source>Tag team</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipe de deux</translation>
     </message>
     <message>
         <source>Two against two</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux contre deux</translation>
     </message>
     <message>
         <source>Championship</source>
-        <translation type="unfinished"></translation>
+        <translation>Championnat</translation>
     </message>
     <message>
         <source>Climb the tiers</source>
-        <translation type="unfinished"></translation>
+        <translation>Grimpez les paliers</translation>
     </message>
     <message>
         <source>Boss fight</source>
-        <translation type="unfinished"></translation>
+        <translation>Combat de boss</translation>
     </message>
     <message>
         <source>A boss has called you out</source>
-        <translation type="unfinished"></translation>
+        <translation>Un boss vous défie</translation>
     </message>
     <message>
         <source>Tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournoi</translation>
     </message>
     <message>
         <source>How far can you get?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;où irez-vous ?</translation>
     </message>
     <message>
         <source>Fight!</source>
-        <translation type="unfinished"></translation>
+        <translation>Combat !</translation>
     </message>
     <message>
         <source>A quick one-on-one</source>
-        <translation type="unfinished"></translation>
+        <translation>Un duel rapide</translation>
     </message>
 </context>
 <context>
     <name>NamePage</name>
     <message>
         <source>Welcome, pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue, pilote</translation>
     </message>
     <message>
         <source>What name should the crowd chant?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quel nom la foule doit-elle scander ?</translation>
     </message>
     <message>
         <source>Tap the pen to type one, or go on and we will make one up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez le stylo pour en écrire un, ou continuez et nous en inventerons un.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
     <name>NoAdNotice</name>
     <message>
         <source>No ad yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de pub</translation>
     </message>
     <message>
         <source>No ad is ready to show just now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune pub n&apos;est prête pour le moment. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>NoCoreScreen</name>
     <message>
         <source>No core equipped</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun noyau monté</translation>
     </message>
     <message>
         <source>A robot needs a core to fight. Fit one in the garage, then add limbs and weapons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un robot a besoin d&apos;un noyau pour combattre. Montez-en un au garage, puis ajoutez membres et armes.</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>To the garage</source>
-        <translation type="unfinished"></translation>
+        <translation>Au garage</translation>
     </message>
 </context>
 <context>
     <name>NoCrateSlotScreen</name>
     <message>
         <source>Crate rack full</source>
-        <translation type="unfinished"></translation>
+        <translation>Râtelier plein</translation>
     </message>
     <message>
         <source>Every slot of your rack holds a crate. Open one before you fight for the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque emplacement de votre râtelier contient une caisse. Ouvrez-en une avant d&apos;en gagner une autre.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>NoInternetConnectionScreen</name>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein</translation>
     </message>
     <message>
         <source>No connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de connexion</translation>
     </message>
     <message>
         <source>The disk is full, so the game cannot save. Free some space on it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le disque est plein, le jeu ne peut pas sauvegarder. Libérez de la place et réessayez.</translation>
     </message>
     <message>
         <source>The server cannot be reached. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre le serveur. Vérifiez votre connexion et réessayez.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
     <name>NotEnoughGemScreen</name>
     <message>
         <source>Not enough gems</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de gemmes</translation>
     </message>
     <message>
         <source>Watch a short ad for 10 free gems, or get more in the shop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regardez une courte pub pour 10 gemmes gratuites, ou obtenez-en plus à la boutique.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Watch ad: +10</source>
-        <translation type="unfinished"></translation>
+        <translation>Regarder une pub : +10</translation>
     </message>
     <message>
         <source>Get gems</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir des gemmes</translation>
     </message>
     <message>
         <source>Gems received</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemmes reçues</translation>
     </message>
     <message>
         <source>Thank you for signing up to our newsletter!</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci de vous être abonné à notre lettre d&apos;info !</translation>
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer</translation>
     </message>
 </context>
 <context>
     <name>NotEnoughMoneyScreen</name>
     <message>
         <source>Not enough coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez de pièces d&apos;or</translation>
     </message>
     <message>
         <source>Win fights and open crates to earn more coins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnez des combats et ouvrez des caisses pour gagner plus d&apos;or.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>NotificationRow</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
 </context>
 <context>
     <name>NotificationViewer</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>No notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune notification</translation>
     </message>
 </context>
 <context>
     <name>OfferScreens</name>
     <message>
         <source>Instant crates, half price</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisses instantanées à moitié prix</translation>
     </message>
     <message>
         <source>Open every crate the moment you win it, for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez chaque caisse dès que vous la gagnez, pour de bon.</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter</translation>
     </message>
     <message>
         <source>Gem deal</source>
-        <translation type="unfinished"></translation>
+        <translation>Affaire en gemmes</translation>
     </message>
     <message>
         <source>A pile of gems for less than ever.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une montagne de gemmes, moins chère que jamais.</translation>
     </message>
     <message>
         <source>Gems and a Legendary crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemmes et caisse légendaire</translation>
     </message>
     <message>
         <source>Gems to spend and a Legendary crate to open at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des gemmes à dépenser et une caisse légendaire à ouvrir tout de suite.</translation>
     </message>
     <message>
         <source>Starter bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>Pack de départ</translation>
     </message>
     <message>
         <source>Instant crates for good, and a Legendary crate to open now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisses instantanées pour de bon, et une caisse légendaire à ouvrir maintenant.</translation>
     </message>
     <message>
         <source>Mountain of gems</source>
-        <translation type="unfinished"></translation>
+        <translation>Montagne de gemmes</translation>
     </message>
     <message>
         <source>Ten thousand gems and a Legendary crate, at a price you won&apos;t see again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix mille gemmes et une caisse légendaire, à un prix que vous ne reverrez pas.</translation>
     </message>
     <message>
         <source>Try instant crates</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez les caisses instantanées</translation>
     </message>
     <message>
         <source>Open every crate the moment you win it, free for one hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez chaque caisse dès que vous la gagnez, gratuitement pendant une heure.</translation>
     </message>
     <message>
         <source>Try it free</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai gratuit</translation>
     </message>
     <message>
         <source>A free Legendary crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse légendaire gratuite</translation>
     </message>
     <message>
         <source>Watch a short video and open a Legendary crate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regardez une courte vidéo et ouvrez une caisse légendaire.</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>Regarder</translation>
     </message>
     <message>
         <source>Need a hand?</source>
-        <translation type="unfinished"></translation>
+        <translation>Besoin d&apos;un coup de main ?</translation>
     </message>
     <message>
         <source>Join our community chat and get help from other players and from us.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoignez le chat de la communauté et obtenez de l&apos;aide des autres joueurs et de notre équipe.</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejoindre</translation>
     </message>
 </context>
 <context>
     <name>PartInfoScreen</name>
     <message>
         <source>Neutral: it has no element.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutre : aucun élément.</translation>
     </message>
     <message>
         <source>Frost: its hits can chill an opponent and slow it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Givre : ses coups peuvent glacer l&apos;adversaire et le ralentir.</translation>
     </message>
     <message>
         <source>Burn: its hits can set an opponent alight for damage over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brûlure : ses coups peuvent enflammer l&apos;adversaire et lui infliger des dégâts sur la durée.</translation>
     </message>
     <message>
         <source>Shock: its hits can stun an opponent for a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choc : ses coups peuvent étourdir l&apos;adversaire un instant.</translation>
     </message>
 </context>
 <context>
     <name>PartSheet</name>
     <message>
         <source>HP</source>
-        <translation type="unfinished"></translation>
+        <translation>PV</translation>
     </message>
     <message>
         <source>Attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Attaque</translation>
     </message>
     <message>
         <source>Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie</translation>
     </message>
     <message>
         <source>Chip slots</source>
-        <translation type="unfinished"></translation>
+        <translation>Emplacements de puce</translation>
     </message>
     <message>
         <source>Lv</source>
-        <translation type="unfinished"></translation>
+        <translation>Niv.</translation>
     </message>
 </context>
 <context>
     <name>PartUI_Button</name>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Vide</translation>
     </message>
     <message>
         <source>Lv</source>
-        <translation type="unfinished"></translation>
+        <translation>Niv.</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
 </context>
 <context>
     <name>PartUnlockedScreen</name>
     <message>
         <source>Part unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièce débloquée !</translation>
     </message>
     <message>
         <source>You can now find it in crates.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez maintenant la trouver dans les caisses.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
     <name>PastResultScreen</name>
     <message>
         <source>Past seasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisons passées</translation>
     </message>
     <message>
         <source>Drag sideways for other years</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez sur le côté pour les autres années</translation>
     </message>
 </context>
 <context>
     <name>PastResultYear</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>Janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>Février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>Mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>Avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>Juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>Juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>Août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>Septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>Octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>Novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>Décembre</translation>
     </message>
 </context>
 <context>
     <name>PermissionPrompt</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>Clankfray would like to send you notifications: reminders when a crate is ready or a reward waits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clankfray souhaite vous envoyer des notifications : des rappels quand une caisse est prête ou qu&apos;une récompense vous attend.</translation>
     </message>
     <message>
         <source>Don&apos;t allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser</translation>
     </message>
 </context>
 <context>
     <name>PilotSkillScreen</name>
     <message>
         <source>Pilot skills</source>
-        <translation type="unfinished"></translation>
+        <translation>Talents du pilote</translation>
     </message>
     <message>
         <source>Unlocks at mastery 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Débloqué à la maîtrise 5</translation>
     </message>
     <message>
         <source>Skill points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de talent</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>Coût</translation>
     </message>
     <message>
         <source>Top level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau max</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Améliorer</translation>
     </message>
     <message>
         <source>Reset skills</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les talents</translation>
     </message>
     <message>
         <source>Take back every skill point you have spent?</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer tous les points de talent dépensés ?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>PlayerRenameUI</name>
     <message>
         <source>No name yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore de nom</translation>
     </message>
 </context>
 <context>
     <name>QuickFightEndScreen</name>
     <message>
         <source>Victory</source>
-        <translation type="unfinished"></translation>
+        <translation>Victoire</translation>
     </message>
     <message>
         <source>Defeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaite</translation>
     </message>
     <message>
         <source>Every third win brings a crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse toutes les trois victoires</translation>
     </message>
     <message>
         <source>Win streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Série de victoires</translation>
     </message>
     <message>
         <source>Your win streak is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre série de victoires est terminée</translation>
     </message>
     <message>
         <source>New crate!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle caisse !</translation>
     </message>
     <message>
         <source>Fight again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rejouer</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu principal</translation>
     </message>
     <message>
         <source>Not enough gold for another fight</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez d&apos;or pour un autre combat</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Crate rack full</source>
-        <translation type="unfinished"></translation>
+        <translation>Râtelier plein</translation>
     </message>
     <message>
         <source>Every slot of your rack holds a crate. Open one before you fight for the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque emplacement de votre râtelier contient une caisse. Ouvrez-en une avant d&apos;en gagner une autre.</translation>
     </message>
 </context>
 <context>
     <name>QuitScreen</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Leave the game? Your progress is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le jeu ? Votre progression est sauvegardée.</translation>
     </message>
     <message>
         <source>Keep playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer à jouer</translation>
     </message>
     <message>
         <source>Loading your cloud save</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de votre sauvegarde</translation>
     </message>
 </context>
 <context>
     <name>RankingRow</name>
     <message>
         <source>Fight</source>
-        <translation type="unfinished"></translation>
+        <translation>Combattre</translation>
     </message>
 </context>
 <context>
     <name>RateScreen</name>
     <message>
         <source>Rate the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter le jeu</translation>
     </message>
     <message>
         <source>Are you enjoying the fights?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous aimez les combats ?</translation>
     </message>
     <message>
         <source>Not really</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas vraiment</translation>
     </message>
     <message>
         <source>Yes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui !</translation>
     </message>
     <message>
         <source>Then tell the world! Rate us in the store and get gems as thanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alors faites-le savoir ! Notez-nous sur la boutique et recevez des gemmes en remerciement.</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Noter</translation>
     </message>
     <message>
         <source>Sorry to hear that. Tell us what we could do better, and we will read every word.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolés de l&apos;apprendre. Dites-nous ce que nous pourrions améliorer, nous lirons chaque mot.</translation>
     </message>
     <message>
         <source>Write to us</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous écrire</translation>
     </message>
 </context>
 <context>
     <name>RecordAudioScreen</name>
     <message>
         <source>Voice clip</source>
-        <translation type="unfinished"></translation>
+        <translation>Clip vocal</translation>
     </message>
     <message>
         <source>Your voice clip is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre clip vocal est prêt.</translation>
     </message>
     <message>
         <source>You have no voice clip yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas encore de clip vocal.</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Get ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparez-vous...</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Recording finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement terminé</translation>
     </message>
     <message>
         <source>Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter</translation>
     </message>
 </context>
 <context>
     <name>ResultBanner</name>
     <message>
         <source>Victory</source>
-        <translation type="unfinished"></translation>
+        <translation>Victoire</translation>
     </message>
     <message>
         <source>Defeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaite</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
     <name>RobotRenameUI</name>
     <message>
         <source>Name your robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Nommez votre robot</translation>
     </message>
 </context>
 <context>
     <name>RobotTotals</name>
     <message>
         <source>HP</source>
-        <translation type="unfinished"></translation>
+        <translation>PV</translation>
     </message>
     <message>
         <source>Attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Attaque</translation>
     </message>
     <message>
         <source>Energy left</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie libre</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse</translation>
     </message>
 </context>
 <context>
     <name>SelectionPanel</name>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>SeriesEndScreen</name>
     <message>
         <source>Series over</source>
-        <translation type="unfinished"></translation>
+        <translation>Série terminée</translation>
     </message>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Victoires</translation>
     </message>
     <message>
         <source>Streak bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus de série</translation>
     </message>
     <message>
         <source>Round total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de la manche</translation>
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer</translation>
     </message>
     <message>
         <source>Instant promotion!</source>
-        <translation type="unfinished"></translation>
+        <translation>Promotion immédiate !</translation>
     </message>
     <message>
         <source>You beat every rival of the round. Collect your promotion in the championship.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez battu tous les rivaux de la manche. Récupérez votre promotion dans le championnat.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
     <name>ServerTextScreen</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>Message</translation>
     </message>
 </context>
 <context>
     <name>Setting_UI</name>
     <message>
         <source>Show account code</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le code de compte</translation>
     </message>
     <message>
         <source>Get an account code</source>
-        <translation type="unfinished"></translation>
+        <translation>Obtenir un code de compte</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Sound and look</source>
-        <translation type="unfinished"></translation>
+        <translation>Son et image</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Effets sonores</translation>
     </message>
     <message>
         <source>Bright lights</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairage vif</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifications</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Fights</source>
-        <translation type="unfinished"></translation>
+        <translation>Combats</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Your robot walks and attacks by itself. You boost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre robot avance et attaque seul. Vous gérez les boosts.</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>You move it, and you choose when to attack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous le déplacez, et vous choisissez quand attaquer.</translation>
     </message>
     <message>
         <source>Auto fight</source>
-        <translation type="unfinished"></translation>
+        <translation>Combat auto</translation>
     </message>
     <message>
         <source>It even boosts by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il boost même tout seul.</translation>
     </message>
     <message>
         <source>Show the fight display</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;interface de combat</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte</translation>
     </message>
     <message>
         <source>Save to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Sauvegarder en ligne</translation>
     </message>
     <message>
         <source>Load cloud save</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger la sauvegarde</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Liens</translation>
     </message>
     <message>
         <source>Restore purchases</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer les achats</translation>
     </message>
     <message>
         <source>Reset game</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la partie</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le compte</translation>
     </message>
 </context>
 <context>
     <name>Shop</name>
     <message>
         <source>Secret part</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièce secrète</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter</translation>
     </message>
     <message>
         <source>Licensed robot: 9 parts and 100,000 coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Robot sous licence : 9 pièces et 100,000 pièces d&apos;or</translation>
     </message>
     <message>
         <source>Shop</source>
-        <translation type="unfinished"></translation>
+        <translation>Boutique</translation>
     </message>
     <message>
         <source>Black market</source>
-        <translation type="unfinished"></translation>
+        <translation>Marché noir</translation>
     </message>
     <message>
         <source>Special offer</source>
-        <translation type="unfinished"></translation>
+        <translation>Offre spéciale</translation>
     </message>
     <message>
         <source>Crates</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisses</translation>
     </message>
     <message>
         <source>Free crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse gratuite</translation>
     </message>
     <message>
         <source>A gift from the workshop</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cadeau de l&apos;atelier</translation>
     </message>
     <message>
         <source>Watch an ad to make it a Super crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Regardez une pub pour en faire une super caisse</translation>
     </message>
     <message>
         <source>Giant crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse géante</translation>
     </message>
     <message>
         <source>Many parts at once</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein de pièces d&apos;un coup</translation>
     </message>
     <message>
         <source>Super giant crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse super géante</translation>
     </message>
     <message>
         <source>Many better parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein de meilleures pièces</translation>
     </message>
     <message>
         <source>Weapon crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse d&apos;armes</translation>
     </message>
     <message>
         <source>Weapons only</source>
-        <translation type="unfinished"></translation>
+        <translation>Des armes uniquement</translation>
     </message>
     <message>
         <source>Chip crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse de puces</translation>
     </message>
     <message>
         <source>Chips only</source>
-        <translation type="unfinished"></translation>
+        <translation>Des puces uniquement</translation>
     </message>
     <message>
         <source>Coins and powers</source>
-        <translation type="unfinished"></translation>
+        <translation>Or et bonus</translation>
     </message>
     <message>
         <source>A million coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Un million d&apos;or</translation>
     </message>
     <message>
         <source>Instant crates</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisses instantanées</translation>
     </message>
     <message>
         <source>Every crate opens at once, for good</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque caisse s&apos;ouvre aussitôt, pour de bon</translation>
     </message>
     <message>
         <source>No more ads</source>
-        <translation type="unfinished"></translation>
+        <translation>Fini les pubs</translation>
     </message>
     <message>
         <source>For good</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour de bon</translation>
     </message>
     <message>
         <source>Licensed robots</source>
-        <translation type="unfinished"></translation>
+        <translation>Robots sous licence</translation>
     </message>
     <message>
         <source>Gems</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemmes</translation>
     </message>
     <message>
         <source>Many underground parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein de pièces souterraines</translation>
     </message>
     <message>
         <source>Many better underground parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein de meilleures pièces souterraines</translation>
     </message>
     <message>
         <source>Secret vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendeur secret</translation>
     </message>
     <message>
         <source>Powers</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus</translation>
     </message>
     <message>
         <source>A giant crate full of parts, opened at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse géante pleine de pièces, ouverte aussitôt.</translation>
     </message>
     <message>
         <source>A super giant crate full of better parts, opened at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse super géante pleine de meilleures pièces, ouverte aussitôt.</translation>
     </message>
     <message>
         <source>A crate of weapons, opened at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse d&apos;armes, ouverte aussitôt.</translation>
     </message>
     <message>
         <source>A crate of chips, opened at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse de puces, ouverte aussitôt.</translation>
     </message>
     <message>
         <source>Every crate you win opens at once, for good. No more waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque caisse gagnée s&apos;ouvre aussitôt, pour de bon. Fini l&apos;attente.</translation>
     </message>
     <message>
         <source>1,000,000 coins for your purse.</source>
-        <translation type="unfinished"></translation>
+        <translation>1,000,000 d&apos;or pour votre bourse.</translation>
     </message>
     <message>
         <source>No more ads between fights, for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus aucune pub entre les combats, pour de bon.</translation>
     </message>
     <message>
         <source>A giant crate of underground parts, opened at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse géante de pièces souterraines, ouverte aussitôt.</translation>
     </message>
     <message>
         <source>A super giant crate of better underground parts, opened at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse super géante de meilleures pièces souterraines, ouverte aussitôt.</translation>
     </message>
     <message>
         <source>New parts come when the clock runs out.</source>
-        <translation type="unfinished"></translation>
+        <translation>De nouvelles pièces arrivent quand le compteur tombe à zéro.</translation>
     </message>
     <message>
         <source>Sky Warden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky Warden</translation>
     </message>
     <message>
         <source>A licensed robot of the underground: all 9 of its parts, and 100,000 coins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un robot sous licence du souterrain : ses 9 pièces, et 100,000 d&apos;or.</translation>
     </message>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>En savoir plus</translation>
     </message>
     <message>
         <source>Bronze Oath</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronze Oath</translation>
     </message>
     <message>
         <source>Watch an ad and the free crate becomes a Super crate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regardez une pub et la caisse gratuite devient une super caisse.</translation>
     </message>
     <message>
         <source>Take the normal crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Prendre la caisse normale</translation>
     </message>
     <message>
         <source>Watch an ad</source>
-        <translation type="unfinished"></translation>
+        <translation>Regarder une pub</translation>
     </message>
     <message>
         <source>Every crate now opens at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les caisses s&apos;ouvrent désormais aussitôt.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Your free trial of instant crates is over. Keep them for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre essai gratuit des caisses instantanées est terminé. Les garder pour de bon ?</translation>
     </message>
     <message>
         <source>No, thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Non merci</translation>
     </message>
     <message>
         <source>Keep them</source>
-        <translation type="unfinished"></translation>
+        <translation>Les garder</translation>
     </message>
 </context>
 <context>
     <name>ShopConfirm</name>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter</translation>
     </message>
 </context>
 <context>
     <name>SkillButton</name>
     <message>
         <source>Mastery %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Maîtrise %1</translation>
     </message>
 </context>
 <context>
     <name>StartPlayerNameScreen</name>
     <message>
         <source>That is not an account code. It has six groups of four characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un code de compte. Il compte six groupes de quatre caractères.</translation>
     </message>
     <message>
         <source>The server cannot be reached. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de joindre le serveur. Réessayez dans un instant.</translation>
     </message>
     <message>
         <source>No account has that code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun compte ne correspond à ce code.</translation>
     </message>
     <message>
         <source>Account code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de compte</translation>
     </message>
 </context>
 <context>
     <name>StoreSheet</name>
     <message>
         <source>Simulated store: no money is charged</source>
-        <translation type="unfinished"></translation>
+        <translation>Boutique simulée : aucun argent n&apos;est prélevé</translation>
     </message>
     <message>
         <source>Try: payment declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Test : paiement refusé</translation>
     </message>
     <message>
         <source>Try: waits for approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Test : en attente d&apos;approbation</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -2411,2254 +2411,2254 @@
     <message>
         <source>Before_Boss0_D0</source>
         <extracomment>Heads up, pilot. A ronin has been cutting through the lower tiers, and he just asked for you by name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Attention, pilote. Un ronin taille sa route à travers les paliers inférieurs, et il vient de vous demander par votre nom.</translation>
     </message>
     <message>
         <source>Before_Boss0_D1</source>
         <extracomment>They call me Old Sable. Your robot has a good stance. Let us see whether it has a spine.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>On m&apos;appelle Old Sable. Votre robot a une bonne garde. Voyons s&apos;il a aussi du cran.</translation>
     </message>
     <message>
         <source>After_Boss0_D0</source>
         <extracomment>Ronin challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ronin vous défie !</translation>
     </message>
     <message>
         <source>After_Boss0_D1</source>
         <extracomment>Hm. You parried my third cut. Nobody parries my third cut.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hm. Vous avez paré ma troisième coupe. Personne ne pare ma troisième coupe.</translation>
     </message>
     <message>
         <source>After_Boss0_D2</source>
         <extracomment>Told you the new shoulder joints would hold!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je t&apos;avais dit que les nouvelles articulations d&apos;épaule tiendraient !</translation>
     </message>
     <message>
         <source>After_Boss0_D3</source>
         <extracomment>Do not grin, mechanic. Your pilot won with the arms, not with the head.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ne souris pas, mécano. Ton pilote a gagné avec les bras, pas avec la tête.</translation>
     </message>
     <message>
         <source>After_Boss0_D4</source>
         <extracomment>A win is a win, old man.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une victoire est une victoire, grand-père.</translation>
     </message>
     <message>
         <source>After_Boss0_D5</source>
         <extracomment>Then take my frame as the prize. Head, core, arms and legs: they have never lost twice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alors prenez mon châssis en guise de prix. Tête, noyau, bras et jambes : ils n&apos;ont jamais perdu deux fois.</translation>
     </message>
     <message>
         <source>After_Boss0_D6</source>
         <extracomment>Bumblebee is waiting further up the ladder. She stings first and asks later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bumblebee attend plus haut sur l&apos;échelle. Elle pique d&apos;abord et pose les questions ensuite.</translation>
     </message>
     <message>
         <source>After_Boss0_D7</source>
         <extracomment>Ronin parts in our garage. Go on, bolt them on and feel the difference.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Des pièces Ronin dans notre garage ! Allez, boulonnez-les et sentez la différence.</translation>
     </message>
     <message>
         <source>Before_Boss1_D0</source>
         <extracomment>Something is buzzing on the radio. That is Queenie Volt, and she is not happy you passed Old Sable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ça bourdonne à la radio. C&apos;est Queenie Volt, et elle n&apos;apprécie pas que vous ayez doublé Old Sable.</translation>
     </message>
     <message>
         <source>Before_Boss1_D1</source>
         <extracomment>Sweetie, my hive has drilled through champions twice your size. Stand still and it stops hurting sooner.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mon chou, ma ruche a percé des champions deux fois plus gros que toi. Ne bouge pas, ça fera mal moins longtemps.</translation>
     </message>
     <message>
         <source>After_Boss1_D0</source>
         <extracomment>Bumblebee challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bumblebee vous défie !</translation>
     </message>
     <message>
         <source>After_Boss1_D1</source>
         <extracomment>You dodged the drills. Nobody dodges the drills.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tu as esquivé les foreuses. Personne n&apos;esquive les foreuses.</translation>
     </message>
     <message>
         <source>After_Boss1_D2</source>
         <extracomment>We practised that boost about four hundred times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>On a répété ce boost à peu près quatre cents fois.</translation>
     </message>
     <message>
         <source>After_Boss1_D3</source>
         <extracomment>It shows. Fine, you earned the hive. Take my Bumblebee frame, it is light and it is quick.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ça se voit. Bon, tu as mérité la ruche. Prends mon châssis Bumblebee, il est léger et il est vif.</translation>
     </message>
     <message>
         <source>After_Boss1_D4</source>
         <extracomment>Light frame, big heart. I like it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Châssis léger, grand cœur. Ça me plaît.</translation>
     </message>
     <message>
         <source>After_Boss1_D5</source>
         <extracomment>Watch the water further up. Captain Brine keeps a cold arena and a colder temper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Méfiez-vous de l&apos;eau plus haut. Captain Brine tient une arène glaciale et un caractère plus glacial encore.</translation>
     </message>
     <message>
         <source>After_Boss1_D6</source>
         <extracomment>Ice weapons. Great. I will dig out the de-icer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Des armes de glace. Génial. Je vais ressortir le dégivrant.</translation>
     </message>
     <message>
         <source>After_Boss1_D7</source>
         <extracomment>Bring a coat, pilot. Buzz buzz.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prends un manteau, pilote. Bzz bzz.</translation>
     </message>
     <message>
         <source>Before_Boss2_D0</source>
         <extracomment>The arena is freezing over. Captain Brine has tracked us down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;arène se couvre de givre. Captain Brine nous a retrouvés.</translation>
     </message>
     <message>
         <source>Before_Boss2_D1</source>
         <extracomment>Ahoy, little tin. The deep swallows bigger boats than yours. Come and drown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ohé, petite boîte de conserve. Les abysses ont avalé des navires plus gros que le tien. Viens donc te noyer.</translation>
     </message>
     <message>
         <source>After_Boss2_D0</source>
         <extracomment>Orca challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orca vous défie !</translation>
     </message>
     <message>
         <source>After_Boss2_D1</source>
         <extracomment>By the tides... my hull is cracked. Well fought, pilot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Par les marées... ma coque est fendue. Bien combattu, pilote.</translation>
     </message>
     <message>
         <source>After_Boss2_D2</source>
         <extracomment>Never doubted it. Well, I doubted it a little.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je n&apos;en ai jamais douté. Bon, j&apos;en ai un peu douté.</translation>
     </message>
     <message>
         <source>After_Boss2_D3</source>
         <extracomment>Forty years I sailed the arenas. Few have sent me back to port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quarante ans que je navigue dans les arènes. Rares sont ceux qui m&apos;ont renvoyé au port.</translation>
     </message>
     <message>
         <source>After_Boss2_D4</source>
         <extracomment>So, about that frame of yours...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alors, à propos de ce châssis...</translation>
     </message>
     <message>
         <source>After_Boss2_D5</source>
         <extracomment>A deal is a deal. The Orca frame is yours: heavy plates, steady legs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Marché conclu. Le châssis Orca est à vous : plaques lourdes, jambes solides.</translation>
     </message>
     <message>
         <source>After_Boss2_D6</source>
         <extracomment>But hear me. Above the clouds flies Sunniva Ash, and her robot breathes fire.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mais écoutez-moi. Au-dessus des nuages vole Sunniva Ash, et son robot crache le feu.</translation>
     </message>
     <message>
         <source>After_Boss2_D7</source>
         <extracomment>Fire, ice, what next? Lightning?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le feu, la glace, et ensuite ? La foudre ?</translation>
     </message>
     <message>
         <source>After_Boss2_D8</source>
         <extracomment>Aye, that too. Doctor Hush waits beyond her.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Oui, ça aussi. Doctor Hush attend plus loin.</translation>
     </message>
     <message>
         <source>After_Boss2_D9</source>
         <extracomment>Right. One boss at a time. Back to the garage, pilot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bon. Un boss à la fois. Retour au garage, pilote.</translation>
     </message>
     <message>
         <source>Before_Boss3_D0</source>
         <extracomment>Look at the sky. That streak of fire is Sunniva Ash on her way down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regardez le ciel. Cette traînée de feu, c&apos;est Sunniva Ash qui descend.</translation>
     </message>
     <message>
         <source>Before_Boss3_D1</source>
         <extracomment>I have watched you climb, pilot. Now watch me burn the ladder behind you.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je vous ai regardé grimper, pilote. Regardez-moi maintenant brûler l&apos;échelle derrière vous.</translation>
     </message>
     <message>
         <source>After_Boss3_D0</source>
         <extracomment>Garuda challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garuda vous défie !</translation>
     </message>
     <message>
         <source>After_Boss3_D1</source>
         <extracomment>The flames... went out. How?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les flammes... se sont éteintes. Comment ?</translation>
     </message>
     <message>
         <source>After_Boss3_D2</source>
         <extracomment>You overheated, mostly. We just kept moving.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez surtout surchauffé. Nous, on a continué à bouger.</translation>
     </message>
     <message>
         <source>After_Boss3_D3</source>
         <extracomment>Clever. Cold feet and a hot head. That is how you beat a Garuda.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Malin. Les pieds froids et la tête chaude. Voilà comment on bat un Garuda.</translation>
     </message>
     <message>
         <source>After_Boss3_D4</source>
         <extracomment>So that is what the wings were called.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ah, c&apos;est comme ça que s&apos;appelaient les ailes.</translation>
     </message>
     <message>
         <source>After_Boss3_D5</source>
         <extracomment>They are yours now. Take the Garuda frame and keep it flying.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elles sont à vous maintenant. Prenez le châssis Garuda et faites-le voler.</translation>
     </message>
     <message>
         <source>After_Boss3_D6</source>
         <extracomment>Careful with those feathers in the garage, they are sharp.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Attention à ces plumes au garage, elles coupent.</translation>
     </message>
     <message>
         <source>After_Boss3_D7</source>
         <extracomment>One more boss stands before the champion. Doctor Hush.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un dernier boss se dresse avant le champion. Doctor Hush.</translation>
     </message>
     <message>
         <source>After_Boss3_D8</source>
         <extracomment>Never met anyone who fought him and could tell about it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je n&apos;ai jamais rencontré quelqu&apos;un qui l&apos;ait affronté et qui puisse le raconter.</translation>
     </message>
     <message>
         <source>After_Boss3_D9</source>
         <extracomment>He listens. He learns your moves before you make them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il écoute. Il apprend vos gestes avant que vous les fassiez.</translation>
     </message>
     <message>
         <source>After_Boss3_D10</source>
         <extracomment>Then we will make moves we have never made before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alors on fera des gestes qu&apos;on n&apos;a jamais faits.</translation>
     </message>
     <message>
         <source>After_Boss3_D11</source>
         <extracomment>Good luck, pilot. Truly.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bonne chance, pilote. Sincèrement.</translation>
     </message>
     <message>
         <source>Before_Boss4_D0</source>
         <extracomment>The lights are flickering. That is Doctor Hush. He drains the arena&apos;s power before a fight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les lumières vacillent. C&apos;est Doctor Hush. Il vide l&apos;arène de son énergie avant un combat.</translation>
     </message>
     <message>
         <source>Before_Boss4_D1</source>
         <extracomment>Shh. Listen. That rattle is your robot&apos;s heart. I will stop it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chut. Écoutez. Ce cliquetis, c&apos;est le cœur de votre robot. Je vais l&apos;arrêter.</translation>
     </message>
     <message>
         <source>After_Boss4_D0</source>
         <extracomment>Viper challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Viper vous défie !</translation>
     </message>
     <message>
         <source>After_Boss4_D1</source>
         <extracomment>Impossible. My numbers... did not add up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible. Mes calculs... ne tombaient pas juste.</translation>
     </message>
     <message>
         <source>After_Boss4_D2</source>
         <extracomment>Our pilot does not do numbers. Our pilot does punches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Notre pilote ne fait pas de calculs. Notre pilote fait des coups de poing.</translation>
     </message>
     <message>
         <source>After_Boss4_D3</source>
         <extracomment>Take the Viper frame, then. It coils, it strikes, it never tires.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prenez donc le châssis Viper. Il s&apos;enroule, il frappe, il ne se lasse jamais.</translation>
     </message>
     <message>
         <source>After_Boss4_D4</source>
         <extracomment>Next stop: the top of the ladder. The champion is waiting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine étape : le sommet de l&apos;échelle. Le champion vous attend.</translation>
     </message>
     <message>
         <source>Before_Boss5_D0</source>
         <extracomment>This is it, pilot. The last tier. The Regent has ruled this arena longer than I have fixed robots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nous y voilà, pilote. Le dernier palier. The Regent règne sur cette arène depuis plus longtemps que je répare des robots.</translation>
     </message>
     <message>
         <source>Before_Boss5_D1</source>
         <extracomment>So, the one who beat my five guards. You are brave, or you cannot count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ainsi, voici celui qui a battu mes cinq gardes. Vous êtes brave, ou vous ne savez pas compter.</translation>
     </message>
     <message>
         <source>Before_Boss5_D2</source>
         <extracomment>We can count. Five down, one to go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>On sait compter. Cinq de tombés, plus qu&apos;un.</translation>
     </message>
     <message>
         <source>Before_Boss5_D3</source>
         <extracomment>My Bronze Oath has never knelt. It will not start for a garage crew.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mon Bronze Oath n&apos;a jamais mis genou à terre. Il ne va pas commencer pour une équipe de garage.</translation>
     </message>
     <message>
         <source>Before_Boss5_D4</source>
         <extracomment>Give it everything, pilot. Everything we built is in that robot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Donnez tout, pilote. Tout ce que nous avons construit est dans ce robot.</translation>
     </message>
     <message>
         <source>After_Boss5_D0</source>
         <extracomment>The Regent challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The Regent vous défie !</translation>
     </message>
     <message>
         <source>After_Boss5_D1</source>
         <extracomment>It... knelt. My Bronze Oath knelt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Il... a mis genou à terre. Mon Bronze Oath a mis genou à terre.</translation>
     </message>
     <message>
         <source>After_Boss5_D2</source>
         <extracomment>We did it! Pilot, we did it!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>On l&apos;a fait ! Pilote, on l&apos;a fait !</translation>
     </message>
     <message>
         <source>After_Boss5_D3</source>
         <extracomment>Rise, champion. The crown of the arena is yours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relevez-vous, champion. La couronne de l&apos;arène est à vous.</translation>
     </message>
     <message>
         <source>After_Boss5_D4</source>
         <extracomment>I am going to frame this moment. Next to the first bolt we ever fitted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je vais encadrer ce moment. À côté du tout premier boulon qu&apos;on a serré.</translation>
     </message>
     <message>
         <source>After_Boss5_D5</source>
         <extracomment>Know this: a champion is hunted by every pilot who climbs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sachez-le : un champion est traqué par chaque pilote qui grimpe.</translation>
     </message>
     <message>
         <source>After_Boss5_D6</source>
         <extracomment>Let them climb. We will be waiting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Qu&apos;ils grimpent. Nous les attendrons.</translation>
     </message>
     <message>
         <source>After_Boss5_D7</source>
         <extracomment>Then start again, champion, and climb once more. The arena remembers those who do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alors recommencez, champion, et grimpez encore. L&apos;arène se souvient de ceux qui le font.</translation>
     </message>
     <message>
         <source>Intro_D0</source>
         <extracomment>The champion of the arena. It still sounds strange, does it not?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Champion de l&apos;arène. Ça sonne encore bizarre, non ?</translation>
     </message>
     <message>
         <source>Intro_D1</source>
         <extracomment>The league wants you back on the ladder, to prove it was no fluke.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La ligue veut vous revoir sur l&apos;échelle, pour prouver que ce n&apos;était pas un coup de chance.</translation>
     </message>
     <message>
         <source>Intro_D2</source>
         <extracomment>Start from the first tier again and the bosses will come back stronger.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Repartez du premier palier, et les boss reviendront plus forts.</translation>
     </message>
     <message>
         <source>Intro_D3</source>
         <extracomment>Every time you climb, you bring more mastery with you.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À chaque ascension, vous emportez plus de maîtrise avec vous.</translation>
     </message>
     <message>
         <source>Intro_CheckBossWin_D0</source>
         <extracomment>Did you see the board? Your name is at the top, in bronze.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez vu le tableau ? Votre nom est tout en haut, en bronze.</translation>
     </message>
     <message>
         <source>Intro_CheckBossWin_D1</source>
         <extracomment>Enjoy it. Crowns rust when they sit still.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Profitez-en. Les couronnes rouillent quand elles restent immobiles.</translation>
     </message>
     <message>
         <source>Intro_CheckBossWin_D2</source>
         <extracomment>Was that the Regent? Is he following us?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;était The Regent ? Il nous suit ?</translation>
     </message>
     <message>
         <source>Intro_CheckBossWin_D3</source>
         <extracomment>I will be watching the next climb, champion.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Je suivrai la prochaine ascension, champion.</translation>
     </message>
     <message>
         <source>BotAnnounce_D0</source>
         <extracomment>News from the league: new challengers are building robots as we speak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles de la ligue : de nouveaux challengers construisent leurs robots en ce moment même.</translation>
     </message>
     <message>
         <source>BotAnnounce_D1</source>
         <extracomment>Keep the garage busy, pilot. The arena never sleeps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gardez le garage occupé, pilote. L&apos;arène ne dort jamais.</translation>
     </message>
 </context>
 <context>
     <name>StoryScreen</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
     <message>
         <source>Boss fight</source>
-        <translation type="unfinished"></translation>
+        <translation>Combat de boss</translation>
     </message>
     <message>
         <source>Bosses hit hard. Give all three of your robots a core and a weapon before you take one on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les boss frappent fort. Donnez un noyau et une arme à vos trois robots avant d&apos;en affronter un.</translation>
     </message>
     <message>
         <source>Not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore</translation>
     </message>
     <message>
         <source>Fight anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Combattre quand même</translation>
     </message>
 </context>
 <context>
     <name>Tables</name>
     <message>
         <source>1,300 gems</source>
-        <translation type="unfinished"></translation>
+        <translation>1,300 gemmes</translation>
     </message>
     <message>
         <source>10,000 gems and a Legendary crate</source>
-        <translation type="unfinished"></translation>
+        <translation>10,000 gemmes et une caisse légendaire</translation>
     </message>
     <message>
         <source>10,000 gems</source>
-        <translation type="unfinished"></translation>
+        <translation>10,000 gemmes</translation>
     </message>
     <message>
         <source>100 gems</source>
-        <translation type="unfinished"></translation>
+        <translation>100 gemmes</translation>
     </message>
     <message>
         <source>200 gems</source>
-        <translation type="unfinished"></translation>
+        <translation>200 gemmes</translation>
     </message>
     <message>
         <source>25,000 gems</source>
-        <translation type="unfinished"></translation>
+        <translation>25,000 gemmes</translation>
     </message>
     <message>
         <source>3,000 gems</source>
-        <translation type="unfinished"></translation>
+        <translation>3,000 gemmes</translation>
     </message>
     <message>
         <source>500 gems and a Legendary crate</source>
-        <translation type="unfinished"></translation>
+        <translation>500 gemmes et une caisse légendaire</translation>
     </message>
     <message>
         <source>500 gems</source>
-        <translation type="unfinished"></translation>
+        <translation>500 gemmes</translation>
     </message>
     <message>
         <source>700 gems, special price</source>
-        <translation type="unfinished"></translation>
+        <translation>700 gemmes, prix spécial</translation>
     </message>
     <message>
         <source>A boiler that snorts when it sees red.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une chaudière qui s&apos;ébroue dès qu&apos;elle voit rouge.</translation>
     </message>
     <message>
         <source>A calm, lean reactor that serves no master and wastes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un réacteur calme et sobre, qui ne sert aucun maître et ne gaspille rien.</translation>
     </message>
     <message>
         <source>A cockpit canopy, shaped to get there first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une verrière de cockpit, profilée pour arriver la première.</translation>
     </message>
     <message>
         <source>A crown welded on, so that the question never comes up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une couronne soudée, pour que la question ne se pose jamais.</translation>
     </message>
     <message>
         <source>A deep-sea pressure hull with the lungs to run heavy guns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une coque pressurisée des grands fonds, avec le souffle pour porter de grosses armes.</translation>
     </message>
     <message>
         <source>A diesel heart that has never been switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cœur diesel qui n&apos;a jamais été coupé.</translation>
     </message>
     <message>
         <source>A diving bell full of batteries. It can run the greediest guns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cloche de plongée pleine de batteries. Elle alimente les armes les plus gourmandes.</translation>
     </message>
     <message>
         <source>A driver&apos;s cab with a roll cage. It knows one move: forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cabine de pilote avec arceau. Elle connaît un seul mouvement : en avant.</translation>
     </message>
     <message>
         <source>A drum of concrete on a stick. Uses little power and sends foes a long way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un bidon de béton au bout d&apos;un bâton. Consomme peu et envoie l&apos;ennemi très loin.</translation>
     </message>
     <message>
         <source>A duellist&apos;s wrists: as tough as a trooper&apos;s and easier on the core.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des poignets de duelliste : aussi solides que ceux d&apos;un soldat, et plus doux pour le noyau.</translation>
     </message>
     <message>
         <source>A frozen ram for the shoulder. Boost into a foe and end the conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un bélier gelé pour l&apos;épaule. Boostez dans un ennemi et clôturez la discussion.</translation>
     </message>
     <message>
         <source>A furnace door with a handle. Shoves attackers off and sets them alight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une porte de fournaise avec une poignée. Repousse les assaillants et les enflamme.</translation>
     </message>
     <message>
         <source>A huge level sweep that clears the floor in front of you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un énorme balayage à plat qui nettoie le sol devant vous.</translation>
     </message>
     <message>
         <source>A hunter&apos;s eye that holds three attacks in mind at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un œil de chasseur qui garde trois attaques en tête à la fois.</translation>
     </message>
     <message>
         <source>A jet engine held the wrong way round. Scorches the foe and kicks you out of reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un réacteur tenu à l&apos;envers. Roussit l&apos;ennemi et vous propulse hors de portée.</translation>
     </message>
     <message>
         <source>A jet turbine, with a trooper&apos;s armour at a third of the weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une turbine à réaction, avec l&apos;armure d&apos;un soldat pour un tiers du poids.</translation>
     </message>
     <message>
         <source>A lacquered shell over a champion&apos;s reactor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une coque laquée autour d&apos;un réacteur de champion.</translation>
     </message>
     <message>
         <source>A lightning bolt that was talked into holding still.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un éclair qu&apos;on a convaincu de rester tranquille.</translation>
     </message>
     <message>
         <source>A lightning rod that gives instead of takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paratonnerre qui donne au lieu de prendre.</translation>
     </message>
     <message>
         <source>A lobbed flask of coolant. Hard to land, and a hard frost when it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fiole de liquide de refroidissement lancée en cloche. Dure à placer, et un sacré gel quand elle touche.</translation>
     </message>
     <message>
         <source>A long cold point that slows whatever it keeps at bay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une longue pointe glacée qui ralentit tout ce qu&apos;elle tient à distance.</translation>
     </message>
     <message>
         <source>A long-distance heart that keeps a full pack of weapons fed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un cœur d&apos;endurance qui nourrit tout un arsenal.</translation>
     </message>
     <message>
         <source>A pillbox with a slit to look through. There is room inside for only one idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un blockhaus avec une fente pour regarder. À l&apos;intérieur, il n&apos;y a de place que pour une idée.</translation>
     </message>
     <message>
         <source>A quick hooked blade for clearing undergrowth, or elbows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une lame crochue et vive pour débroussailler, ou dégager les coudes.</translation>
     </message>
     <message>
         <source>A racing cell in a thin shell. Do not get hit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une cellule de course dans une coque fine. Évitez les coups.</translation>
     </message>
     <message>
         <source>A rangefinder turret that misses nothing above the horizon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une tourelle télémétrique qui ne rate rien au-dessus de l&apos;horizon.</translation>
     </message>
     <message>
         <source>A ring of blades that runs red hot and leaves its sparks behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un anneau de lames chauffé au rouge qui laisse ses étincelles derrière lui.</translation>
     </message>
     <message>
         <source>A robot can fight without legs, but not with dignity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un robot peut se battre sans jambes, mais pas avec dignité.</translation>
     </message>
     <message>
         <source>A robot without a chip just stands there, holding its weapons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un robot sans puce reste planté là, ses armes à la main.</translation>
     </message>
     <message>
         <source>A royal salute, fired flat and straight at the guest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un salut royal, tiré bien à plat droit sur l&apos;invité.</translation>
     </message>
     <message>
         <source>A scrapyard shredder with the guards taken off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un broyeur de casse dont on a retiré les protections.</translation>
     </message>
     <message>
         <source>A slab of plate that barges brawlers back to where your guns like them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une dalle de blindage qui renvoie les cogneurs là où vos canons les aiment.</translation>
     </message>
     <message>
         <source>A small sun behind gilded ribs: great power, little weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un petit soleil derrière des côtes dorées : grande puissance, petit poids.</translation>
     </message>
     <message>
         <source>A steady stride that spare parts fit in any town.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une foulée régulière, dont les pièces se trouvent dans n&apos;importe quelle ville.</translation>
     </message>
     <message>
         <source>A straight jab with the left. Put your best weapon in that hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un direct du gauche. Mettez votre meilleure arme dans cette main.</translation>
     </message>
     <message>
         <source>A straight jab with the right. Simple, and cheap to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un direct du droit. Simple, et économique.</translation>
     </message>
     <message>
         <source>A thin, quick bolt that crosses the arena before a foe can step aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un trait fin et rapide qui traverse l&apos;arène avant que l&apos;ennemi ne s&apos;écarte.</translation>
     </message>
     <message>
         <source>A throne on treads. It does not step back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un trône sur chenilles. Il ne recule pas.</translation>
     </message>
     <message>
         <source>A throwing star too good to throw. Nothing else spins up so fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une étoile de lancer trop belle pour être lancée. Rien d&apos;autre ne tourne aussi vite.</translation>
     </message>
     <message>
         <source>A wall of bass at arm&apos;s length. Throws light robots clean across the floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mur de basses à bout de bras. Envoie les robots légers à l&apos;autre bout de l&apos;arène.</translation>
     </message>
     <message>
         <source>A wide swing from the side that finds its way round a guard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un large revers latéral qui contourne la garde.</translation>
     </message>
     <message>
         <source>A wilder, tilting spin that brings every weapon round at full speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une toupie plus folle et penchée qui ramène chaque arme à pleine vitesse.</translation>
     </message>
     <message>
         <source>A wrestler&apos;s stance: it is the other robot that goes flying.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une posture de lutteur : c&apos;est l&apos;autre robot qui s&apos;envole.</translation>
     </message>
     <message>
         <source>Afterburner</source>
-        <translation type="unfinished"></translation>
+        <translation>Postcombustion</translation>
     </message>
     <message>
         <source>An edge of pale light, and the champion&apos;s prize. Bring a big core.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un tranchant de lumière pâle, le prix du champion. Prévoyez un gros noyau.</translation>
     </message>
     <message>
         <source>An even drumbeat of plasma that never lets a foe settle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un battement régulier de plasma qui ne laisse jamais l&apos;ennemi souffler.</translation>
     </message>
     <message>
         <source>Ancient Hammer</source>
-        <translation type="unfinished"></translation>
+        <translation>Marteau antique</translation>
     </message>
     <message>
         <source>Arena Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende de l&apos;arène</translation>
     </message>
     <message>
         <source>Arena Sword</source>
-        <translation type="unfinished"></translation>
+        <translation>Épée d&apos;arène</translation>
     </message>
     <message>
         <source>Armed and Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Armé et prêt</translation>
     </message>
     <message>
         <source>Armless Wonder</source>
-        <translation type="unfinished"></translation>
+        <translation>Merveille sans bras</translation>
     </message>
     <message>
         <source>Army treads: a fortress that can, in time, be somewhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chenilles militaires : une forteresse qui peut, avec le temps, se trouver ailleurs.</translation>
     </message>
     <message>
         <source>Balanced, dependable and polished every morning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibrée, fiable et astiquée chaque matin.</translation>
     </message>
     <message>
         <source>Bare Fist</source>
-        <translation type="unfinished"></translation>
+        <translation>Poing nu</translation>
     </message>
     <message>
         <source>Barrage Rack</source>
-        <translation type="unfinished"></translation>
+        <translation>Rampe de barrage</translation>
     </message>
     <message>
         <source>Barrel Hammer</source>
-        <translation type="unfinished"></translation>
+        <translation>Marteau-tonneau</translation>
     </message>
     <message>
         <source>Beached</source>
-        <translation type="unfinished"></translation>
+        <translation>Échoué</translation>
     </message>
     <message>
         <source>Beat story boss 555</source>
-        <translation type="unfinished"></translation>
+        <translation>Battre le boss 555 de l&apos;histoire</translation>
     </message>
     <message>
         <source>Big Haul</source>
-        <translation type="unfinished"></translation>
+        <translation>Gros butin</translation>
     </message>
     <message>
         <source>Big eyes, busy antennae and a surprisingly hard skull for its weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>De grands yeux, des antennes agitées et un crâne étonnamment dur pour son poids.</translation>
     </message>
     <message>
         <source>Bites again and again for as long as you keep it pressed against someone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mord encore et encore tant que vous la maintenez contre quelqu&apos;un.</translation>
     </message>
     <message>
         <source>Blade Breaker</source>
-        <translation type="unfinished"></translation>
+        <translation>Brise-lame</translation>
     </message>
     <message>
         <source>Blasts flame fore and aft. There is no safe side of you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crache des flammes devant et derrière. Aucun côté de vous n&apos;est sûr.</translation>
     </message>
     <message>
         <source>Blaze Axe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hache ardente</translation>
     </message>
     <message>
         <source>Blitz Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Blitz</translation>
     </message>
     <message>
         <source>Blitz Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Blitz</translation>
     </message>
     <message>
         <source>Blitz Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Blitz</translation>
     </message>
     <message>
         <source>Blitz Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambes Blitz</translation>
     </message>
     <message>
         <source>Blizzard Disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque blizzard</translation>
     </message>
     <message>
         <source>Boost 1,000 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Booster 1,000 fois.</translation>
     </message>
     <message>
         <source>Boost 100 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Booster 100 fois.</translation>
     </message>
     <message>
         <source>Boost 5,000 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Booster 5,000 fois.</translation>
     </message>
     <message>
         <source>Born Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Renaissance</translation>
     </message>
     <message>
         <source>Borrowed from a building site. Cheap to run, and it hurts even on a lazy swing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Empruntée à un chantier. Économique, et elle fait mal même sur un coup paresseux.</translation>
     </message>
     <message>
         <source>Both fists at once, for robots with two weapons worth swinging.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux poings à la fois, pour les robots dont les deux armes valent le coup.</translation>
     </message>
     <message>
         <source>Broad flippers of blubbery plate that shrug off blows.</source>
-        <translation type="unfinished"></translation>
+        <translation>De larges nageoires de blindage graisseux qui encaissent les coups.</translation>
     </message>
     <message>
         <source>Bronze Oath Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Bronze Oath</translation>
     </message>
     <message>
         <source>Bronze Oath Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Bronze Oath</translation>
     </message>
     <message>
         <source>Bronze Oath Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Bronze Oath</translation>
     </message>
     <message>
         <source>Bronze Oath Treads</source>
-        <translation type="unfinished"></translation>
+        <translation>Chenilles Bronze Oath</translation>
     </message>
     <message>
         <source>Bronze Oath</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronze Oath</translation>
     </message>
     <message>
         <source>Bubble Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier bulle</translation>
     </message>
     <message>
         <source>Built to clear the sky of drones. Robots are much easier to hit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conçu pour nettoyer le ciel des drones. Les robots sont bien plus faciles à toucher.</translation>
     </message>
     <message>
         <source>Built to ram pack ice. Robots are softer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conçu pour enfoncer la banquise. Les robots sont plus tendres.</translation>
     </message>
     <message>
         <source>Bunker Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Bunker</translation>
     </message>
     <message>
         <source>Bunker Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Bunker</translation>
     </message>
     <message>
         <source>Bunker Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Bunker</translation>
     </message>
     <message>
         <source>Bunker Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambes Bunker</translation>
     </message>
     <message>
         <source>Burns on the way out and again on the way back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brûle à l&apos;aller, et encore au retour.</translation>
     </message>
     <message>
         <source>Buy 555 or more special parts from the underground vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Acheter 555 pièces spéciales ou plus au vendeur souterrain</translation>
     </message>
     <message>
         <source>Buzz Disc</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque bourdon</translation>
     </message>
     <message>
         <source>By all calculations these should not get off the ground. They do.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;après tous les calculs, elles ne devraient pas décoller. Elles décollent.</translation>
     </message>
     <message>
         <source>Cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable</translation>
     </message>
     <message>
         <source>Chill Missile</source>
-        <translation type="unfinished"></translation>
+        <translation>Missile glacial</translation>
     </message>
     <message>
         <source>Cinder Twin Axe</source>
-        <translation type="unfinished"></translation>
+        <translation>Double hache de braise</translation>
     </message>
     <message>
         <source>Climb your first championship rank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montez votre premier rang de championnat.</translation>
     </message>
     <message>
         <source>Clipped Wings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ailes rognées</translation>
     </message>
     <message>
         <source>Cold Shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaule froide</translation>
     </message>
     <message>
         <source>Collect 1,000 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collectionner 1,000 pièces.</translation>
     </message>
     <message>
         <source>Collect 300 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collectionner 300 pièces.</translation>
     </message>
     <message>
         <source>Collect 50 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collectionner 50 pièces.</translation>
     </message>
     <message>
         <source>Comes with the Bronze Oath pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclus dans le pack Bronze Oath</translation>
     </message>
     <message>
         <source>Comes with the Sky Warden pack</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclus dans le pack Sky Warden</translation>
     </message>
     <message>
         <source>Contender</source>
-        <translation type="unfinished"></translation>
+        <translation>Prétendant</translation>
     </message>
     <message>
         <source>Crescent Claw</source>
-        <translation type="unfinished"></translation>
+        <translation>Griffe croissant</translation>
     </message>
     <message>
         <source>Crescent Machete</source>
-        <translation type="unfinished"></translation>
+        <translation>Machette croissant</translation>
     </message>
     <message>
         <source>Crimson Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Roue pourpre</translation>
     </message>
     <message>
         <source>Crowd Favourite</source>
-        <translation type="unfinished"></translation>
+        <translation>Chouchou du public</translation>
     </message>
     <message>
         <source>Cryoblaster</source>
-        <translation type="unfinished"></translation>
+        <translation>Cryoblaster</translation>
     </message>
     <message>
         <source>Curved talons that weigh next to nothing and strike as often as you can swing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des serres courbes qui ne pèsent presque rien et frappent aussi vite que vous balancez.</translation>
     </message>
     <message>
         <source>Cyclops Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Cyclope</translation>
     </message>
     <message>
         <source>Cyclops Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Cyclope</translation>
     </message>
     <message>
         <source>Cyclops Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Cyclope</translation>
     </message>
     <message>
         <source>Cyclops Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambes Cyclope</translation>
     </message>
     <message>
         <source>Deadly at the tip of a fast swing, a butter knife at rest. Pair it with a quick chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mortelle au bout d&apos;un geste rapide, un couteau à beurre au repos. Associez-la à une puce rapide.</translation>
     </message>
     <message>
         <source>Defanged</source>
-        <translation type="unfinished"></translation>
+        <translation>Édenté</translation>
     </message>
     <message>
         <source>Defeat Bumblebee in the story.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaincre Bumblebee dans l&apos;histoire.</translation>
     </message>
     <message>
         <source>Defeat Garuda in the story.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaincre Garuda dans l&apos;histoire.</translation>
     </message>
     <message>
         <source>Defeat Orca in the story.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaincre Orca dans l&apos;histoire.</translation>
     </message>
     <message>
         <source>Defeat Ronin in the story.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaincre Ronin dans l&apos;histoire.</translation>
     </message>
     <message>
         <source>Defeat Viper in the story.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaincre Viper dans l&apos;histoire.</translation>
     </message>
     <message>
         <source>Defeat the Champion and take the title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaincre le champion et prendre son titre.</translation>
     </message>
     <message>
         <source>Defend an underground title 555 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Défendre un titre souterrain 555 fois</translation>
     </message>
     <message>
         <source>Dingo Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Dingo</translation>
     </message>
     <message>
         <source>Dingo Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Dingo</translation>
     </message>
     <message>
         <source>Dingo Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Dingo</translation>
     </message>
     <message>
         <source>Dingo Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambes Dingo</translation>
     </message>
     <message>
         <source>Dozer Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Dozer</translation>
     </message>
     <message>
         <source>Dozer Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Dozer</translation>
     </message>
     <message>
         <source>Dozer Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Dozer</translation>
     </message>
     <message>
         <source>Dozer Treads</source>
-        <translation type="unfinished"></translation>
+        <translation>Chenilles Dozer</translation>
     </message>
     <message>
         <source>Draws a line of fire, and the line stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trace une ligne de feu, et la ligne reste.</translation>
     </message>
     <message>
         <source>Draws back overhead and casts the weapon down on the foe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arme au-dessus de la tête et abat l&apos;arme sur l&apos;ennemi.</translation>
     </message>
     <message>
         <source>Dual Missile</source>
-        <translation type="unfinished"></translation>
+        <translation>Double missile</translation>
     </message>
     <message>
         <source>Dug up from under the first arena. Nobody knows what used to carry it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déterrée sous la première arène. Personne ne sait ce qui la portait.</translation>
     </message>
     <message>
         <source>Each forearm is a sandbag&apos;s worth of plate, and the core pays for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque avant-bras pèse un sac de sable de blindage, et le noyau en paie le prix.</translation>
     </message>
     <message>
         <source>Each hit leaves a little more frost in the joints. Keep them coming.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque coup laisse un peu plus de givre dans les articulations. Continuez.</translation>
     </message>
     <message>
         <source>Ember Katana</source>
-        <translation type="unfinished"></translation>
+        <translation>Katana de braise</translation>
     </message>
     <message>
         <source>Ember Missile</source>
-        <translation type="unfinished"></translation>
+        <translation>Missile de braise</translation>
     </message>
     <message>
         <source>Ember Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier de braise</translation>
     </message>
     <message>
         <source>Enormous power from no source anyone has found. It breaks like glass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une puissance énorme, d&apos;une source que personne n&apos;a trouvée. Se brise comme du verre.</translation>
     </message>
     <message>
         <source>Every tooth is live. Hold it on target and watch the charge build.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque dent est sous tension. Gardez-la sur la cible et regardez la charge monter.</translation>
     </message>
     <message>
         <source>Fans the left arm across the front and leaves the right free to shoot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Balaie le bras gauche devant soi et laisse le droit libre pour tirer.</translation>
     </message>
     <message>
         <source>Feather Blade</source>
-        <translation type="unfinished"></translation>
+        <translation>Lame plume</translation>
     </message>
     <message>
         <source>Feathered alloy, as strong as steel at half the weight, and hungry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un alliage emplumé, aussi solide que l&apos;acier pour moitié moins de poids, et gourmand.</translation>
     </message>
     <message>
         <source>Featherweight</source>
-        <translation type="unfinished"></translation>
+        <translation>Poids plume</translation>
     </message>
     <message>
         <source>Finish the training and send your first robot into the arena.</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminez l&apos;entraînement et envoyez votre premier robot dans l&apos;arène.</translation>
     </message>
     <message>
         <source>Fire Rocket</source>
-        <translation type="unfinished"></translation>
+        <translation>Roquette de feu</translation>
     </message>
     <message>
         <source>First the flash, then the bang, then the long lie down.</source>
-        <translation type="unfinished"></translation>
+        <translation>D&apos;abord l&apos;éclair, puis la détonation, puis la longue sieste.</translation>
     </message>
     <message>
         <source>First to the fight, and first out of it when something lands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier au combat, et premier dehors quand quelque chose tombe.</translation>
     </message>
     <message>
         <source>Flamethrower</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance-flammes</translation>
     </message>
     <message>
         <source>Flanged, ugly and very hard to argue with.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bridé, laid et très difficile à contredire.</translation>
     </message>
     <message>
         <source>Forecast for the far side of the arena: hail, the size of engine blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévisions pour l&apos;autre bout de l&apos;arène : grêle, de la taille d&apos;un bloc moteur.</translation>
     </message>
     <message>
         <source>Forgehand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main de forge</translation>
     </message>
     <message>
         <source>Found in crates from the start</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans les caisses dès le début</translation>
     </message>
     <message>
         <source>Free, always loaded and better than nothing. Only just.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuit, toujours chargé et mieux que rien. De justesse.</translation>
     </message>
     <message>
         <source>Freeze Bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>Bombe de givre</translation>
     </message>
     <message>
         <source>Frost Twin Spear</source>
-        <translation type="unfinished"></translation>
+        <translation>Double lance de givre</translation>
     </message>
     <message>
         <source>Furnace Broadsword</source>
-        <translation type="unfinished"></translation>
+        <translation>Épée de fournaise</translation>
     </message>
     <message>
         <source>Fuse parts 1,000 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner des pièces 1,000 fois.</translation>
     </message>
     <message>
         <source>Fuse parts 300 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner des pièces 300 fois.</translation>
     </message>
     <message>
         <source>Fuse parts 50 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner des pièces 50 fois.</translation>
     </message>
     <message>
         <source>Fusion Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître de la fusion</translation>
     </message>
     <message>
         <source>Garuda Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Garuda</translation>
     </message>
     <message>
         <source>Garuda Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Garuda</translation>
     </message>
     <message>
         <source>Garuda Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Garuda</translation>
     </message>
     <message>
         <source>Garuda Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambes Garuda</translation>
     </message>
     <message>
         <source>Gatling Gun</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitrailleuse Gatling</translation>
     </message>
     <message>
         <source>Gauntlets that take a king&apos;s share of the power and earn it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des gantelets qui prennent une part royale de l&apos;énergie, et la méritent.</translation>
     </message>
     <message>
         <source>Giga Blade</source>
-        <translation type="unfinished"></translation>
+        <translation>Giga-lame</translation>
     </message>
     <message>
         <source>Giga Cannon</source>
-        <translation type="unfinished"></translation>
+        <translation>Giga-canon</translation>
     </message>
     <message>
         <source>Glacier Broadsword</source>
-        <translation type="unfinished"></translation>
+        <translation>Épée glaciaire</translation>
     </message>
     <message>
         <source>Good at nothing in particular and bad at nothing at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon en rien de particulier, mauvais en rien du tout.</translation>
     </message>
     <message>
         <source>Graceful in the water. On land, simply very hard to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gracieuses dans l&apos;eau. Sur terre, simplement très dures à déplacer.</translation>
     </message>
     <message>
         <source>Grandmaster</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand maître</translation>
     </message>
     <message>
         <source>Great Cleaver</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand couperet</translation>
     </message>
     <message>
         <source>Ground from a bulldozer blade. Slow to come round, hard to ignore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Taillée dans une lame de bulldozer. Lente à revenir, impossible à ignorer.</translation>
     </message>
     <message>
         <source>Gun cradles that take any recoil without a tremor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des berceaux à canon qui encaissent tout recul sans trembler.</translation>
     </message>
     <message>
         <source>Hail Mortar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mortier à grêle</translation>
     </message>
     <message>
         <source>Hardly any armour, but quick enough to juggle three attack chips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Presque pas de blindage, mais assez vive pour jongler avec trois puces d&apos;attaque.</translation>
     </message>
     <message>
         <source>Heat Knife</source>
-        <translation type="unfinished"></translation>
+        <translation>Couteau thermique</translation>
     </message>
     <message>
         <source>Holds both arms level and steady. Made for guns, wasted on swords.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tient les deux bras droits et stables. Faite pour les canons, gâchée sur les épées.</translation>
     </message>
     <message>
         <source>Hollow struts that leave nearly all the power for the weapons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des entretoises creuses qui laissent presque toute l&apos;énergie aux armes.</translation>
     </message>
     <message>
         <source>Honeybee Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Honeybee</translation>
     </message>
     <message>
         <source>Honeybee Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Honeybee</translation>
     </message>
     <message>
         <source>Honeybee Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Honeybee</translation>
     </message>
     <message>
         <source>Honeybee Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambes Honeybee</translation>
     </message>
     <message>
         <source>Hornet Pod</source>
-        <translation type="unfinished"></translation>
+        <translation>Nid de frelons</translation>
     </message>
     <message>
         <source>Hot Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Série brûlante</translation>
     </message>
     <message>
         <source>Hoverbot</source>
-        <translation type="unfinished"></translation>
+        <translation>Aérobot</translation>
     </message>
     <message>
         <source>Hydraulic rams rated for bedrock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des vérins hydrauliques homologués pour la roche mère.</translation>
     </message>
     <message>
         <source>Ice Pike</source>
-        <translation type="unfinished"></translation>
+        <translation>Pique de glace</translation>
     </message>
     <message>
         <source>Inferno Booster</source>
-        <translation type="unfinished"></translation>
+        <translation>Booster infernal</translation>
     </message>
     <message>
         <source>Instant crates and a Legendary crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisses instantanées et caisse légendaire</translation>
     </message>
     <message>
         <source>Instant crates</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisses instantanées</translation>
     </message>
     <message>
         <source>Instant crates, half price</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisses instantanées à moitié prix</translation>
     </message>
     <message>
         <source>Iron hooves that carry a heavy load on little power.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des sabots de fer qui portent lourd pour peu d&apos;énergie.</translation>
     </message>
     <message>
         <source>It has no knockback at all, so the target stays right where the drill wants it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun recul, si bien que la cible reste exactement là où la foreuse la veut.</translation>
     </message>
     <message>
         <source>It hums with far more power than so small a body should hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle ronronne avec bien plus d&apos;énergie qu&apos;un si petit corps ne devrait en contenir.</translation>
     </message>
     <message>
         <source>Jet Burner</source>
-        <translation type="unfinished"></translation>
+        <translation>Brûleur à réaction</translation>
     </message>
     <message>
         <source>Junkyard King</source>
-        <translation type="unfinished"></translation>
+        <translation>Roi de la casse</translation>
     </message>
     <message>
         <source>Kabuto Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Kabuto</translation>
     </message>
     <message>
         <source>Kabuto Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Kabuto</translation>
     </message>
     <message>
         <source>Kabuto Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Kabuto</translation>
     </message>
     <message>
         <source>Kabuto Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambes Kabuto</translation>
     </message>
     <message>
         <source>Katana</source>
-        <translation type="unfinished"></translation>
+        <translation>Katana</translation>
     </message>
     <message>
         <source>Kickstart Career</source>
-        <translation type="unfinished"></translation>
+        <translation>Carrière lancée</translation>
     </message>
     <message>
         <source>Knight&apos;s Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier de chevalier</translation>
     </message>
     <message>
         <source>Knight&apos;s Sword</source>
-        <translation type="unfinished"></translation>
+        <translation>Épée de chevalier</translation>
     </message>
     <message>
         <source>Layered like a beetle&apos;s wing case, and about as easy to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Superposée comme l&apos;élytre d&apos;un scarabée, et à peu près aussi facile à ouvrir.</translation>
     </message>
     <message>
         <source>Lead boots that ask for very little.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des bottes de plomb qui demandent très peu.</translation>
     </message>
     <message>
         <source>Lean muscle under a thick grey coat of plate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du muscle sec sous un épais manteau gris de blindage.</translation>
     </message>
     <message>
         <source>Left the forge years ago and still has not cooled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie de la forge il y a des années, et toujours pas refroidie.</translation>
     </message>
     <message>
         <source>Left, right, left, right. Weapons that recover quickly keep the beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche, droite, gauche, droite. Les armes qui récupèrent vite suivent le rythme.</translation>
     </message>
     <message>
         <source>Less a sword than a sharpened bridge. Only great champions get to lift it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins une épée qu&apos;un pont aiguisé. Seuls les grands champions peuvent la soulever.</translation>
     </message>
     <message>
         <source>Liftoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Décollage</translation>
     </message>
     <message>
         <source>Light missiles with a hot filling. They top up a fire from any distance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des missiles légers à la garniture brûlante. Ils attisent un feu de n&apos;importe où.</translation>
     </message>
     <message>
         <source>Light, honest steel that keeps getting better as it levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>De l&apos;acier léger et honnête qui s&apos;améliore à chaque niveau.</translation>
     </message>
     <message>
         <source>Lion Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>Bouclier du lion</translation>
     </message>
     <message>
         <source>Lobs a heavy shell at anyone who keeps their distance. Sails over those who don&apos;t.</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoie un obus lourd à quiconque garde ses distances. Passe au-dessus de ceux qui s&apos;approchent.</translation>
     </message>
     <message>
         <source>Made for putting fires out, then badly misunderstood.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faite pour éteindre les incendies, puis gravement mal comprise.</translation>
     </message>
     <message>
         <source>Made to tear up old roads. Heavy enough to grind without a swing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faite pour arracher les vieilles routes. Assez lourde pour broyer sans élan.</translation>
     </message>
     <message>
         <source>Magnetic Coil</source>
-        <translation type="unfinished"></translation>
+        <translation>Bobine magnétique</translation>
     </message>
     <message>
         <source>Mauler Mace</source>
-        <translation type="unfinished"></translation>
+        <translation>Masse du cogneur</translation>
     </message>
     <message>
         <source>Megavolt Beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon mégavolt</translation>
     </message>
     <message>
         <source>Meltdown</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusion du cœur</translation>
     </message>
     <message>
         <source>Mining Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>Foreuse minière</translation>
     </message>
     <message>
         <source>Minotaur Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Minotaure</translation>
     </message>
     <message>
         <source>Minotaur Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Minotaure</translation>
     </message>
     <message>
         <source>Minotaur Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Minotaure</translation>
     </message>
     <message>
         <source>Minotaur Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambes Minotaure</translation>
     </message>
     <message>
         <source>Moonlight Blade</source>
-        <translation type="unfinished"></translation>
+        <translation>Lame au clair de lune</translation>
     </message>
     <message>
         <source>More afterburner than leg.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus postcombustion que jambe.</translation>
     </message>
     <message>
         <source>Morning Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Étoile du matin</translation>
     </message>
     <message>
         <source>Mortar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mortier</translation>
     </message>
     <message>
         <source>Mostly horn and bone, with one thought in the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surtout de la corne et de l&apos;os, avec une seule pensée au milieu.</translation>
     </message>
     <message>
         <source>Mother Lode</source>
-        <translation type="unfinished"></translation>
+        <translation>Filon d&apos;or</translation>
     </message>
     <message>
         <source>New Champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau champion</translation>
     </message>
     <message>
         <source>No Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans bras</translation>
     </message>
     <message>
         <source>No Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun noyau</translation>
     </message>
     <message>
         <source>No Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans tête</translation>
     </message>
     <message>
         <source>No Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans jambes</translation>
     </message>
     <message>
         <source>No Thought Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas besoin de réfléchir</translation>
     </message>
     <message>
         <source>No more ads</source>
-        <translation type="unfinished"></translation>
+        <translation>Fini les pubs</translation>
     </message>
     <message>
         <source>Nothing runs without a core.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rien ne marche sans noyau.</translation>
     </message>
     <message>
         <source>Oath Arc Missile</source>
-        <translation type="unfinished"></translation>
+        <translation>Missile arc d&apos;Oath</translation>
     </message>
     <message>
         <source>Oath Flamethrower</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance-flammes d&apos;Oath</translation>
     </message>
     <message>
         <source>Oath Missile Cannon</source>
-        <translation type="unfinished"></translation>
+        <translation>Canon lance-missiles d&apos;Oath</translation>
     </message>
     <message>
         <source>Once a second, something comes off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une fois par seconde, quelque chose se détache.</translation>
     </message>
     <message>
         <source>One fast diagonal cut. The lighter the blade, the better it goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une coupe diagonale rapide. Plus la lame est légère, mieux elle passe.</translation>
     </message>
     <message>
         <source>One fat rocket at a time. Both robots feel it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une grosse roquette à la fois. Les deux robots la sentent passer.</translation>
     </message>
     <message>
         <source>One porthole, one plan, and glass a hand thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un hublot, un plan, et une vitre d&apos;une main d&apos;épaisseur.</translation>
     </message>
     <message>
         <source>One side dents, the other punctures. Swing first and choose later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un côté cabosse, l&apos;autre perce. Frappez d&apos;abord, choisissez ensuite.</translation>
     </message>
     <message>
         <source>Open a Super crate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une super caisse.</translation>
     </message>
     <message>
         <source>Open a giant Legendary crate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une caisse légendaire géante.</translation>
     </message>
     <message>
         <source>Open a giant Super crate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une super caisse géante.</translation>
     </message>
     <message>
         <source>Opens both arms wide and snaps them shut on whatever is between.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre grand les deux bras et les referme sur ce qui se trouve entre eux.</translation>
     </message>
     <message>
         <source>Orca Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Orca</translation>
     </message>
     <message>
         <source>Orca Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Orca</translation>
     </message>
     <message>
         <source>Orca Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Orca</translation>
     </message>
     <message>
         <source>Orca Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambes Orca</translation>
     </message>
     <message>
         <source>Overpowered</source>
-        <translation type="unfinished"></translation>
+        <translation>Surpuissant</translation>
     </message>
     <message>
         <source>Parts Depot</source>
-        <translation type="unfinished"></translation>
+        <translation>Dépôt de pièces</translation>
     </message>
     <message>
         <source>Patched together from three other heads, and it remembers all their tricks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapiécée à partir de trois autres têtes, et elle se souvient de tous leurs tours.</translation>
     </message>
     <message>
         <source>Pin Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>Laser aiguille</translation>
     </message>
     <message>
         <source>Pulse Cannon</source>
-        <translation type="unfinished"></translation>
+        <translation>Canon à impulsions</translation>
     </message>
     <message>
         <source>Quick Work</source>
-        <translation type="unfinished"></translation>
+        <translation>Vite fait</translation>
     </message>
     <message>
         <source>Rail Cannon</source>
-        <translation type="unfinished"></translation>
+        <translation>Canon électrique</translation>
     </message>
     <message>
         <source>Rains warheads on the middle distance with great ceremony.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait pleuvoir des ogives à moyenne distance en grande pompe.</translation>
     </message>
     <message>
         <source>Raises both hands high and brings them down. Made for heavy heads of steel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lève les deux mains bien haut et les abat. Faite pour les lourdes têtes d&apos;acier.</translation>
     </message>
     <message>
         <source>Ravager</source>
-        <translation type="unfinished"></translation>
+        <translation>Ravageur</translation>
     </message>
     <message>
         <source>Reach championship tier 555</source>
-        <translation type="unfinished"></translation>
+        <translation>Atteindre le palier 555 du championnat</translation>
     </message>
     <message>
         <source>Reach mastery level 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atteindre le niveau de maîtrise 3.</translation>
     </message>
     <message>
         <source>Reach the legend rank of the underground league</source>
-        <translation type="unfinished"></translation>
+        <translation>Atteindre le rang de légende de la ligue souterraine</translation>
     </message>
     <message>
         <source>Reach underground league rank 555</source>
-        <translation type="unfinished"></translation>
+        <translation>Atteindre le rang 555 de la ligue souterraine</translation>
     </message>
     <message>
         <source>Reaches out as far as the joints allow. Keeps a foe at the end of a spear.</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;étire aussi loin que les articulations le permettent. Garde l&apos;ennemi au bout d&apos;une lance.</translation>
     </message>
     <message>
         <source>Red Hot</source>
-        <translation type="unfinished"></translation>
+        <translation>Chauffé au rouge</translation>
     </message>
     <message>
         <source>Reincarnate 555 times</source>
-        <translation type="unfinished"></translation>
+        <translation>Se réincarner 555 fois</translation>
     </message>
     <message>
         <source>Reincarnate once</source>
-        <translation type="unfinished"></translation>
+        <translation>Se réincarner une fois</translation>
     </message>
     <message>
         <source>Reset your progress for your first mastery level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisez votre progression pour votre premier niveau de maîtrise.</translation>
     </message>
     <message>
         <source>Retired from the arenas</source>
-        <translation type="unfinished"></translation>
+        <translation>Retiré des arènes</translation>
     </message>
     <message>
         <source>Rocket Man</source>
-        <translation type="unfinished"></translation>
+        <translation>Homme-fusée</translation>
     </message>
     <message>
         <source>Rocket Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>Tube lance-roquettes</translation>
     </message>
     <message>
         <source>Ronin Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Ronin</translation>
     </message>
     <message>
         <source>Ronin Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Ronin</translation>
     </message>
     <message>
         <source>Ronin Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Ronin</translation>
     </message>
     <message>
         <source>Ronin Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambes Ronin</translation>
     </message>
     <message>
         <source>Runs on sand, spite and whatever was left in the tank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourne au sable, à la rancune et à ce qui restait dans le réservoir.</translation>
     </message>
     <message>
         <source>Runs on something green that no mechanic will touch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourne avec un truc vert qu&apos;aucun mécano ne veut toucher.</translation>
     </message>
     <message>
         <source>Salvage claws, heavy but made to work all day on one charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des pinces de récupération, lourdes mais faites pour bosser toute la journée sur une charge.</translation>
     </message>
     <message>
         <source>Sawdust</source>
-        <translation type="unfinished"></translation>
+        <translation>Sciure</translation>
     </message>
     <message>
         <source>Sawmill</source>
-        <translation type="unfinished"></translation>
+        <translation>Scierie</translation>
     </message>
     <message>
         <source>Scaled and supple. Heavy armour at middle weight, for a price in power.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écailleuse et souple. Blindage lourd pour un poids moyen, au prix de l&apos;énergie.</translation>
     </message>
     <message>
         <source>Scoops low with both hands and keeps the pressure on. Suits drills and saws.</source>
-        <translation type="unfinished"></translation>
+        <translation>Racle bas des deux mains et maintient la pression. Idéal pour foreuses et scies.</translation>
     </message>
     <message>
         <source>Scrap Axe</source>
-        <translation type="unfinished"></translation>
+        <translation>Hache de ferraille</translation>
     </message>
     <message>
         <source>Scrap Hoarder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferrailleur compulsif</translation>
     </message>
     <message>
         <source>Scrap that has learned to get by on almost nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>De la ferraille qui a appris à se contenter de presque rien.</translation>
     </message>
     <message>
         <source>Sharp ears, sharp teeth and three ways to bring down prey.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oreilles fines, dents fines et trois façons d&apos;abattre sa proie.</translation>
     </message>
     <message>
         <source>Shaves armour into snow and slows the owner&apos;s escape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rabote le blindage en neige et ralentit la fuite de son propriétaire.</translation>
     </message>
     <message>
         <source>Shock Spike</source>
-        <translation type="unfinished"></translation>
+        <translation>Pointe de choc</translation>
     </message>
     <message>
         <source>Short reach, long memory: whatever it licks keeps burning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Courte portée, longue mémoire : tout ce qu&apos;elle lèche continue de brûler.</translation>
     </message>
     <message>
         <source>Shoulders made for going through a maze the short way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des épaules faites pour traverser un labyrinthe par le chemin le plus court.</translation>
     </message>
     <message>
         <source>Shredder</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchiqueteuse</translation>
     </message>
     <message>
         <source>Site treads. Slow as a Monday, and nothing on earth shifts them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chenilles de chantier. Lentes comme un lundi, et rien au monde ne les déplace.</translation>
     </message>
     <message>
         <source>Six barrels and no patience. The closer you stand, the fewer it wastes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Six canons et aucune patience. Plus vous êtes près, moins elle gaspille.</translation>
     </message>
     <message>
         <source>Sky Warden Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Sky Warden</translation>
     </message>
     <message>
         <source>Sky Warden Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Sky Warden</translation>
     </message>
     <message>
         <source>Sky Warden Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Sky Warden</translation>
     </message>
     <message>
         <source>Sky Warden Treads</source>
-        <translation type="unfinished"></translation>
+        <translation>Chenilles Sky Warden</translation>
     </message>
     <message>
         <source>Sky Warden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky Warden</translation>
     </message>
     <message>
         <source>Small missiles, small appetite. A steady sting for any spare shoulder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Petits missiles, petit appétit. Une piqûre régulière pour toute épaule libre.</translation>
     </message>
     <message>
         <source>So light that it only cuts at full speed. No weapon gains more from a level.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si légère qu&apos;elle ne coupe qu&apos;à pleine vitesse. Aucune arme ne gagne plus à monter de niveau.</translation>
     </message>
     <message>
         <source>Someone looked at the wrecking ball and thought it too friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelqu&apos;un a trouvé le boulet de démolition trop sympathique.</translation>
     </message>
     <message>
         <source>Sonic Blaster</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaster sonique</translation>
     </message>
     <message>
         <source>Spectre Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Spectre</translation>
     </message>
     <message>
         <source>Spectre Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Spectre</translation>
     </message>
     <message>
         <source>Spectre Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Spectre</translation>
     </message>
     <message>
         <source>Spectre Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambes Spectre</translation>
     </message>
     <message>
         <source>Spike Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Boule à pointes</translation>
     </message>
     <message>
         <source>Spike Roller</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouleau à pointes</translation>
     </message>
     <message>
         <source>Spiked Warhammer</source>
-        <translation type="unfinished"></translation>
+        <translation>Marteau de guerre à pointes</translation>
     </message>
     <message>
         <source>Spins the whole body with arms out, hitting in front and behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait tourner tout le corps bras tendus, frappant devant et derrière.</translation>
     </message>
     <message>
         <source>Sprays a freezing mist at close range until the other robot stops complaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulvérise une brume glaciale à bout portant jusqu&apos;à ce que l&apos;autre robot arrête de se plaindre.</translation>
     </message>
     <message>
         <source>Sprinter Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Sprinter</translation>
     </message>
     <message>
         <source>Sprinter Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Sprinter</translation>
     </message>
     <message>
         <source>Sprinter Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Sprinter</translation>
     </message>
     <message>
         <source>Sprinter Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambes Sprinter</translation>
     </message>
     <message>
         <source>Standard issue: a sound helmet with room for two attack chips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle réglementaire : un casque solide avec de la place pour deux puces d&apos;attaque.</translation>
     </message>
     <message>
         <source>Star Blade</source>
-        <translation type="unfinished"></translation>
+        <translation>Lame étoile</translation>
     </message>
     <message>
         <source>Storm Broadsword</source>
-        <translation type="unfinished"></translation>
+        <translation>Épée de tempête</translation>
     </message>
     <message>
         <source>Super Heavyweight</source>
-        <translation type="unfinished"></translation>
+        <translation>Super poids lourd</translation>
     </message>
     <message>
         <source>Super Unboxing</source>
-        <translation type="unfinished"></translation>
+        <translation>Super déballage</translation>
     </message>
     <message>
         <source>Swallows shots until its field gives out. No help whatever against an axe.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avale les tirs jusqu&apos;à ce que son champ lâche. Aucune aide contre une hache.</translation>
     </message>
     <message>
         <source>Swatted</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrasé</translation>
     </message>
     <message>
         <source>Sweeps both arms to and fro, so there is no gap to step into.</source>
-        <translation type="unfinished"></translation>
+        <translation>Balaie les deux bras d&apos;avant en arrière, sans laisser d&apos;ouverture.</translation>
     </message>
     <message>
         <source>Swept back for speed, with the fuel bill to match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilée pour la vitesse, avec la facture de carburant qui va avec.</translation>
     </message>
     <message>
         <source>Sworn never to go out. It reaches further than the common kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>A juré de ne jamais s&apos;éteindre. Porte plus loin que les modèles ordinaires.</translation>
     </message>
     <message>
         <source>Takes its time, then settles the argument. Light robots should expect to travel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prend son temps, puis clôt le débat. Les robots légers peuvent s&apos;attendre à voyager.</translation>
     </message>
     <message>
         <source>Talons that barely touch the floor, as long as the core can feed them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des serres qui effleurent à peine le sol, tant que le noyau peut les nourrir.</translation>
     </message>
     <message>
         <source>Tempest Hammer</source>
-        <translation type="unfinished"></translation>
+        <translation>Marteau de tempête</translation>
     </message>
     <message>
         <source>The blast is only the first half of the bill.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;explosion n&apos;est que la première moitié de la facture.</translation>
     </message>
     <message>
         <source>The crest is not decoration. Foes wear its print for days.</source>
-        <translation type="unfinished"></translation>
+        <translation>La crête n&apos;est pas décorative. Les ennemis en gardent l&apos;empreinte des jours durant.</translation>
     </message>
     <message>
         <source>The current jumps between its two edges, by way of whoever is in between.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le courant saute d&apos;un tranchant à l&apos;autre, en passant par qui se trouve entre les deux.</translation>
     </message>
     <message>
         <source>The first thing a newcomer sees underground, and often the last that day.</source>
-        <translation type="unfinished"></translation>
+        <translation>La première chose qu&apos;un nouveau venu voit sous terre, et souvent la dernière de la journée.</translation>
     </message>
     <message>
         <source>The great horn has never been so much as chipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grande corne n&apos;a jamais été ne serait-ce qu&apos;ébréchée.</translation>
     </message>
     <message>
         <source>The hood takes the blows while three attacks wait coiled inside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le capuchon encaisse les coups pendant que trois attaques attendent, enroulées à l&apos;intérieur.</translation>
     </message>
     <message>
         <source>The length of a sword with the manners of a saw.</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur d&apos;une épée, avec les manières d&apos;une scie.</translation>
     </message>
     <message>
         <source>The mightiest reactor ever sworn in, and among the heaviest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le plus puissant réacteur jamais assermenté, et parmi les plus lourds.</translation>
     </message>
     <message>
         <source>The power plant of a siege battery, with the armour still on.</source>
-        <translation type="unfinished"></translation>
+        <translation>La centrale d&apos;une batterie de siège, blindage compris.</translation>
     </message>
     <message>
         <source>The reactor every pilot learns on. Powers two or three modest weapons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réacteur sur lequel tout pilote apprend. Alimente deux ou trois armes modestes.</translation>
     </message>
     <message>
         <source>The slug arrives before the bang. Issued to legends only.</source>
-        <translation type="unfinished"></translation>
+        <translation>La balle arrive avant la détonation. Réservé aux légendes.</translation>
     </message>
     <message>
         <source>The stadium lights dim while it charges. Too fast to dodge.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les projecteurs du stade faiblissent pendant qu&apos;il charge. Trop rapide pour être esquivé.</translation>
     </message>
     <message>
         <source>The whole blade is one capacitor. Do not lean it against anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la lame est un condensateur. Ne l&apos;appuyez contre rien.</translation>
     </message>
     <message>
         <source>There may be nothing under the hood, but it knows three ways to hurt you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a peut-être rien sous le capot, mais elle connaît trois façons de vous faire mal.</translation>
     </message>
     <message>
         <source>They crossed the desert on one battery and are ready to go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles ont traversé le désert sur une seule batterie et sont prêtes à repartir.</translation>
     </message>
     <message>
         <source>They draw no energy whatever. It is best not to ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles ne consomment aucune énergie. Mieux vaut ne pas demander.</translation>
     </message>
     <message>
         <source>They drift along for free, and a stiff breeze moves them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles flottent gratuitement, et une bonne brise les déplace.</translation>
     </message>
     <message>
         <source>They plant themselves and stay planted, whatever hits them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles se plantent et restent plantées, quoi qui les frappe.</translation>
     </message>
     <message>
         <source>They sip energy like nectar. Spend the rest on a sting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles sirotent l&apos;énergie comme du nectar. Gardez le reste pour le dard.</translation>
     </message>
     <message>
         <source>They slide into range with more plate than they seem to carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elles glissent à portée avec plus de blindage qu&apos;elles n&apos;en ont l&apos;air.</translation>
     </message>
     <message>
         <source>Thick walls round a big furnace. Hard to push, and in no hurry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des murs épais autour d&apos;une grande fournaise. Dur à pousser, et jamais pressé.</translation>
     </message>
     <message>
         <source>Third licensed robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Troisième robot sous licence</translation>
     </message>
     <message>
         <source>Three sword forms are stored under the brim of that hat.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois formes d&apos;épée sont rangées sous le bord de ce chapeau.</translation>
     </message>
     <message>
         <source>Throws a charge both ways at once, so jumping over you is no escape.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lance une charge dans les deux sens à la fois : vous sauter par-dessus ne sert à rien.</translation>
     </message>
     <message>
         <source>Thunder Twin Blade</source>
-        <translation type="unfinished"></translation>
+        <translation>Double lame tonnerre</translation>
     </message>
     <message>
         <source>Thunderblade</source>
-        <translation type="unfinished"></translation>
+        <translation>Lame tonnerre</translation>
     </message>
     <message>
         <source>Tiny, thrifty and white hot. You will have to get very close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuscule, économe et chauffé à blanc. Il faudra vous approcher très près.</translation>
     </message>
     <message>
         <source>Total Domination</source>
-        <translation type="unfinished"></translation>
+        <translation>Domination totale</translation>
     </message>
     <message>
         <source>Tough, tireless and light. Nothing outruns them for long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Robustes, infatigables et légères. Rien ne les distance longtemps.</translation>
     </message>
     <message>
         <source>Trooper Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Soldat</translation>
     </message>
     <message>
         <source>Trooper Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Soldat</translation>
     </message>
     <message>
         <source>Trooper Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Soldat</translation>
     </message>
     <message>
         <source>Trooper Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambes Soldat</translation>
     </message>
     <message>
         <source>Twin Siege Cannon</source>
-        <translation type="unfinished"></translation>
+        <translation>Double canon de siège</translation>
     </message>
     <message>
         <source>Two barrels, one trigger. Best fired from a robot too heavy to notice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux canons, une détente. À tirer d&apos;un robot trop lourd pour le sentir.</translation>
     </message>
     <message>
         <source>Two icy points, twice the chance of finding a joint.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux pointes glacées, deux fois plus de chances de trouver une articulation.</translation>
     </message>
     <message>
         <source>Two rails take turns, so there is always one on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux rails qui se relaient, il y en a donc toujours un en route.</translation>
     </message>
     <message>
         <source>Ultimate Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>Machine ultime</translation>
     </message>
     <message>
         <source>Viper Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Viper</translation>
     </message>
     <message>
         <source>Viper Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Viper</translation>
     </message>
     <message>
         <source>Viper Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Viper</translation>
     </message>
     <message>
         <source>Viper Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambes Viper</translation>
     </message>
     <message>
         <source>Volt Chainsaw</source>
-        <translation type="unfinished"></translation>
+        <translation>Tronçonneuse volt</translation>
     </message>
     <message>
         <source>Warden Chainsword</source>
-        <translation type="unfinished"></translation>
+        <translation>Épée-tronçonneuse du Warden</translation>
     </message>
     <message>
         <source>Warden Machine Gun</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitrailleuse du Warden</translation>
     </message>
     <message>
         <source>Welder</source>
-        <translation type="unfinished"></translation>
+        <translation>Soudeur</translation>
     </message>
     <message>
         <source>Whirls the arms like a windmill. Light blades love the speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait tournoyer les bras comme un moulin. Les lames légères adorent la vitesse.</translation>
     </message>
     <message>
         <source>Why aim one missile when you can send all of them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi viser avec un missile quand on peut tous les envoyer ?</translation>
     </message>
     <message>
         <source>Wide, heavy and so cold that the cut freezes shut behind it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Large, lourde et si froide que l&apos;entaille se referme en gelant derrière elle.</translation>
     </message>
     <message>
         <source>Win 1,000 fights with an Ultimate robot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 1,000 combats avec un robot ultime.</translation>
     </message>
     <message>
         <source>Win 10 championship fights outright.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 10 combats de championnat par domination.</translation>
     </message>
     <message>
         <source>Win 10 fights after losing both arms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 10 combats après avoir perdu les deux bras.</translation>
     </message>
     <message>
         <source>Win 100 fights after losing your head.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 100 combats après avoir perdu la tête.</translation>
     </message>
     <message>
         <source>Win 100 fights after losing your legs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 100 combats après avoir perdu les jambes.</translation>
     </message>
     <message>
         <source>Win 100 fights after your opponent hit the saw blades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 100 combats après que l&apos;adversaire a touché les scies.</translation>
     </message>
     <message>
         <source>Win 100 fights with a heavyweight robot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 100 combats avec un robot poids lourd.</translation>
     </message>
     <message>
         <source>Win 100 fights with a lightweight robot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 100 combats avec un robot poids léger.</translation>
     </message>
     <message>
         <source>Win 16 fights in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 16 combats d&apos;affilée.</translation>
     </message>
     <message>
         <source>Win 20 championship fights outright.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 20 combats de championnat par domination.</translation>
     </message>
     <message>
         <source>Win 20 fights after your opponent hit the saw blades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 20 combats après que l&apos;adversaire a touché les scies.</translation>
     </message>
     <message>
         <source>Win 3 championship fights outright.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 3 combats de championnat par domination.</translation>
     </message>
     <message>
         <source>Win 300 fights after your opponent hit the saw blades.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 300 combats après que l&apos;adversaire a touché les scies.</translation>
     </message>
     <message>
         <source>Win 4 fights in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 4 combats d&apos;affilée.</translation>
     </message>
     <message>
         <source>Win 5,000 fights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 5,000 combats.</translation>
     </message>
     <message>
         <source>Win 50 fights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 50 combats.</translation>
     </message>
     <message>
         <source>Win 500 fights.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 500 combats.</translation>
     </message>
     <message>
         <source>Win 8 fights in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagner 8 combats d&apos;affilée.</translation>
     </message>
     <message>
         <source>Without a head there is nowhere to put a chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans tête, impossible de placer une puce.</translation>
     </message>
     <message>
         <source>Without arms there is nowhere to put a weapon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans bras, impossible de placer une arme.</translation>
     </message>
     <message>
         <source>Wolf Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras Loup</translation>
     </message>
     <message>
         <source>Wolf Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Noyau Loup</translation>
     </message>
     <message>
         <source>Wolf Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête Loup</translation>
     </message>
     <message>
         <source>Wolf Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Jambes Loup</translation>
     </message>
     <message>
         <source>Worn smooth by long roads, and thrifty with every step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Polies par les longues routes, et économes à chaque pas.</translation>
     </message>
     <message>
         <source>Wrecking Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>Boulet de démolition</translation>
     </message>
 </context>
 <context>
     <name>TapToBuild</name>
     <message>
         <source>Tap to build</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez pour construire</translation>
     </message>
 </context>
 <context>
     <name>TestingGroundHints</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>The testing ground</source>
-        <translation type="unfinished"></translation>
+        <translation>Le terrain d&apos;essai</translation>
     </message>
     <message>
         <source>Here nothing can hurt your robot, so try out its moves before your first real fight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ici, rien ne peut abîmer votre robot : testez ses gestes avant votre premier vrai combat.</translation>
     </message>
     <message>
         <source>Boosters</source>
-        <translation type="unfinished"></translation>
+        <translation>Boosters</translation>
     </message>
     <message>
         <source>Your robot fights by itself. You steer it with short bursts of its boosters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre robot se bat tout seul. Vous le dirigez par de courtes poussées de ses boosters.</translation>
     </message>
     <message>
         <source>Boost sideways</source>
-        <translation type="unfinished"></translation>
+        <translation>Boost latéral</translation>
     </message>
     <message>
         <source>Tap one of the arrows at the bottom left to dash that way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez l&apos;une des flèches en bas à gauche pour foncer de ce côté.</translation>
     </message>
     <message>
         <source>Well done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bien joué</translation>
     </message>
     <message>
         <source>Dash in to strike, or away to dodge. Each boost uses up some of the bar under your health.</source>
-        <translation type="unfinished"></translation>
+        <translation>Foncez pour frapper, ou reculez pour esquiver. Chaque boost consomme un peu de la barre sous votre santé.</translation>
     </message>
     <message>
         <source>Boost upwards</source>
-        <translation type="unfinished"></translation>
+        <translation>Boost vers le haut</translation>
     </message>
     <message>
         <source>Tap the up arrow at the bottom right to jump.</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchez la flèche du haut en bas à droite pour sauter.</translation>
     </message>
     <message>
         <source>Ready for the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt pour l&apos;arène</translation>
     </message>
     <message>
         <source>Jump over a charge, dash in behind. Try it out, then end the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sautez par-dessus une charge, passez derrière. Essayez, puis terminez le test.</translation>
     </message>
     <message>
         <source>End test</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer le test</translation>
     </message>
 </context>
 <context>
     <name>TextBox</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TierCard</name>
     <message>
         <source>Tier</source>
-        <translation type="unfinished"></translation>
+        <translation>Palier</translation>
     </message>
     <message>
         <source>Unlocks</source>
-        <translation type="unfinished"></translation>
+        <translation>Déblocages</translation>
     </message>
 </context>
 <context>
     <name>TierMapScreen</name>
     <message>
         <source>Tier map</source>
-        <translation type="unfinished"></translation>
+        <translation>Carte des paliers</translation>
     </message>
     <message>
         <source>The road to the top</source>
-        <translation type="unfinished"></translation>
+        <translation>La route du sommet</translation>
     </message>
     <message>
         <source>Finish in the top 3 of a round to move up a tier</source>
-        <translation type="unfinished"></translation>
+        <translation>Finissez dans les 3 premiers d&apos;une manche pour monter d&apos;un palier</translation>
     </message>
     <message>
         <source>Story bosses</source>
-        <translation type="unfinished"></translation>
+        <translation>Boss de l&apos;histoire</translation>
     </message>
     <message>
         <source>Ronin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronin</translation>
     </message>
     <message>
         <source>Bumblebee</source>
-        <translation type="unfinished"></translation>
+        <translation>Bumblebee</translation>
     </message>
     <message>
         <source>Orca</source>
-        <translation type="unfinished"></translation>
+        <translation>Orca</translation>
     </message>
     <message>
         <source>Garuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Garuda</translation>
     </message>
     <message>
         <source>Viper</source>
-        <translation type="unfinished"></translation>
+        <translation>Viper</translation>
     </message>
     <message>
         <source>Champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Champion</translation>
     </message>
 </context>
 <context>
     <name>TileSlot</name>
     <message>
         <source>Drag here</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez ici</translation>
     </message>
 </context>
 <context>
@@ -4666,1031 +4666,1031 @@
     <message>
         <source>Defended the match title against 1234567890555555</source>
         <extracomment>Defended the belt against 1234567890555555</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ceinture défendue contre 1234567890555555</translation>
     </message>
     <message>
         <source>You lost the match title to 1234567890555555</source>
         <extracomment>Lost the belt to 1234567890555555</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ceinture perdue face à 1234567890555555</translation>
     </message>
 </context>
 <context>
     <name>TournamentOpponentCard</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
     <name>TournamentScreen</name>
     <message>
         <source>wins</source>
-        <translation type="unfinished"></translation>
+        <translation>victoires</translation>
     </message>
     <message>
         <source>Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer</translation>
     </message>
     <message>
         <source>Tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>Tournoi</translation>
     </message>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Victoires</translation>
     </message>
     <message>
         <source>Fight!</source>
-        <translation type="unfinished"></translation>
+        <translation>Combat !</translation>
     </message>
 </context>
 <context>
     <name>Tournament_UI</name>
     <message>
         <source>Claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupéré</translation>
     </message>
     <message>
         <source>Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer</translation>
     </message>
 </context>
 <context>
     <name>TutorialHints</name>
     <message>
         <source>Build your robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Construisez votre robot</translation>
     </message>
     <message>
         <source>Your first robot is still in pieces. Open the garage and put it together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre premier robot est encore en pièces. Ouvrez le garage et assemblez-le.</translation>
     </message>
     <message>
         <source>Open the garage</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le garage</translation>
     </message>
     <message>
         <source>Start with the core</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencez par le noyau</translation>
     </message>
     <message>
         <source>Every other part is mounted on the core. Tap the Core tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les autres pièces se fixent sur le noyau. Touchez l&apos;onglet Noyau.</translation>
     </message>
     <message>
         <source>Fit the core</source>
-        <translation type="unfinished"></translation>
+        <translation>Montez le noyau</translation>
     </message>
     <message>
         <source>Drag the core from the shelf onto the robot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez le noyau de l&apos;étagère sur le robot.</translation>
     </message>
     <message>
         <source>Head, arms and legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête, bras et jambes</translation>
     </message>
     <message>
         <source>Fit one of each. Tap the Head, Arms and Legs tabs in turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montez-en un de chaque. Touchez tour à tour les onglets Tête, Bras et Jambes.</translation>
     </message>
     <message>
         <source>Drag it on</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez-la dessus</translation>
     </message>
     <message>
         <source>Drag the part from the shelf onto the robot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez la pièce de l&apos;étagère sur le robot.</translation>
     </message>
     <message>
         <source>Arm your robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Armez votre robot</translation>
     </message>
     <message>
         <source>A robot without a weapon only pushes. Tap the Weapons tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un robot sans arme ne fait que pousser. Touchez l&apos;onglet Armes.</translation>
     </message>
     <message>
         <source>Into a hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans une main</translation>
     </message>
     <message>
         <source>Drag the weapon from the shelf onto one of the hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez l&apos;arme de l&apos;étagère vers l&apos;une des mains.</translation>
     </message>
     <message>
         <source>A chip for a special move</source>
-        <translation type="unfinished"></translation>
+        <translation>Une puce pour un coup spécial</translation>
     </message>
     <message>
         <source>Chips give your robot a move of its own. Tap the Chips tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les puces donnent à votre robot un coup bien à lui. Touchez l&apos;onglet Puces.</translation>
     </message>
     <message>
         <source>Slot it in</source>
-        <translation type="unfinished"></translation>
+        <translation>Insérez-la</translation>
     </message>
     <message>
         <source>Drag the chip from the shelf into the head&apos;s chip slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez la puce de l&apos;étagère dans l&apos;emplacement de puce de la tête.</translation>
     </message>
     <message>
         <source>Ready to roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt à rouler</translation>
     </message>
     <message>
         <source>Try your robot out on the testing ground. Tap Test run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez votre robot sur le terrain d&apos;essai. Touchez Essai.</translation>
     </message>
     <message>
         <source>Into the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans l&apos;arène</translation>
     </message>
     <message>
         <source>Every third win brings a crate of parts. Tap Fight!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse de pièces toutes les trois victoires. Touchez Combat !</translation>
     </message>
     <message>
         <source>Your first crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre première caisse</translation>
     </message>
     <message>
         <source>Your third win brought you a crate. Tap it in your rack.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre troisième victoire vous a rapporté une caisse. Touchez-la dans votre râtelier.</translation>
     </message>
     <message>
         <source>Unlock it</source>
-        <translation type="unfinished"></translation>
+        <translation>Déverrouillez-la</translation>
     </message>
     <message>
         <source>Crates take a while to open. Start the unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les caisses mettent un moment à s&apos;ouvrir. Lancez le déverrouillage.</translation>
     </message>
     <message>
         <source>No need to wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Inutile d&apos;attendre</translation>
     </message>
     <message>
         <source>Open it at once with gems. This first time, none are taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez-la tout de suite avec des gemmes. Pour cette première fois, rien n&apos;est prélevé.</translation>
     </message>
     <message>
         <source>The shop</source>
-        <translation type="unfinished"></translation>
+        <translation>La boutique</translation>
     </message>
     <message>
         <source>There is a free crate waiting for you in the shop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse gratuite vous attend à la boutique.</translation>
     </message>
     <message>
         <source>A free crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Une caisse gratuite</translation>
     </message>
     <message>
         <source>The shop gives a crate away every few hours. Tap it to open this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>La boutique offre une caisse toutes les quelques heures. Touchez-la pour ouvrir celle-ci.</translation>
     </message>
     <message>
         <source>New parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelles pièces</translation>
     </message>
     <message>
         <source>Your crates filled the garage. Go and see what you got.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos caisses ont rempli le garage. Allez voir ce que vous avez obtenu.</translation>
     </message>
     <message>
         <source>Better parts</source>
-        <translation type="unfinished"></translation>
+        <translation>De meilleures pièces</translation>
     </message>
     <message>
         <source>Open a tab to see the parts of that kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrez un onglet pour voir les pièces de ce type.</translation>
     </message>
     <message>
         <source>The championship</source>
-        <translation type="unfinished"></translation>
+        <translation>Le championnat</translation>
     </message>
     <message>
         <source>Now fight for a place in your tier. Tap Championship.</source>
-        <translation type="unfinished"></translation>
+        <translation>Battez-vous maintenant pour une place dans votre palier. Touchez Championnat.</translation>
     </message>
     <message>
         <source>Fit and fuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter et fusionner</translation>
     </message>
     <message>
         <source>Drag a part into a slot to fit it. Drag a spare onto the panel at the right to fuse it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glissez une pièce dans un emplacement pour la monter. Glissez une pièce en trop sur le panneau de droite pour la fusionner.</translation>
     </message>
     <message>
         <source>A championship series</source>
-        <translation type="unfinished"></translation>
+        <translation>Une série de championnat</translation>
     </message>
     <message>
         <source>Fight the series through. Your wins decide your place in the tier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menez la série jusqu&apos;au bout. Vos victoires décident de votre place dans le palier.</translation>
     </message>
     <message>
         <source>Your standing</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre classement</translation>
     </message>
     <message>
         <source>Here is how your tier stands. Open the tier map to see the road ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici le classement de votre palier. Ouvrez la carte des paliers pour voir la route à venir.</translation>
     </message>
     <message>
         <source>The tier map</source>
-        <translation type="unfinished"></translation>
+        <translation>La carte des paliers</translation>
     </message>
     <message>
         <source>Win series to climb the tiers. Bosses wait along the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnez des séries pour grimper les paliers. Des boss vous attendent en chemin.</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Compris</translation>
     </message>
     <message>
         <source>You are ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes prêt</translation>
     </message>
     <message>
         <source>That is all there is to learn. Good luck in the arena!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous savez tout. Bonne chance dans l&apos;arène !</translation>
     </message>
     <message>
         <source>Let&apos;s go</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est parti</translation>
     </message>
 </context>
 <context>
     <name>UGEndScreen</name>
     <message>
         <source>Victory</source>
-        <translation type="unfinished"></translation>
+        <translation>Victoire</translation>
     </message>
     <message>
         <source>Defeat</source>
-        <translation type="unfinished"></translation>
+        <translation>Défaite</translation>
     </message>
     <message>
         <source>League rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang de ligue</translation>
     </message>
     <message>
         <source>League gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Or de ligue</translation>
     </message>
     <message>
         <source>Win the next one to climb again</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnez le prochain pour remonter</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu principal</translation>
     </message>
     <message>
         <source>New belt holder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau détenteur de la ceinture !</translation>
     </message>
     <message>
         <source>Title reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Récompense du titre</translation>
     </message>
     <message>
         <source>The belt stays with its holder. Try again with another title shot</source>
-        <translation type="unfinished"></translation>
+        <translation>La ceinture reste à son détenteur. Retentez votre chance avec une autre tentative</translation>
     </message>
 </context>
 <context>
     <name>UGLeagueScreen</name>
     <message>
         <source>Underground league</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue souterraine</translation>
     </message>
     <message>
         <source>Your rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre rang</translation>
     </message>
     <message>
         <source>Season rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>Récompenses de saison</translation>
     </message>
     <message>
         <source>Past seasons</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisons passées</translation>
     </message>
     <message>
         <source>Legend board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des légendes</translation>
     </message>
     <message>
         <source>Next opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochain adversaire</translation>
     </message>
     <message>
         <source>Looking for an opponent...</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche d&apos;un adversaire...</translation>
     </message>
     <message>
         <source>A new opponent is drawn every five minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouvel adversaire est tiré toutes les cinq minutes</translation>
     </message>
     <message>
         <source>Skip opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer d&apos;adversaire</translation>
     </message>
     <message>
         <source>Season ends in</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la saison dans</translation>
     </message>
     <message>
         <source>Title matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Combats pour le titre</translation>
     </message>
     <message>
         <source>Take a belt, and defend it</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenez une ceinture, et défendez-la</translation>
     </message>
     <message>
         <source>Fight!</source>
-        <translation type="unfinished"></translation>
+        <translation>Combat !</translation>
     </message>
     <message>
         <source>No opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun adversaire</translation>
     </message>
     <message>
         <source>That opponent&apos;s robots could not be loaded. Another one is on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les robots de cet adversaire. Un autre est en route.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>When the season ends, your rank pays:</source>
-        <translation type="unfinished"></translation>
+        <translation>À la fin de la saison, votre rang rapporte :</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Draw a new opponent for this fight?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tirer un nouvel adversaire pour ce combat ?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer</translation>
     </message>
     <message>
         <source>Not enough gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas assez d&apos;or</translation>
     </message>
     <message>
         <source>A skip costs more gold than you have. Skip with gems instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer d&apos;adversaire coûte plus d&apos;or que vous n&apos;en avez. Payer en gemmes à la place ?</translation>
     </message>
     <message>
         <source>Season over</source>
-        <translation type="unfinished"></translation>
+        <translation>Saison terminée</translation>
     </message>
     <message>
         <source>Your last rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre dernier rang</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Place</translation>
     </message>
     <message>
         <source>Your reward</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre récompense</translation>
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer</translation>
     </message>
     <message>
         <source>A new season</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle saison</translation>
     </message>
     <message>
         <source>Everyone starts again from the first rank. Climb as far as you can before the month is out!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout le monde repart du premier rang. Grimpez le plus haut possible avant la fin du mois !</translation>
     </message>
     <message>
         <source>Let&apos;s go</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est parti</translation>
     </message>
     <message>
         <source>The underground</source>
-        <translation type="unfinished"></translation>
+        <translation>Le souterrain</translation>
     </message>
     <message>
         <source>A door has opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Une porte s&apos;est ouverte</translation>
     </message>
     <message>
         <source>Your climb has been noticed. Below the arenas, pilots fight by their own rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre ascension n&apos;est pas passée inaperçue. Sous les arènes, les pilotes se battent selon leurs propres règles.</translation>
     </message>
     <message>
         <source>The league</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligue</translation>
     </message>
     <message>
         <source>Win to earn crowns and climb fifty ranks to the legends. Each season pays by the rank you reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnez pour obtenir des couronnes et grimpez cinquante rangs jusqu&apos;aux légendes. Chaque saison paie selon le rang atteint.</translation>
     </message>
     <message>
         <source>Your start</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre départ</translation>
     </message>
     <message>
         <source>Take a start crate with 50,000 gold, and build a robot for the underground.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenez une caisse de départ avec 50,000 d&apos;or, et construisez un robot pour le souterrain.</translation>
     </message>
     <message>
         <source>Go on</source>
-        <translation type="unfinished"></translation>
+        <translation>Allez</translation>
     </message>
     <message>
         <source>Enter the underground</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrer dans le souterrain</translation>
     </message>
 </context>
 <context>
     <name>UGLegendBoardScreen</name>
     <message>
         <source>Legend board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau des légendes</translation>
     </message>
 </context>
 <context>
     <name>UGRankWidget</name>
     <message>
         <source>Rank up!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang supérieur !</translation>
     </message>
 </context>
 <context>
     <name>UGTitleMatchCard</name>
     <message>
         <source>Your belt</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre ceinture</translation>
     </message>
     <message>
         <source>Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Détenteur</translation>
     </message>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>Victoires</translation>
     </message>
     <message>
         <source>Defends</source>
-        <translation type="unfinished"></translation>
+        <translation>Défenses</translation>
     </message>
     <message>
         <source>Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Série</translation>
     </message>
     <message>
         <source>Challenge</source>
-        <translation type="unfinished"></translation>
+        <translation>Défier</translation>
     </message>
 </context>
 <context>
     <name>UGTitleMatchScreen</name>
     <message>
         <source>Each defend pays</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque défense rapporte</translation>
     </message>
     <message>
         <source>Title matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Combats pour le titre</translation>
     </message>
     <message>
         <source>Title rank</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang du titre</translation>
     </message>
     <message>
         <source>Title shots today</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentatives de titre aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Fetching the belts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des ceintures...</translation>
     </message>
     <message>
         <source>Fetching the holder&apos;s robots...</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération des robots du détenteur...</translation>
     </message>
     <message>
         <source>No challenge</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de défi</translation>
     </message>
     <message>
         <source>The holder&apos;s robots could not be loaded. No shot was spent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les robots du détenteur. Aucune tentative n&apos;a été dépensée.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No shots left</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de tentatives</translation>
     </message>
     <message>
         <source>Your three title shots are spent for today. Refill them with gems?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos trois tentatives de titre du jour sont épuisées. Les recharger avec des gemmes ?</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Refill</source>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
     <message>
         <source>Belt history</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique de la ceinture</translation>
     </message>
     <message>
         <source>No defends of this belt yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette ceinture n&apos;a encore jamais été défendue</translation>
     </message>
     <message>
         <source>Belt defended!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceinture défendue !</translation>
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupérer</translation>
     </message>
     <message>
         <source>Title rank up!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rang du titre supérieur !</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenant</translation>
     </message>
     <message>
         <source>Great!</source>
-        <translation type="unfinished"></translation>
+        <translation>Super !</translation>
     </message>
 </context>
 <context>
     <name>UnlockedPartsScreen</name>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>Collection</translation>
     </message>
     <message>
         <source>Robot parts</source>
-        <translation type="unfinished"></translation>
+        <translation>Pièces de robot</translation>
     </message>
     <message>
         <source>Weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>Armes</translation>
     </message>
     <message>
         <source>Main league</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue principale</translation>
     </message>
     <message>
         <source>Underground</source>
-        <translation type="unfinished"></translation>
+        <translation>Souterrain</translation>
     </message>
 </context>
 <context>
     <name>clank</name>
     <message>
         <source>Get 5 Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>5 pièces de robot</translation>
     </message>
     <message>
         <source>Normal Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse normale</translation>
     </message>
     <message>
         <source>Get 8 Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>8 pièces de robot</translation>
     </message>
     <message>
         <source>Super Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Super caisse</translation>
     </message>
     <message>
         <source>Get 4 Power Tuned Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>4 pièces de robot réglées en puissance</translation>
     </message>
     <message>
         <source>Legendary Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse légendaire</translation>
     </message>
     <message>
         <source>Get 5 Underground Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>5 pièces de robot souterraines</translation>
     </message>
     <message>
         <source>Underground Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse souterraine</translation>
     </message>
     <message>
         <source>Get 8 Underground Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>8 pièces de robot souterraines</translation>
     </message>
     <message>
         <source>Super Underground Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Super caisse souterraine</translation>
     </message>
     <message>
         <source>Get 7 Underground Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>7 pièces de robot souterraines</translation>
     </message>
     <message>
         <source>Underground Legendary Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse légendaire souterraine</translation>
     </message>
     <message>
         <source>Duel Master</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître du duel</translation>
     </message>
     <message>
         <source>Tag Team Champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Champion par équipe</translation>
     </message>
     <message>
         <source>Ultimate Warhulks</source>
-        <translation type="unfinished"></translation>
+        <translation>Warhulks ultimes</translation>
     </message>
     <message>
         <source>Practice target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible d&apos;entraînement</translation>
     </message>
     <message>
         <source>Win 6 times to get promoted instantly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnez 6 fois pour une promotion immédiate !</translation>
     </message>
     <message>
         <source>Win 14 times to get promoted instantly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnez 14 fois pour une promotion immédiate !</translation>
     </message>
     <message>
         <source>Win 9 times to get promoted instantly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnez 9 fois pour une promotion immédiate !</translation>
     </message>
     <message>
         <source>Core Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse de noyaux</translation>
     </message>
     <message>
         <source>Weapon Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse d&apos;armes</translation>
     </message>
     <message>
         <source>Chip Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse de puces</translation>
     </message>
     <message>
         <source>Tournament Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse de tournoi</translation>
     </message>
     <message>
         <source>Super Giant Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse super géante</translation>
     </message>
     <message>
         <source>Giant Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse géante</translation>
     </message>
     <message>
         <source>Underground Mini Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Mini-caisse souterraine</translation>
     </message>
     <message>
         <source>Underground Super Giant Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse super géante souterraine</translation>
     </message>
     <message>
         <source>Underground Giant Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>Caisse géante souterraine</translation>
     </message>
     <message>
         <source>Sky Warden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky Warden</translation>
     </message>
     <message>
         <source>Bronze Oath</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronze Oath</translation>
     </message>
     <message>
         <source>Left Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main gauche</translation>
     </message>
     <message>
         <source>Right Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Main droite</translation>
     </message>
     <message>
         <source>Left Shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaule gauche</translation>
     </message>
     <message>
         <source>Right Shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>Épaule droite</translation>
     </message>
     <message>
         <source>Chip 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Puce 1</translation>
     </message>
     <message>
         <source>Chip 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Puce 2</translation>
     </message>
     <message>
         <source>Chip 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Puce 3</translation>
     </message>
     <message>
         <source>Brawler</source>
-        <translation type="unfinished"></translation>
+        <translation>Bagarreur</translation>
     </message>
     <message>
         <source>Melee weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les armes de mêlée frappent plus fort.</translation>
     </message>
     <message>
         <source>Marksman</source>
-        <translation type="unfinished"></translation>
+        <translation>Tireur d&apos;élite</translation>
     </message>
     <message>
         <source>Ranged weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les armes à distance frappent plus fort.</translation>
     </message>
     <message>
         <source>Hard Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Tête dure</translation>
     </message>
     <message>
         <source>Heads have more HP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les têtes ont plus de PV.</translation>
     </message>
     <message>
         <source>Iron Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>Cœur de fer</translation>
     </message>
     <message>
         <source>Cores have more HP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noyaux ont plus de PV.</translation>
     </message>
     <message>
         <source>Strong Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bras solide</translation>
     </message>
     <message>
         <source>Arms have more HP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les bras ont plus de PV.</translation>
     </message>
     <message>
         <source>Firm Footing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pied ferme</translation>
     </message>
     <message>
         <source>Legs have more HP.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les jambes ont plus de PV.</translation>
     </message>
     <message>
         <source>Prize Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime de victoire</translation>
     </message>
     <message>
         <source>Earn extra coins whenever you gain some.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnez de l&apos;or en plus chaque fois que vous en gagnez.</translation>
     </message>
     <message>
         <source>Prospector</source>
-        <translation type="unfinished"></translation>
+        <translation>Prospecteur</translation>
     </message>
     <message>
         <source>Earn extra gems whenever you gain some.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnez des gemmes en plus chaque fois que vous en gagnez.</translation>
     </message>
     <message>
         <source>Mechanic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mécano</translation>
     </message>
     <message>
         <source>Fusing gives parts more EXP.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fusion donne plus d&apos;EXP aux pièces.</translation>
     </message>
     <message>
         <source>Overcharge</source>
-        <translation type="unfinished"></translation>
+        <translation>Surcharge</translation>
     </message>
     <message>
         <source>Cores supply more energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les noyaux fournissent plus d&apos;énergie.</translation>
     </message>
     <message>
         <source>Lucky Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup de chance</translation>
     </message>
     <message>
         <source>A better chance of winning a Super Crate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus de chances de gagner une super caisse.</translation>
     </message>
     <message>
         <source>Keen Eye</source>
-        <translation type="unfinished"></translation>
+        <translation>Œil vif</translation>
     </message>
     <message>
         <source>A chance that a part from a crate has an extra star.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une chance qu&apos;une pièce de caisse ait une étoile de plus.</translation>
     </message>
     <message>
         <source>Crusher</source>
-        <translation type="unfinished"></translation>
+        <translation>Broyeur</translation>
     </message>
     <message>
         <source>Blunt weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les armes contondantes frappent plus fort.</translation>
     </message>
     <message>
         <source>Blademaster</source>
-        <translation type="unfinished"></translation>
+        <translation>Maître lame</translation>
     </message>
     <message>
         <source>Slashing weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les armes tranchantes frappent plus fort.</translation>
     </message>
     <message>
         <source>Lancer</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancier</translation>
     </message>
     <message>
         <source>Piercing weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les armes perforantes frappent plus fort.</translation>
     </message>
     <message>
         <source>Whirlwind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tourbillon</translation>
     </message>
     <message>
         <source>Spinners hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les toupies frappent plus fort.</translation>
     </message>
     <message>
         <source>Rocketeer</source>
-        <translation type="unfinished"></translation>
+        <translation>Artificier</translation>
     </message>
     <message>
         <source>Missiles hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les missiles frappent plus fort.</translation>
     </message>
     <message>
         <source>Live Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous tension</translation>
     </message>
     <message>
         <source>Energy weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les armes à énergie frappent plus fort.</translation>
     </message>
     <message>
         <source>The top tier: beat the champion here</source>
-        <translation type="unfinished"></translation>
+        <translation>Le palier suprême : battez le champion ici</translation>
     </message>
     <message>
         <source>Reincarnate to climb again, one mastery level up</source>
-        <translation type="unfinished"></translation>
+        <translation>Réincarnez-vous pour grimper à nouveau, un niveau de maîtrise plus haut</translation>
     </message>
 </context>
 <context>
     <name>clank::EmailKeyboardUpdate</name>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>E-mail</translation>
     </message>
 </context>
 <context>
     <name>clank::MailNameKeyboardUpdate</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
 </context>
 <context>
     <name>clank::PlayerRenameUI</name>
     <message>
         <source>Pilot name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du pilote</translation>
     </message>
 </context>
 <context>
     <name>clank::RobotRenameUI</name>
     <message>
         <source>Robot name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du robot</translation>
     </message>
 </context>
 <context>
     <name>std</name>
     <message>
         <source>No Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun réglage</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie</translation>
     </message>
     <message>
         <source>HP</source>
-        <translation type="unfinished"></translation>
+        <translation>PV</translation>
     </message>
     <message>
         <source>Knockback</source>
-        <translation type="unfinished"></translation>
+        <translation>Recul</translation>
     </message>
     <message>
         <source>Spinner Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégâts de toupie</translation>
     </message>
     <message>
         <source>Blunt Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégâts contondants</translation>
     </message>
     <message>
         <source>Slash Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégâts tranchants</translation>
     </message>
     <message>
         <source>Missile Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégâts de missile</translation>
     </message>
     <message>
         <source>All Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous dégâts</translation>
     </message>
     <message>
         <source>Elemental Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégâts élémentaires</translation>
     </message>
     <message>
         <source>Head HP</source>
-        <translation type="unfinished"></translation>
+        <translation>PV de tête</translation>
     </message>
     <message>
         <source>Core HP</source>
-        <translation type="unfinished"></translation>
+        <translation>PV de noyau</translation>
     </message>
     <message>
         <source>Arm HP</source>
-        <translation type="unfinished"></translation>
+        <translation>PV de bras</translation>
     </message>
     <message>
         <source>Leg HP</source>
-        <translation type="unfinished"></translation>
+        <translation>PV de jambes</translation>
     </message>
     <message>
         <source>Pierce Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégâts perforants</translation>
     </message>
     <message>
         <source>Energy Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>Dégâts d&apos;énergie</translation>
     </message>
     <message>
         <source>Duel</source>
-        <translation type="unfinished"></translation>
+        <translation>Duel</translation>
     </message>
     <message>
         <source>3 vs 3</source>
-        <translation type="unfinished"></translation>
+        <translation>3 contre 3</translation>
     </message>
     <message>
         <source>Tag Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Équipe de deux</translation>
     </message>
     <message>
         <source>Giant Robot</source>
-        <translation type="unfinished"></translation>
+        <translation>Robot géant</translation>
     </message>
 </context>
 </TS>

@@ -14,7 +14,7 @@ constexpr std::string_view kLanguageKey = "Language";
 
 constexpr Language kLanguages[] = {
     {"en", "English", false, true},
-    {"fr", "French"},
+    {"fr", "French", false, true},
     {"de", "German"},
     {"es", "Spanish"},
     {"zh-TW", "Chinese (Traditional)", false, false, "Noto Sans CJK TC"},
