@@ -15,8 +15,8 @@ constexpr std::string_view kLanguageKey = "Language";
 constexpr Language kLanguages[] = {
     {"en", "English", false, true},
     {"fr", "French", false, true},
-    {"de", "German"},
-    {"es", "Spanish"},
+    {"de", "German", false, true},
+    {"es", "Spanish", false, true},
     {"zh-TW", "Chinese (Traditional)", false, false, "Noto Sans CJK TC"},
     {"zh-CN", "Chinese (Simplified)", false, false, "Noto Sans CJK SC"},
     {"ko", "Korean", false, false, "Noto Sans CJK KR"},
