@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>Balanced</source>
-        <translation>Ausgewogen</translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -1961,7 +1961,7 @@
     </message>
     <message>
         <source>Energy left</source>
-        <translation>Freie Energie</translation>
+        <translation>Energie</translation>
     </message>
     <message>
         <source>Weight</source>

@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>Balanced</source>
-        <translation>Equilibrado</translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -1248,7 +1248,7 @@
     </message>
     <message>
         <source>Pilot skills</source>
-        <translation>Habilidades del piloto</translation>
+        <translation>Habilidades</translation>
     </message>
     <message>
         <source>Spend your skill points</source>
@@ -1730,7 +1730,7 @@
     <name>PilotSkillScreen</name>
     <message>
         <source>Pilot skills</source>
-        <translation>Habilidades del piloto</translation>
+        <translation>Habilidades</translation>
     </message>
     <message>
         <source>Unlocks at mastery 5</source>
@@ -1961,7 +1961,7 @@
     </message>
     <message>
         <source>Energy left</source>
-        <translation>Energía libre</translation>
+        <translation>Energía</translation>
     </message>
     <message>
         <source>Weight</source>
