@@ -9,12 +9,14 @@ Popup {
 
     // A language whose texts are not all written yet says so, in its own words.
     component Language: Choice {
+        id: language
+
         property string note
 
         width: 380
         height: 116
         textSize: Theme.bodyText
-        Binding { target: label; property: "anchors.bottomMargin"; value: unfinished.visible ? 44 : 8 }
+        Binding { target: language.label; property: "anchors.bottomMargin"; value: unfinished.visible ? 44 : 8 }
 
         Label {
             id: unfinished
@@ -26,7 +28,7 @@ Popup {
             height: 32
             size: Theme.smallText
             color: Theme.mutedText
-            text: note
+            text: language.note
         }
     }
 
