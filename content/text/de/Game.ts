@@ -715,6 +715,138 @@
     </message>
 </context>
 <context>
+    <name>FightInviteScreens</name>
+    <message>
+        <source>Fight invitation</source>
+        <translation>Kampfeinladung</translation>
+    </message>
+    <message>
+        <source>challenges you to a fight!</source>
+        <translation>fordert dich zum Kampf heraus!</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Fight!</source>
+        <translation>Kampf!</translation>
+    </message>
+    <message>
+        <source>Joining the fight...</source>
+        <translation>Kampf wird betreten...</translation>
+    </message>
+    <message>
+        <source>Fight ended</source>
+        <translation>Kampf beendet</translation>
+    </message>
+    <message>
+        <source>Your opponent left the fight.</source>
+        <translation>Dein Gegner hat den Kampf verlassen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Challenge sent</source>
+        <translation>Herausforderung gesendet</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer...</source>
+        <translation>Warte auf Antwort...</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Zurückziehen</translation>
+    </message>
+</context>
+<context>
+    <name>FriendRow</name>
+    <message>
+        <source>Request sent</source>
+        <translation>Anfrage gesendet</translation>
+    </message>
+</context>
+<context>
+    <name>FriendScreen</name>
+    <message>
+        <source>Friends</source>
+        <translation>Freunde</translation>
+    </message>
+    <message>
+        <source>No friends yet. Find a pilot by name, and send a friend request.</source>
+        <translation>Noch keine Freunde. Suche einen Piloten nach Namen und schick eine Freundschaftsanfrage.</translation>
+    </message>
+    <message>
+        <source>Find a pilot</source>
+        <translation>Pilot suchen</translation>
+    </message>
+    <message>
+        <source>Type a name</source>
+        <translation>Gib einen Namen ein</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Suche...</translation>
+    </message>
+    <message>
+        <source>Nobody has that name.</source>
+        <translation>Niemand hat diesen Namen.</translation>
+    </message>
+    <message>
+        <source>Send request</source>
+        <translation>Anfrage senden</translation>
+    </message>
+    <message>
+        <source>Request sent!</source>
+        <translation>Anfrage gesendet!</translation>
+    </message>
+    <message>
+        <source>Friend request</source>
+        <translation>Freundschaftsanfrage</translation>
+    </message>
+    <message>
+        <source>wants to be your friend.</source>
+        <translation>möchte dein Freund sein.</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+    <message>
+        <source>Remove friend</source>
+        <translation>Freund entfernen</translation>
+    </message>
+    <message>
+        <source>will no longer be your friend.</source>
+        <translation>ist dann nicht mehr dein Freund.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Loading friends...</source>
+        <translation>Freunde werden geladen...</translation>
+    </message>
+</context>
+<context>
+    <name>FriendSearchKeyboard</name>
+    <message>
+        <source>Pilot name</source>
+        <translation>Pilotenname</translation>
+    </message>
+</context>
+<context>
     <name>GDPR_Screen</name>
     <message>
         <source>Your data</source>
@@ -1567,6 +1699,29 @@
     <message>
         <source>Join</source>
         <translation>Beitreten</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineArena</name>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Victory</source>
+        <translation>Sieg</translation>
+    </message>
+    <message>
+        <source>Defeat</source>
+        <translation>Niederlage</translation>
+    </message>
+    <message>
+        <source>Rematch</source>
+        <translation>Revanche</translation>
+    </message>
+    <message>
+        <source>Back to menu</source>
+        <translation>Zurück zum Menü</translation>
     </message>
 </context>
 <context>

@@ -715,6 +715,138 @@
     </message>
 </context>
 <context>
+    <name>FightInviteScreens</name>
+    <message>
+        <source>Fight invitation</source>
+        <translation>Invitación a combate</translation>
+    </message>
+    <message>
+        <source>challenges you to a fight!</source>
+        <translation>te reta a un combate.</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Fight!</source>
+        <translation>¡A luchar!</translation>
+    </message>
+    <message>
+        <source>Joining the fight...</source>
+        <translation>Entrando en el combate...</translation>
+    </message>
+    <message>
+        <source>Fight ended</source>
+        <translation>Combate terminado</translation>
+    </message>
+    <message>
+        <source>Your opponent left the fight.</source>
+        <translation>Tu rival ha abandonado el combate.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Challenge sent</source>
+        <translation>Desafío enviado</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer...</source>
+        <translation>Esperando respuesta...</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Retirar</translation>
+    </message>
+</context>
+<context>
+    <name>FriendRow</name>
+    <message>
+        <source>Request sent</source>
+        <translation>Solicitud enviada</translation>
+    </message>
+</context>
+<context>
+    <name>FriendScreen</name>
+    <message>
+        <source>Friends</source>
+        <translation>Amigos</translation>
+    </message>
+    <message>
+        <source>No friends yet. Find a pilot by name, and send a friend request.</source>
+        <translation>Aún no tienes amigos. Busca a un piloto por su nombre y envíale una solicitud de amistad.</translation>
+    </message>
+    <message>
+        <source>Find a pilot</source>
+        <translation>Buscar piloto</translation>
+    </message>
+    <message>
+        <source>Type a name</source>
+        <translation>Escribe un nombre</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>Nobody has that name.</source>
+        <translation>Nadie tiene ese nombre.</translation>
+    </message>
+    <message>
+        <source>Send request</source>
+        <translation>Enviar solicitud</translation>
+    </message>
+    <message>
+        <source>Request sent!</source>
+        <translation>¡Solicitud enviada!</translation>
+    </message>
+    <message>
+        <source>Friend request</source>
+        <translation>Solicitud de amistad</translation>
+    </message>
+    <message>
+        <source>wants to be your friend.</source>
+        <translation>quiere ser tu amigo.</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Remove friend</source>
+        <translation>Quitar amigo</translation>
+    </message>
+    <message>
+        <source>will no longer be your friend.</source>
+        <translation>dejará de ser tu amigo.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Loading friends...</source>
+        <translation>Cargando amigos...</translation>
+    </message>
+</context>
+<context>
+    <name>FriendSearchKeyboard</name>
+    <message>
+        <source>Pilot name</source>
+        <translation>Nombre del piloto</translation>
+    </message>
+</context>
+<context>
     <name>GDPR_Screen</name>
     <message>
         <source>Your data</source>
@@ -1567,6 +1699,29 @@
     <message>
         <source>Join</source>
         <translation>Unirse</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineArena</name>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Victory</source>
+        <translation>Victoria</translation>
+    </message>
+    <message>
+        <source>Defeat</source>
+        <translation>Derrota</translation>
+    </message>
+    <message>
+        <source>Rematch</source>
+        <translation>Revancha</translation>
+    </message>
+    <message>
+        <source>Back to menu</source>
+        <translation>Volver al menú</translation>
     </message>
 </context>
 <context>

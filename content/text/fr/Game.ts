@@ -715,6 +715,138 @@
     </message>
 </context>
 <context>
+    <name>FightInviteScreens</name>
+    <message>
+        <source>Fight invitation</source>
+        <translation>Invitation au combat</translation>
+    </message>
+    <message>
+        <source>challenges you to a fight!</source>
+        <translation>vous défie en combat !</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Fight!</source>
+        <translation>Combat !</translation>
+    </message>
+    <message>
+        <source>Joining the fight...</source>
+        <translation>Connexion au combat...</translation>
+    </message>
+    <message>
+        <source>Fight ended</source>
+        <translation>Combat terminé</translation>
+    </message>
+    <message>
+        <source>Your opponent left the fight.</source>
+        <translation>Votre adversaire a quitté le combat.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Challenge sent</source>
+        <translation>Défi envoyé</translation>
+    </message>
+    <message>
+        <source>Waiting for an answer...</source>
+        <translation>En attente d&apos;une réponse...</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>FriendRow</name>
+    <message>
+        <source>Request sent</source>
+        <translation>Demande envoyée</translation>
+    </message>
+</context>
+<context>
+    <name>FriendScreen</name>
+    <message>
+        <source>Friends</source>
+        <translation>Amis</translation>
+    </message>
+    <message>
+        <source>No friends yet. Find a pilot by name, and send a friend request.</source>
+        <translation>Pas encore d&apos;amis. Cherchez un pilote par son nom et envoyez-lui une demande d&apos;ami.</translation>
+    </message>
+    <message>
+        <source>Find a pilot</source>
+        <translation>Trouver un pilote</translation>
+    </message>
+    <message>
+        <source>Type a name</source>
+        <translation>Saisissez un nom</translation>
+    </message>
+    <message>
+        <source>Searching...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>Nobody has that name.</source>
+        <translation>Personne ne porte ce nom.</translation>
+    </message>
+    <message>
+        <source>Send request</source>
+        <translation>Envoyer une demande</translation>
+    </message>
+    <message>
+        <source>Request sent!</source>
+        <translation>Demande envoyée !</translation>
+    </message>
+    <message>
+        <source>Friend request</source>
+        <translation>Demande d&apos;ami</translation>
+    </message>
+    <message>
+        <source>wants to be your friend.</source>
+        <translation>veut devenir votre ami.</translation>
+    </message>
+    <message>
+        <source>Decline</source>
+        <translation>Refuser</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+    <message>
+        <source>Remove friend</source>
+        <translation>Retirer l&apos;ami</translation>
+    </message>
+    <message>
+        <source>will no longer be your friend.</source>
+        <translation>ne sera plus votre ami.</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Loading friends...</source>
+        <translation>Chargement des amis...</translation>
+    </message>
+</context>
+<context>
+    <name>FriendSearchKeyboard</name>
+    <message>
+        <source>Pilot name</source>
+        <translation>Nom du pilote</translation>
+    </message>
+</context>
+<context>
     <name>GDPR_Screen</name>
     <message>
         <source>Your data</source>
@@ -1567,6 +1699,29 @@
     <message>
         <source>Join</source>
         <translation>Rejoindre</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineArena</name>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Victory</source>
+        <translation>Victoire</translation>
+    </message>
+    <message>
+        <source>Defeat</source>
+        <translation>Défaite</translation>
+    </message>
+    <message>
+        <source>Rematch</source>
+        <translation>Revanche</translation>
+    </message>
+    <message>
+        <source>Back to menu</source>
+        <translation>Retour au menu</translation>
     </message>
 </context>
 <context>
