@@ -16,7 +16,7 @@ Page {
         Tally {
             objectName: "winDisplay"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 28 }
-            term: "Wins"
+            term: QT_TR_NOOP("Wins")
             Title { objectName: "winCount"; anchors.centerIn: parent; anchors.verticalCenterOffset: 16; size: 64; color: Theme.primary }
         }
     }
@@ -26,7 +26,7 @@ Page {
         Tally {
             objectName: "matchCountGroup"
             anchors { left: endSeries.left; right: endSeries.right; bottom: endSeries.top; bottomMargin: Theme.gap }
-            term: "Match"
+            term: QT_TR_NOOP("Match")
             Title { objectName: "matchCount"; anchors.centerIn: parent; anchors.verticalCenterOffset: 16; size: 64 }
         }
         Item {
@@ -40,8 +40,8 @@ Page {
                 Label { objectName: "promotionRule"; anchors { fill: parent; leftMargin: 20; rightMargin: 20 } size: Theme.smallText }
             }
         }
-        Button { id: endSeries; objectName: "endSeries"; anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin } term: "End"; kind: Button.Danger }
-        Button { objectName: "skipMatch"; anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin } term: "Skip" }
+        Button { id: endSeries; objectName: "endSeries"; anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin } term: QT_TR_NOOP("End"); kind: Button.Danger }
+        Button { objectName: "skipMatch"; anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin } term: QT_TR_NOOP("Skip") }
     }
     Clip {
         objectName: "domination"
@@ -51,6 +51,6 @@ Page {
         visible: false
         motion: Clip.Stamp
         Plate { anchors.fill: parent; color: Qt.alpha(Theme.night, 0.8) }
-        Title { anchors { fill: parent; margins: 20 } term: "Domination"; size: Theme.bannerText; color: Theme.danger }
+        Title { anchors { fill: parent; margins: 20 } term: QT_TR_NOOP("Domination"); size: Theme.bannerText; color: Theme.danger }
     }
 }

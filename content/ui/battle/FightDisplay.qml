@@ -12,15 +12,15 @@ Page {
         objectName: "normalStats"
         anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: display.statusY }
         FighterStatus { objectName: "player" }
-        FighterStatus { objectName: "enemy"; anchors.right: parent.right; mirrored: true; ownerTerm: "Rival" }
+        FighterStatus { objectName: "enemy"; anchors.right: parent.right; mirrored: true; ownerTerm: QT_TR_NOOP("Rival") }
     }
     Item {
         objectName: "tagStats"
         anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: display.statusY }
         FighterStatus { objectName: "player"; compact: true }
-        FighterStatus { objectName: "playerPartner"; y: 110; width: 600; compact: true; ownerTerm: "Partner" }
-        FighterStatus { objectName: "enemy"; anchors.right: parent.right; mirrored: true; compact: true; ownerTerm: "Rival" }
-        FighterStatus { objectName: "enemyPartner"; anchors.right: parent.right; y: 110; width: 600; mirrored: true; compact: true; ownerTerm: "Rival" }
+        FighterStatus { objectName: "playerPartner"; y: 110; width: 600; compact: true; ownerTerm: QT_TR_NOOP("Partner") }
+        FighterStatus { objectName: "enemy"; anchors.right: parent.right; mirrored: true; compact: true; ownerTerm: QT_TR_NOOP("Rival") }
+        FighterStatus { objectName: "enemyPartner"; anchors.right: parent.right; y: 110; width: 600; mirrored: true; compact: true; ownerTerm: QT_TR_NOOP("Rival") }
     }
 
     Clip {
@@ -31,7 +31,7 @@ Page {
         motion: Clip.Pulse
         loops: true
         Plate { anchors.fill: parent; slant: 20; color: Theme.primary; shade: 0.2; glow: 20; glowColor: Theme.shadow }
-        Title { anchors { fill: parent; leftMargin: 40; rightMargin: 40 } term: "Tap to start"; size: Theme.titleText; color: Theme.darkText }
+        Title { anchors { fill: parent; leftMargin: 40; rightMargin: 40 } term: QT_TR_NOOP("Tap to start"); size: Theme.titleText; color: Theme.darkText }
     }
 
     // While the fight waits for the player to send in the next robot.
@@ -44,7 +44,7 @@ Page {
         motion: Clip.Pulse
         loops: true
         Plate { anchors.fill: parent; slant: 20; color: Theme.primary; shade: 0.2; glow: 20; glowColor: Theme.shadow }
-        Title { anchors { fill: parent; leftMargin: 40; rightMargin: 40 } term: "Tap a robot to send it in"; size: Theme.titleText; color: Theme.darkText }
+        Title { anchors { fill: parent; leftMargin: 40; rightMargin: 40 } term: QT_TR_NOOP("Tap a robot to send it in"); size: Theme.titleText; color: Theme.darkText }
     }
 
     Row {
@@ -88,6 +88,6 @@ Page {
         width: 280
         visible: false
         icon: "back"
-        term: "Leave"
+        term: QT_TR_NOOP("Leave")
     }
 }

@@ -29,7 +29,7 @@ Page {
         objectName: "ready"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 160 }
         width: 420
-        term: "Ready"
+        term: QT_TR_NOOP("Ready")
         kind: Button.Primary
     }
 
@@ -55,7 +55,7 @@ Page {
             Title {
                 objectName: "victory"
                 anchors { fill: parent; leftMargin: 60; rightMargin: 60 }
-                term: "Victory"
+                term: QT_TR_NOOP("Victory")
                 size: Theme.bannerText
                 color: Theme.primary
             }
@@ -63,7 +63,7 @@ Page {
                 objectName: "defeat"
                 anchors { fill: parent; leftMargin: 60; rightMargin: 60 }
                 visible: false
-                term: "Defeat"
+                term: QT_TR_NOOP("Defeat")
                 size: Theme.bannerText
                 color: Theme.danger
             }
@@ -71,8 +71,8 @@ Page {
         Row {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
             spacing: Theme.gap * 2
-            Button { objectName: "restart"; width: 380; icon: "refresh"; term: "Rematch"; kind: Button.Primary }
-            Button { objectName: "back"; width: 380; icon: "back"; term: "Back to menu" }
+            Button { objectName: "restart"; width: 380; icon: "refresh"; term: QT_TR_NOOP("Rematch"); kind: Button.Primary }
+            Button { objectName: "back"; width: 380; icon: "back"; term: QT_TR_NOOP("Back to menu") }
         }
     }
 }

@@ -31,7 +31,7 @@ Page {
                 id: verdict
                 objectName: "verdict"
                 anchors { fill: parent; leftMargin: 60; rightMargin: 60 }
-                term: banner.won ? "Victory" : "Defeat"
+                term: banner.won ? QT_TR_NOOP("Victory") : QT_TR_NOOP("Defeat")
                 size: Theme.bannerText
                 color: banner.won ? Theme.primary : Theme.danger
             }
@@ -42,7 +42,7 @@ Page {
             height: 96
             motion: Clip.PopIn
             delay: stamp.delay
-            Button { objectName: "continue"; anchors.fill: parent; term: "Continue"; kind: Button.Primary }
+            Button { objectName: "continue"; anchors.fill: parent; term: QT_TR_NOOP("Continue"); kind: Button.Primary }
         }
     }
 }

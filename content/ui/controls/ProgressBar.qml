@@ -23,5 +23,6 @@ Well {
         slant: track.slant * height / track.height
         color: Theme.info
         shade: 0.35
+        fillFrom: Theme.mirrored ? Plate.RightEdge : Plate.LeftEdge
     }
 }

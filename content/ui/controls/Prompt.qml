@@ -35,6 +35,7 @@ Popup {
         wraps: true
     }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         id: buttons
 
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }

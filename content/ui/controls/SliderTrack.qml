@@ -21,6 +21,8 @@ TouchArea {
         width: slider.width - handle.width
         height: 24
         value: slider.value
+        // The handle is placed from the left in every language.
+        growsFrom: Plate.LeftEdge
     }
     Item { objectName: "start"; x: track.x; y: slider.height / 2 }
     Item { objectName: "end"; x: track.x + track.width; y: slider.height / 2 }

@@ -3,6 +3,7 @@ import Clank
 
 // An icon beside a value, as wide as the two are. It has a Label and an Image.
 Row {
+    layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
     id: stat
 
     property alias icon: symbol.name

@@ -3,7 +3,7 @@ import Clank
 
 Popup {
     objectName: "screenGroup"
-    titleTerm: "Voice clip"
+    titleTerm: QT_TR_NOOP("Voice clip")
     visible: false
 
     component Heading: Label {
@@ -32,7 +32,7 @@ Popup {
             objectName: "hasRecording"
             anchors.fill: parent
 
-            Heading { term: "Your voice clip is ready." }
+            Heading { term: QT_TR_NOOP("Your voice clip is ready.") }
             Emblem { name: "sound"; color: Theme.info }
             IconButton { objectName: "play"; anchors { right: parent.right; bottom: parent.bottom } icon: "play" }
         }
@@ -40,32 +40,32 @@ Popup {
             objectName: "noRecording"
             anchors.fill: parent
 
-            Heading { term: "You have no voice clip yet." }
+            Heading { term: QT_TR_NOOP("You have no voice clip yet.") }
             Emblem { name: "sound"; color: Theme.disabledText }
         }
-        Action { objectName: "record"; term: "Record" }
+        Action { objectName: "record"; term: QT_TR_NOOP("Record") }
     }
     Item {
         objectName: "startRecordScreen"
         anchors.fill: parent
 
-        Heading { term: "Get ready..." }
+        Heading { term: QT_TR_NOOP("Get ready...") }
         Counter { objectName: "startCountdown"; text: "3"; color: Theme.primary }
     }
     Item {
         objectName: "recordingScreen"
         anchors.fill: parent
 
-        Heading { term: "Recording" }
+        Heading { term: QT_TR_NOOP("Recording") }
         Counter { objectName: "recordingCountdown"; text: "5"; color: Theme.danger }
-        Action { objectName: "stop"; term: "Stop"; kind: Button.Danger }
+        Action { objectName: "stop"; term: QT_TR_NOOP("Stop"); kind: Button.Danger }
     }
     Item {
         objectName: "recordDoneScreen"
         anchors.fill: parent
 
-        Heading { term: "Recording finished" }
+        Heading { term: QT_TR_NOOP("Recording finished") }
         Emblem { name: "tick"; color: Theme.good }
-        Action { objectName: "playBack"; term: "Listen"; icon: "play" }
+        Action { objectName: "playBack"; term: QT_TR_NOOP("Listen"); icon: "play" }
     }
 }

@@ -67,13 +67,14 @@ Dimmer {
                 color: Theme.mutedText
             }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 id: buttons
 
                 anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
                 spacing: Theme.gap
 
-                Button { objectName: "cancel"; term: "Cancel" }
-                Button { objectName: "confirm"; term: "OK"; icon: "tick"; kind: Button.Primary }
+                Button { objectName: "cancel"; term: QT_TR_NOOP("Cancel") }
+                Button { objectName: "confirm"; term: QT_TR_NOOP("OK"); icon: "tick"; kind: Button.Primary }
             }
         }
     }

@@ -6,7 +6,7 @@ TouchArea {
     id: standIn
 
     property int screenLayer: Theme.adLayer
-    property string formatTerm: "Rewarded ad"
+    property string formatTerm: QT_TR_NOOP("Rewarded ad")
     property bool rewarded: true
 
     anchors.fill: parent
@@ -36,7 +36,7 @@ TouchArea {
             Title {
                 width: parent.width
                 height: 80
-                term: "Ad stand-in"
+                term: QT_TR_NOOP("Ad stand-in")
                 color: Theme.info
             }
             Label {
@@ -49,13 +49,13 @@ TouchArea {
             Label {
                 width: parent.width
                 height: 120
-                term: "No ad network is built into this game. This is a placeholder: nothing is shown to you from outside, and nothing is tracked."
+                term: QT_TR_NOOP("No ad network is built into this game. This is a placeholder: nothing is shown to you from outside, and nothing is tracked.")
                 wraps: true
             }
             Label {
                 width: parent.width
                 height: 50
-                term: standIn.rewarded ? "The reward comes when the countdown ends." : "The game goes on when the countdown ends."
+                term: standIn.rewarded ? QT_TR_NOOP("The reward comes when the countdown ends.") : QT_TR_NOOP("The game goes on when the countdown ends.")
                 size: Theme.smallText
                 color: Theme.mutedText
             }
@@ -73,6 +73,6 @@ TouchArea {
         objectName: "skip"
         anchors { right: parent.right; top: parent.top; margins: Theme.margin }
         width: 440
-        term: standIn.rewarded ? "Skip, no reward" : "Skip"
+        term: standIn.rewarded ? QT_TR_NOOP("Skip, no reward") : QT_TR_NOOP("Skip")
     }
 }

@@ -17,7 +17,7 @@ Popup {
         objectName: "ok"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         width: 420
-        term: "OK"
+        term: QT_TR_NOOP("OK")
         kind: Button.Primary
     }
 }

@@ -25,12 +25,13 @@ Dimmer {
             spacing: Theme.gap
 
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 spacing: Theme.gap
                 Icon { name: "warning"; size: 64; color: Theme.info }
                 Label {
                     width: 1000
                     height: 64
-                    term: "Simulated store: no money is charged"
+                    term: QT_TR_NOOP("Simulated store: no money is charged")
                     color: Theme.info
                     size: Theme.buttonText
                     bold: true
@@ -52,14 +53,16 @@ Dimmer {
                 align: Text.AlignLeft
             }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 spacing: Theme.gap
-                Button { objectName: "decline"; width: 560; term: "Try: payment declined" }
-                Button { objectName: "defer"; width: 560; term: "Try: waits for approval" }
+                Button { objectName: "decline"; width: 560; term: QT_TR_NOOP("Try: payment declined") }
+                Button { objectName: "defer"; width: 560; term: QT_TR_NOOP("Try: waits for approval") }
             }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 spacing: Theme.gap
-                Button { objectName: "cancel"; width: 560; term: "Cancel" }
-                Button { objectName: "buy"; width: 560; term: "Buy"; icon: "tick"; kind: Button.Primary }
+                Button { objectName: "cancel"; width: 560; term: QT_TR_NOOP("Cancel") }
+                Button { objectName: "buy"; width: 560; term: QT_TR_NOOP("Buy"); icon: "tick"; kind: Button.Primary }
             }
         }
         // What became of a payment that did not go through at once, as a store tells it.
@@ -85,7 +88,7 @@ Dimmer {
                 wraps: true
                 align: Text.AlignLeft
             }
-            Button { objectName: "ok"; anchors.right: parent.right; width: 560; term: "OK"; kind: Button.Primary }
+            Button { objectName: "ok"; anchors.right: parent.right; width: 560; term: QT_TR_NOOP("OK"); kind: Button.Primary }
         }
     }
 }

@@ -3,9 +3,11 @@ import QtQuick
 
 // Every colour, size and layer that screens share.
 QtObject {
-    // The engine sets these two.
+    // The engine sets these three.
     property bool underground: false
     property bool rightToLeft: false
+    // The language reads from right to left: screens mirror their lists, bars and arrows, but not the fight.
+    property bool mirrored: false
 
     // Steel, from the deepest to the lightest.
     readonly property color night: underground ? "#0b0616" : "#070b12"
@@ -41,7 +43,8 @@ QtObject {
     readonly property var rarities: [common, uncommon, rare, legendary, ultimate, omega]
 
     readonly property string font: "Play"
-    readonly property var fallbackFonts: ["Noto Sans", "Noto Sans Arabic", "Noto Sans Devanagari", "Noto Sans Thai", "WenQuanYi Micro Hei"]
+    // After the chosen language's own script font, which the code puts first.
+    readonly property var fallbackFonts: ["Noto Sans"]
     // Also the least any text may shrink to when it would not fit otherwise.
     readonly property int smallText: 26
     readonly property int bodyText: 32

@@ -6,6 +6,7 @@
 #include "core/app/GameInstance.h"
 #include "core/fights/FightTypes.h"
 #include "core/profile/CPlayerData.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "frontend/sound/SoundManager.h"
@@ -51,8 +52,9 @@ int OpponentsUnbeaten() {
 
 const char* PromotionRule() {
   const int players = ChampionshipBracket::m_ChampMaxPlayerCountPublic;
-  if (players < 8) return "Win 6 times to get promoted instantly!";
-  return players > 10 ? "Win 14 times to get promoted instantly!" : "Win 9 times to get promoted instantly!";
+  if (players < 8) return Term("Win 6 times to get promoted instantly!");
+  return players > 10 ? Term("Win 14 times to get promoted instantly!")
+                      : Term("Win 9 times to get promoted instantly!");
 }
 
 /// Adds to the player's row of the bracket, and returns what it held before.

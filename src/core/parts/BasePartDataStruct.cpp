@@ -64,7 +64,8 @@ std::string BasePartDataStruct::GetName() const {
 
 std::string BasePartDataStruct::GetDescription() const {
   const PartRow* row = PartTables::RowOf(*this);
-  return Localization::Translate(row && !row->m_Description.empty() ? row->m_Description : "No description available");
+  return Localization::Translate(row && !row->m_Description.empty() ? row->m_Description
+                                                                    : Term("No description available"));
 }
 
 int BasePartDataStruct::GetStarsAmount() const {

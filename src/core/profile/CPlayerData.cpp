@@ -141,8 +141,11 @@ std::string CPlayerData::SpeedIntToText(int speed) {
     int fastest;
     std::string_view term;
   };
-  static constexpr Band kBands[] = {
-      {15, "Very Slow"}, {45, "Slow"}, {80, "Balanced"}, {95, "Fast"}, {100, "Very Fast"}};
+  static constexpr Band kBands[] = {{15, Term("Very Slow")},
+                                    {45, Term("Slow")},
+                                    {80, Term("Balanced")},
+                                    {95, Term("Fast")},
+                                    {100, Term("Very Fast")}};
   for (const Band& band : kBands) {
     if (speed >= 0 && speed <= band.fastest) return Localization::Translate(band.term);
   }

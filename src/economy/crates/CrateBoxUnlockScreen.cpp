@@ -32,7 +32,7 @@ struct CrateOffer {
   ECrateType type;
   int gems;
   const char* picture;
-  /// After "Unlock", for the first players and for those who came later.
+  /// Hours to unlock, for the first players and for those who came later.
   const char* time;
   const char* newerTime;
   const char* description;
@@ -40,18 +40,18 @@ struct CrateOffer {
 };
 
 constexpr CrateOffer kOffers[] = {
-    {ECrateType::Normal, 40, CrateImage_ScriptableObject::m_NormalCrate, ": 2h", ": 3h", "Get 5 Robot Parts",
-     "Normal Crate"},
-    {ECrateType::Super, 120, CrateImage_ScriptableObject::m_SuperCrate, ": 6h", ": 8h", "Get 8 Robot Parts",
-     "Super Crate"},
-    {ECrateType::Legendary, 240, CrateImage_ScriptableObject::m_LegendaryCrate, ": 12h", ": 12h",
-     "Get 4 Power Tuned Robot Parts", "Legendary Crate"},
-    {ECrateType::UGNormal, 60, CrateImage_ScriptableObject::m_UGNormalCrate, ": 3h", ": 5h",
-     "Get 5 Underground Robot Parts", "Underground Crate"},
-    {ECrateType::UGSuper, 180, CrateImage_ScriptableObject::m_UGSuperCrate, ": 9h", ": 12h",
-     "Get 8 Underground Robot Parts", "Super Underground Crate"},
-    {ECrateType::UGLegendary, 360, CrateImage_ScriptableObject::m_UGLegendaryCrate, ": 24h", ": 24h",
-     "Get 7 Underground Robot Parts", "Underground Legendary Crate"},
+    {ECrateType::Normal, 40, CrateImage_ScriptableObject::m_NormalCrate, "2", "3", Term("Get 5 Robot Parts"),
+     Term("Normal Crate")},
+    {ECrateType::Super, 120, CrateImage_ScriptableObject::m_SuperCrate, "6", "8", Term("Get 8 Robot Parts"),
+     Term("Super Crate")},
+    {ECrateType::Legendary, 240, CrateImage_ScriptableObject::m_LegendaryCrate, "12", "12",
+     Term("Get 4 Power Tuned Robot Parts"), Term("Legendary Crate")},
+    {ECrateType::UGNormal, 60, CrateImage_ScriptableObject::m_UGNormalCrate, "3", "5",
+     Term("Get 5 Underground Robot Parts"), Term("Underground Crate")},
+    {ECrateType::UGSuper, 180, CrateImage_ScriptableObject::m_UGSuperCrate, "9", "12",
+     Term("Get 8 Underground Robot Parts"), Term("Super Underground Crate")},
+    {ECrateType::UGLegendary, 360, CrateImage_ScriptableObject::m_UGLegendaryCrate, "24", "24",
+     Term("Get 7 Underground Robot Parts"), Term("Underground Legendary Crate")},
 };
 
 void UseFeature(EScreenFeature feature) {
@@ -128,8 +128,8 @@ void CrateBoxUnlockScreen::ShowCrate() {
   if (offer == std::end(kOffers)) return;
   m_GemNeededBase = offer->gems;
   m_CrateImage->SetPicture(offer->picture);
-  m_TimeNeeded->SetText(Localization::Translate("Unlock") +
-                        (GameInstance::m_IsNewTypeUserTest ? offer->newerTime : offer->time));
+  m_TimeNeeded->SetText(
+      Localization::Format("Unlock: %1h", {GameInstance::m_IsNewTypeUserTest ? offer->newerTime : offer->time}));
   m_DescriptionText->SetTerm(offer->description);
   m_TitleText->SetTerm(offer->title);
 }

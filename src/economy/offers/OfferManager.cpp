@@ -23,6 +23,7 @@
 #include "engine/scene/Application.h"
 #include "engine/storage/Content.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "frontend/sound/SoundManager.h"
 #include "modes/championship/Championship.h"
@@ -171,7 +172,9 @@ bool TrialIsRunning() {
 
 std::string CountdownText(float left) {
   const auto seconds = static_cast<int>(left);
-  return fmt::format("{}h {:02}m {:02}s", seconds / 3600 % kHoursShown, seconds / 60 % 60, seconds % 60);
+  return Localization::Format("%1h %2m %3s",
+                              {std::to_string(seconds / 3600 % kHoursShown), fmt::format("{:02}", seconds / 60 % 60),
+                               fmt::format("{:02}", seconds % 60)});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/framework/Behaviour.h"
+#include "engine/text/Localization.h"
 
 namespace clank {
 
@@ -75,7 +76,7 @@ class MailNameKeyboardUpdate final : public MailKeyboardField {
   static constexpr int kMaxLength = 30;
   using MailKeyboardField::MailKeyboardField;
 
-  void OnEditNameButtonPress() { StartEditing(kMaxLength, true, "Name"); }
+  void OnEditNameButtonPress() { StartEditing(kMaxLength, true, Term("Name")); }
 
  private:
   void Awake() override;
@@ -88,7 +89,7 @@ class EmailKeyboardUpdate final : public MailKeyboardField {
   static constexpr int kMaxLength = 50;
   using MailKeyboardField::MailKeyboardField;
 
-  void OnEditEmailButtonPress() { StartEditing(kMaxLength, false, "E-mail"); }
+  void OnEditEmailButtonPress() { StartEditing(kMaxLength, false, Term("E-mail")); }
 
  private:
   void Awake() override;

@@ -123,7 +123,9 @@ std::string Bought() {
 
 std::string Shop_UI::CountdownText(double secondsLeft, int hourModulo) {
   const auto seconds = static_cast<long long>(static_cast<float>(secondsLeft));
-  return fmt::format("{}h {:02}m {:02}s", seconds / 3600 % hourModulo, seconds / 60 % 60, seconds % 60);
+  return Localization::Format("%1h %2m %3s",
+                              {std::to_string(seconds / 3600 % hourModulo), fmt::format("{:02}", seconds / 60 % 60),
+                               fmt::format("{:02}", seconds % 60)});
 }
 
 void Shop_UI::Awake() {

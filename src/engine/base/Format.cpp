@@ -29,18 +29,6 @@ std::string FormatThousands(long long value) {
   return text;
 }
 
-std::string FormatPlace(int place) {
-  const int lastTwo = std::abs(place) % 100;
-  const int last = lastTwo % 10;
-  const char* suffix = "th";
-  if (lastTwo < 11 || lastTwo > 13) {
-    if (last == 1) suffix = "st";
-    if (last == 2) suffix = "nd";
-    if (last == 3) suffix = "rd";
-  }
-  return std::to_string(place) + suffix;
-}
-
 std::optional<int> ParseInt(std::string_view text) {
   return Parse<int>(text);
 }

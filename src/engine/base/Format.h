@@ -12,9 +12,6 @@ namespace clank {
 /// 12345 as "12,345".
 std::string FormatThousands(long long value);
 
-/// A place in a ranking as English writes it: 1 as "1st", 12 as "12th", 22 as "22nd".
-std::string FormatPlace(int place);
-
 /// For a query value or a mail address: every byte but letters, digits and "-._~" as %XX, a blank as %20.
 std::string PercentEncoded(std::string_view text);
 

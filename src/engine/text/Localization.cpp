@@ -1,5 +1,6 @@
 #include "engine/text/Localization.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "engine/storage/Content.h"
@@ -12,30 +13,23 @@ namespace {
 constexpr std::string_view kLanguageKey = "Language";
 
 constexpr Language kLanguages[] = {
-    {"en", "English"},
-    {"fr", "French"},
-    {"de", "German"},
-    {"es", "Spanish"},
-    {"zh-TW", "Chinese (Traditional)"},
-    {"zh-CN", "Chinese (Simplified)"},
-    {"ko", "Korean"},
-    {"ja", "Japanese"},
+    {"en", "English", false, true},
+    {"fr", "French", false, true},
+    {"de", "German", false, true},
+    {"es", "Spanish", false, true},
+    {"zh-TW", "Chinese (Traditional)", false, false, "Noto Sans CJK TC"},
+    {"zh-CN", "Chinese (Simplified)", false, false, "Noto Sans CJK SC"},
+    {"ko", "Korean", false, false, "Noto Sans CJK KR"},
+    {"ja", "Japanese", false, false, "Noto Sans CJK JP"},
     {"pt", "Portuguese"},
     {"it", "Italian"},
     {"ru", "Russian"},
-    {"hi", "Hindi"},
-    {"th", "Thai"},
-    {"ar", "Arabic", true},
+    {"hi", "Hindi", false, false, "Noto Sans Devanagari"},
+    {"th", "Thai", false, false, "Noto Sans Thai"},
+    {"ar", "Arabic", true, false, "Noto Sans Arabic"},
     {"nl", "Dutch"},
 };
 constexpr const Language& kEnglish = kLanguages[0];
-
-const Language* FindLanguage(std::string_view code) {
-  for (const Language& language : kLanguages) {
-    if (language.code == code) return &language;
-  }
-  return nullptr;
-}
 
 Translations ReadTexts(const Language& language) {
   Translations texts;
@@ -57,7 +51,7 @@ struct Choice {
 };
 
 const Language& SavedLanguage() {
-  const Language* const saved = FindLanguage(Preferences::GetString(kLanguageKey));
+  const Language* const saved = Localization::FindLanguage(Preferences::GetString(kLanguageKey));
   return saved ? *saved : kEnglish;
 }
 
@@ -81,12 +75,58 @@ std::optional<std::string> Localization::TryTranslate(std::string_view term) {
   return found->second;
 }
 
+std::string Localization::Format(std::string_view term, std::initializer_list<std::string_view> values) {
+  return Fill(Translate(term), values);
+}
+
+std::string Localization::Fill(std::string_view text, std::initializer_list<std::string_view> values) {
+  std::string filled;
+  filled.reserve(text.size());
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const bool isPlaceholder = text[at] == '%' && at + 1 < text.size() && text[at + 1] >= '1' && text[at + 1] <= '9';
+    const auto index = isPlaceholder ? static_cast<std::size_t>(text[at + 1] - '1') : values.size();
+    if (index < values.size()) {
+      filled += values.begin()[index];
+      ++at;
+    } else {
+      filled += text[at];
+    }
+  }
+  return filled;
+}
+
+std::string Localization::Ordinal(int number) {
+  // The English endings choose the term; each language writes every one of them its own way.
+  const int lastTwo = std::abs(number) % 100;
+  const int last = lastTwo % 10;
+  const char* term = Term("%1th");
+  if (number == 1) {
+    term = Term("1st");
+  } else if (lastTwo < 11 || lastTwo > 13) {
+    if (last == 1) term = Term("%1st");
+    if (last == 2) term = Term("%1nd");
+    if (last == 3) term = Term("%1rd");
+  }
+  return Format(term, {std::to_string(number)});
+}
+
 std::span<const Language> Localization::Languages() {
   return kLanguages;
 }
 
+const Language* Localization::FindLanguage(std::string_view code) {
+  for (const Language& language : kLanguages) {
+    if (language.code == code) return &language;
+  }
+  return nullptr;
+}
+
 std::string_view Localization::CurrentLanguageName() {
   return Current().language->name;
+}
+
+const Language& Localization::CurrentLanguage() {
+  return *Current().language;
 }
 
 std::string_view Localization::CurrentLanguageCode() {
@@ -94,7 +134,7 @@ std::string_view Localization::CurrentLanguageCode() {
 }
 
 void Localization::SetCurrentLanguageCode(std::string_view code) {
-  const Language* const language = FindLanguage(code);
+  const Language* const language = Localization::FindLanguage(code);
   if (!language) throw std::invalid_argument("There is no language with the code " + std::string(code));
   Current() = Choice(*language);
   Preferences::SetString(kLanguageKey, code);

@@ -4,6 +4,7 @@
 
 #include "backend/events/BackendEvents.h"
 #include "core/events/InputEvents.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "frontend/friends/FriendScreenUI.h"
@@ -29,7 +30,7 @@ void FriendSearchKeyboard::OnDisable() {
 }
 
 void FriendSearchKeyboard::OnEditFriendSearchButtonPress() {
-  if (!TouchKeyboardManager::StartInput(kMaxLength, false, false, "Pilot name")) return;
+  if (!TouchKeyboardManager::StartInput(kMaxLength, false, false, Term("Pilot name"))) return;
   m_FriendRequestSentText->SetActive(false);
   m_ErrorText->SetActive(false);
   m_WaitingInput = true;

@@ -74,7 +74,7 @@ void Setting_UI::OpenScreen() {
   GameInstance::m_MainMenuIsActive = false;
   OpenPopup(m_ScreenGroup);
   CGameMode::SetMainMenuDisplayRobotVisibility(false);
-  m_VersionText->SetText(Localization::Translate("Version") + " " + std::string(Application::Version()));
+  m_VersionText->SetText(Localization::Format("Version %1", {Application::Version()}));
   ColorAccountButtons(CCloudSaving::IsAuthenticated());
   PlaceSliders();
 }

@@ -14,6 +14,7 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Application.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -127,7 +128,7 @@ void Setting_UI::ColorAccountButtons(bool isSignedIn) {
   for (const Ref<Image>& image : {m_GooglePlayButtonImage, m_CloudButtonImage}) {
     image->SetTint(isSignedIn ? kSignedInColor : kSignedOutColor);
   }
-  Find<Label>("connect")->SetTerm(isSignedIn ? "Show account code" : "Get an account code");
+  Find<Label>("connect")->SetTerm(isSignedIn ? Term("Show account code") : Term("Get an account code"));
 }
 
 void Setting_UI::CPlayer_OnGameServiceLoginSuccess(const CEventPlayer_OnGameServiceLoginSuccess& /*event*/) {

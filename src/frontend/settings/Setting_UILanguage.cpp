@@ -70,6 +70,7 @@ void Setting_UI::OnPressLanguageSelect(std::string_view language) {
 void Setting_UI::MarkCurrentLanguage() {
   for (const LanguageButton& button : kLanguages) {
     Find(button.name)->Find("mark")->SetActive(button.code == Localization::CurrentLanguageCode());
+    Find(button.name)->Find("unfinished")->SetActive(!Localization::FindLanguage(button.code)->isComplete);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/base/Format.h"
 #include "engine/scene/Random.h"
 #include "engine/storage/Preferences.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "frontend/sound/SoundManager.h"
@@ -106,7 +107,7 @@ void StartPlayerNameScreen::PressOldPlayer() {
 
 TimedStep StartPlayerNameScreen::AskForAccountCode() {
   m_ProblemText->SetText("");
-  const auto keyboard = Keyboard::Open({.text = "", .purpose = "Account code", .maxLength = kLongestAccountCode});
+  const auto keyboard = Keyboard::Open({.text = "", .purpose = Term("Account code"), .maxLength = kLongestAccountCode});
   while (keyboard->Status() == EKeyboardStatus::Visible) co_await NextFrame();
   if (keyboard->Status() != EKeyboardStatus::Done) co_return;
 

@@ -61,7 +61,7 @@ void PartFace::ShowTuning(const BasePartDataStruct& part, bool isShort) const {
                                  ? std::to_string(static_cast<int>(part.m_PartRarity))
                                  : std::to_string(part.m_TuneLevel * kPercentPerTuneLevel) + "%";
   const char* term = Text_ScriptableObject::m_TuneTypeText.at(static_cast<std::size_t>(part.m_TuneType));
-  m_TuneText->SetText(isShort ? amount : Localization::Translate(term) + " + " + amount);
+  m_TuneText->SetText(isShort ? amount : Localization::Format("%1 + %2", {Localization::Translate(term), amount}));
 }
 
 void PartFace::ShowValues(const BasePartDataStruct& part, bool isEnergySigned) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/text/Localization.h"
 #include "garage/names/NameInput.h"
 
 namespace clank {
@@ -16,7 +17,7 @@ class PlayerRenameUI final : public NameInput {
   void OnEnable() override;
   void OnEditNameButtonPress() override;
   void OnNameTyped(const std::string& name) override;
-  const char* Purpose() const override { return "Pilot name"; }
+  const char* Purpose() const override { return Term("Pilot name"); }
   void CPlayer_GameDataFinishLoaded(const CEventPlayer_GameDataFinishLoaded& event);
   void CPlayer_UpdateText(const CEventPlayer_UpdateText& event);
   void CFab_UpdateDisplayNameStatus(const CFabEvent_UpdateDisplayNameStatus& event);

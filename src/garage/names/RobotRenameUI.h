@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/parts/GameMode.h"
+#include "engine/text/Localization.h"
 #include "garage/names/NameInput.h"
 
 namespace clank {
@@ -18,7 +19,7 @@ class RobotRenameUI final : public NameInput {
  private:
   void Awake() override;
   void OnNameTyped(const std::string& name) override;
-  const char* Purpose() const override { return "Robot name"; }
+  const char* Purpose() const override { return Term("Robot name"); }
   void CPlayer_OnSwitchGameMode(const CEventPlayer_OnSwitchGameMode& event);
 
   EGameMode m_GameMode;

@@ -5,6 +5,7 @@
 #include "core/app/GameInstance.h"
 #include "core/events/AppEvents.h"
 #include "core/profile/CPlayerData.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiClip.h"
@@ -118,7 +119,7 @@ void ColorSliderScreen::ShowSelection() {
     m_Sliders[i]->SetSliderPosByPercent(TintOf(m_CurrentSelectedPart).*kChannels[i].value);
   }
   Find<Label>("currentPart")->SetTerm(std::string(EnumName(m_CurrentSelectedPart)));
-  Find<Label>("partType")->SetTerm(m_IsTweakingSecondaryColor ? "Secondary" : "Primary");
+  Find<Label>("partType")->SetTerm(m_IsTweakingSecondaryColor ? Term("Secondary") : Term("Primary"));
 
   UiElement& screen = *m_ScreenGrp->GetComponent<UiElement>();
   screen.Set("group", static_cast<int>(m_CurrentSelectedPart));

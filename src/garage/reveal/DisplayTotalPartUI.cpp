@@ -55,7 +55,8 @@ void DisplayTotalPartUI::EvaluateTuning(const BasePartDataStruct& part) const {
   const std::string bonus = part.m_TuneType == ETuneType::Energy
                                 ? std::to_string(static_cast<int>(part.m_PartRarity))
                                 : fmt::format("{}%", part.m_TuneLevel * kPercentPerTuneLevel);
-  Find<Label>("tuneText")->SetText((m_IsLongForm ? Localization::Translate(term) : "") + " + " + bonus);
+  Find<Label>("tuneText")
+      ->SetText(m_IsLongForm ? Localization::Format("%1 + %2", {Localization::Translate(term), bonus}) : " + " + bonus);
 }
 
 }  // namespace clank

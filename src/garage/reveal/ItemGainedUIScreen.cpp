@@ -9,6 +9,7 @@
 #include "economy/achievements/AchievementManager.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Random.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -27,23 +28,23 @@ struct CrateLook {
 };
 
 constexpr CrateLook kCrateLooks[] = {
-    {ECrateType::Normal, "Normal Crate"},
-    {ECrateType::Super, "Super Crate"},
-    {ECrateType::Core, "Core Crate"},
-    {ECrateType::Weapon, "Weapon Crate"},
-    {ECrateType::Chip, "Chip Crate"},
-    {ECrateType::Tournament, "Tournament Crate"},
-    {ECrateType::Legendary, "Legendary Crate"},
-    {ECrateType::MegaJumbo, "Super Giant Crate", kGiant},
-    {ECrateType::NormalJumbo, "Giant Crate", kGiant},
-    {ECrateType::UGNormal, "Underground Crate"},
-    {ECrateType::UGSuper, "Super Underground Crate"},
-    {ECrateType::UGLegendary, "Underground Legendary Crate"},
-    {ECrateType::UGMini, "Underground Mini Crate"},
-    {ECrateType::UGMegaJumbo, "Underground Super Giant Crate", kGiant},
-    {ECrateType::UGNormalJumbo, "Underground Giant Crate", kGiant},
-    {ECrateType::SkyWardenIAP, "Sky Warden"},
-    {ECrateType::BronzeOathIAP, "Bronze Oath"},
+    {ECrateType::Normal, Term("Normal Crate")},
+    {ECrateType::Super, Term("Super Crate")},
+    {ECrateType::Core, Term("Core Crate")},
+    {ECrateType::Weapon, Term("Weapon Crate")},
+    {ECrateType::Chip, Term("Chip Crate")},
+    {ECrateType::Tournament, Term("Tournament Crate")},
+    {ECrateType::Legendary, Term("Legendary Crate")},
+    {ECrateType::MegaJumbo, Term("Super Giant Crate"), kGiant},
+    {ECrateType::NormalJumbo, Term("Giant Crate"), kGiant},
+    {ECrateType::UGNormal, Term("Underground Crate")},
+    {ECrateType::UGSuper, Term("Super Underground Crate")},
+    {ECrateType::UGLegendary, Term("Underground Legendary Crate")},
+    {ECrateType::UGMini, Term("Underground Mini Crate")},
+    {ECrateType::UGMegaJumbo, Term("Underground Super Giant Crate"), kGiant},
+    {ECrateType::UGNormalJumbo, Term("Underground Giant Crate"), kGiant},
+    {ECrateType::SkyWardenIAP, Term("Sky Warden")},
+    {ECrateType::BronzeOathIAP, Term("Bronze Oath")},
 };
 
 constexpr std::pair<EAchievementID, int> kCollectorGoals[] = {{EAchievementID::achievementStarterCollector, 50},
@@ -147,7 +148,7 @@ void ItemGainedUIScreen::DisplayItemGained(const GainedItem& item) const {
     Find<Label>("itemName")->SetText(item.part->GetName());
     DisplayStats(*item.part);
   } else {
-    Find<Label>("itemName")->SetTerm(item.isGem ? "Gem" : "Gold");
+    Find<Label>("itemName")->SetTerm(item.isGem ? Term("Gem") : Term("Gold"));
   }
 }
 

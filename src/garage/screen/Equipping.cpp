@@ -22,13 +22,13 @@ struct Tile {
 };
 
 constexpr Tile kTiles[] = {
-    {EPartSlot::LWeapon, ETextType::LHandWeapon, "Left Hand"},
-    {EPartSlot::RWeapon, ETextType::RHandWeapon, "Right Hand"},
-    {EPartSlot::LShoulderWeapon, ETextType::LShoulderWeapon, "Left Shoulder"},
-    {EPartSlot::RShoulderWeapon, ETextType::RShoulderWeapon, "Right Shoulder"},
-    {EPartSlot::Chip, ETextType::Chip, "Chip 1"},
-    {EPartSlot::Chip2, ETextType::Chip2, "Chip 2"},
-    {EPartSlot::Chip3, ETextType::Chip3, "Chip 3"},
+    {EPartSlot::LWeapon, ETextType::LHandWeapon, Term("Left Hand")},
+    {EPartSlot::RWeapon, ETextType::RHandWeapon, Term("Right Hand")},
+    {EPartSlot::LShoulderWeapon, ETextType::LShoulderWeapon, Term("Left Shoulder")},
+    {EPartSlot::RShoulderWeapon, ETextType::RShoulderWeapon, Term("Right Shoulder")},
+    {EPartSlot::Chip, ETextType::Chip, Term("Chip 1")},
+    {EPartSlot::Chip2, ETextType::Chip2, Term("Chip 2")},
+    {EPartSlot::Chip3, ETextType::Chip3, Term("Chip 3")},
 };
 
 constexpr const char* kRefusals[] = {"noCoreScreen", "noArmScreen", "noHeadScreen", "wrongPartScreen",

@@ -3,6 +3,7 @@
 #include "core/app/GameInstance.h"
 #include "core/parts/Saturating.h"
 #include "core/profile/CPlayerData.h"
+#include "engine/text/Localization.h"
 
 namespace clank {
 namespace {
@@ -14,26 +15,26 @@ constexpr int kSkillPointNeededMax = 10;
 
 // Raising a cost takes all levels from the players who can then no longer afford theirs.
 constexpr PilotSkill kSkills[] = {
-    {"Brawler", "Melee weapons hit harder.", "ui/icons/attack.svg", 1, 0, 0, 30},
-    {"Marksman", "Ranged weapons hit harder.", "pictures/stats/AllDamage.svg", 1, 0, 0, 30},
-    {"Hard Head", "Heads have more HP.", "pictures/stats/HeadHP.svg", 2, 0, 0, 20},
-    {"Iron Heart", "Cores have more HP.", "pictures/stats/CoreHP.svg", 2, 0, 0, 20},
-    {"Strong Arm", "Arms have more HP.", "pictures/stats/ArmHP.svg", 2, 0, 0, 20},
-    {"Firm Footing", "Legs have more HP.", "pictures/stats/LegHP.svg", 2, 0, 0, 20},
+    {Term("Brawler"), Term("Melee weapons hit harder."), "ui/icons/attack.svg", 1, 0, 0, 30},
+    {Term("Marksman"), Term("Ranged weapons hit harder."), "pictures/stats/AllDamage.svg", 1, 0, 0, 30},
+    {Term("Hard Head"), Term("Heads have more HP."), "pictures/stats/HeadHP.svg", 2, 0, 0, 20},
+    {Term("Iron Heart"), Term("Cores have more HP."), "pictures/stats/CoreHP.svg", 2, 0, 0, 20},
+    {Term("Strong Arm"), Term("Arms have more HP."), "pictures/stats/ArmHP.svg", 2, 0, 0, 20},
+    {Term("Firm Footing"), Term("Legs have more HP."), "pictures/stats/LegHP.svg", 2, 0, 0, 20},
 
-    {"Prize Money", "Earn extra coins whenever you gain some.", "ui/icons/coin.svg", 3, 2},
-    {"Prospector", "Earn extra gems whenever you gain some.", "ui/icons/gem.svg", 3, 2},
-    {"Mechanic", "Fusing gives parts more EXP.", "ui/icons/wrench.svg", 3, 2},
-    {"Overcharge", "Cores supply more energy.", "pictures/stats/Energy.svg", 1, 5, 1, 10, ""},
-    {"Lucky Find", "A better chance of winning a Super Crate.", "ui/icons/crate.svg", 3, 3, 1},
-    {"Keen Eye", "A chance that a part from a crate has an extra star.", "ui/icons/star.svg", 3, 3, 1},
+    {Term("Prize Money"), Term("Earn extra coins whenever you gain some."), "ui/icons/coin.svg", 3, 2},
+    {Term("Prospector"), Term("Earn extra gems whenever you gain some."), "ui/icons/gem.svg", 3, 2},
+    {Term("Mechanic"), Term("Fusing gives parts more EXP."), "ui/icons/wrench.svg", 3, 2},
+    {Term("Overcharge"), Term("Cores supply more energy."), "pictures/stats/Energy.svg", 1, 5, 1, 10, ""},
+    {Term("Lucky Find"), Term("A better chance of winning a Super Crate."), "ui/icons/crate.svg", 3, 3, 1},
+    {Term("Keen Eye"), Term("A chance that a part from a crate has an extra star."), "ui/icons/star.svg", 3, 3, 1},
 
-    {"Crusher", "Blunt weapons hit harder.", "pictures/stats/Blunt.svg", 3, 2, 5},
-    {"Blademaster", "Slashing weapons hit harder.", "pictures/stats/Slash.svg", 3, 2, 5},
-    {"Lancer", "Piercing weapons hit harder.", "pictures/stats/Pierce.svg", 3, 2, 5},
-    {"Whirlwind", "Spinners hit harder.", "pictures/stats/Spinner.svg", 3, 2, 5},
-    {"Rocketeer", "Missiles hit harder.", "pictures/stats/Missle.svg", 3, 2, 5},
-    {"Live Wire", "Energy weapons hit harder.", "pictures/stats/EnergyWeapon.svg", 3, 2, 5},
+    {Term("Crusher"), Term("Blunt weapons hit harder."), "pictures/stats/Blunt.svg", 3, 2, 5},
+    {Term("Blademaster"), Term("Slashing weapons hit harder."), "pictures/stats/Slash.svg", 3, 2, 5},
+    {Term("Lancer"), Term("Piercing weapons hit harder."), "pictures/stats/Pierce.svg", 3, 2, 5},
+    {Term("Whirlwind"), Term("Spinners hit harder."), "pictures/stats/Spinner.svg", 3, 2, 5},
+    {Term("Rocketeer"), Term("Missiles hit harder."), "pictures/stats/Missle.svg", 3, 2, 5},
+    {Term("Live Wire"), Term("Energy weapons hit harder."), "pictures/stats/EnergyWeapon.svg", 3, 2, 5},
 };
 
 }  // namespace

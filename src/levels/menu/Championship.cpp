@@ -4,6 +4,7 @@
 #include "core/assets/PartImage_ScriptableObject.h"
 #include "core/parts/BasePartDataStruct.h"
 #include "core/profile/CPlayerData.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -65,8 +66,8 @@ TierMapScreen_UI& AddTierMap(GameObject& level) {
       weapon.SetActive(false);
       card.Find("topNote")->SetActive(true);
       card.Find<Label>("topNote/note")
-          ->SetTerm(tier == CPlayerData::kTopRank ? "The top tier: beat the champion here"
-                                                  : "Reincarnate to climb again, one mastery level up");
+          ->SetTerm(tier == CPlayerData::kTopRank ? Term("The top tier: beat the champion here")
+                                                  : Term("Reincarnate to climb again, one mastery level up"));
     }
     map.m_TierMapUIList.emplace_back(card.AddComponent<TierMap_UI>());
   }

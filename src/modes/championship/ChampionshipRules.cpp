@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/parts/Saturating.h"
+#include "engine/text/Localization.h"
 
 namespace clank {
 namespace {
@@ -75,13 +76,15 @@ RoundPrize PrizeForPlace(int place, int prizeTier) {
 
 std::string CountdownText(int secondsLeft, bool withDays) {
   // Both clocks read the same once the round is over.
-  if (secondsLeft - 1 <= 0) return "0d 0h 0m 0s";
+  if (secondsLeft - 1 <= 0) return Localization::Format("%1d %2h %3m %4s", {"0", "0", "0", "0"});
   constexpr int kDay = 86400;
   constexpr int kHour = 3600;
   constexpr int kMinute = 60;
-  std::string text = std::to_string(secondsLeft / kHour % 24) + "h " + TwoDigits(secondsLeft / kMinute % 60) + "m " +
-                     TwoDigits(secondsLeft % kMinute) + "s";
-  return withDays ? std::to_string(secondsLeft / kDay) + "d " + text : text;
+  const std::string hours = std::to_string(secondsLeft / kHour % 24);
+  const std::string minutes = TwoDigits(secondsLeft / kMinute % 60);
+  const std::string seconds = TwoDigits(secondsLeft % kMinute);
+  if (!withDays) return Localization::Format("%1h %2m %3s", {hours, minutes, seconds});
+  return Localization::Format("%1d %2h %3m %4s", {std::to_string(secondsLeft / kDay), hours, minutes, seconds});
 }
 
 float BracketListRange(int memberCount) {

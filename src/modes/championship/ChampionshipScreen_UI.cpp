@@ -299,12 +299,12 @@ void ChampionshipScreen_UI::OpenCollectPrizeScreen() {
   m_ScreenGroup->SetActive(false);
   if (m_MainMenu) m_MainMenu->CloseScreen();
   RaiseRobot(kRaisedRobot);
-  Find<Label>("tierUpScreen/endRank")->SetText(FormatPlace(m_PlayerRanking));
+  Find<Label>("tierUpScreen/endRank")->SetText(Localization::Ordinal(m_PlayerRanking));
   Find("tierUpScreen/roundPlace")->SetActive(!m_InstantWin);
   Find("tierUpScreen/instantPromote")->SetActive(m_InstantWin);
   Find<Label>("tierUpScreen/endInfo")
-      ->SetText(prize.isPromoted ? Localization::Translate("You are promoted to Tier ") +
-                                       std::to_string(CPlayerData::m_PlayerRank + 1)
+      ->SetText(prize.isPromoted ? Localization::Format("You are promoted to Tier %1",
+                                                        {std::to_string(CPlayerData::m_PlayerRank + 1)})
                                  : Localization::Translate("You didn't get promoted this time"));
   Find("tierUpScreen/superCrate")->SetActive(prize.isPromoted);
   Find("tierUpScreen/normalCrate")->SetActive(!prize.isPromoted);

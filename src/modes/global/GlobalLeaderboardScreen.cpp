@@ -15,6 +15,7 @@
 #include "economy/crates/CrateBox.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Time.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "frontend/sound/SoundManager.h"
@@ -202,7 +203,7 @@ void GlobalLeaderboardScreen::OnOpenRewardScreen(const CFabEvent_OpenGlobalStarR
   }
   // The server confirms a podium place of its own accord; until then there is nothing to show.
   if (place >= 1 && place <= kPodiumPlaces && place != OwnRecord::m_GlobalRank) return;
-  Find<Label>("seasonReward/seasonPlace")->SetText(FormatPlace(place));
+  Find<Label>("seasonReward/seasonPlace")->SetText(Localization::Ordinal(place));
   Find(place <= kPodiumPlaces ? fmt::format("reward{}", place) : std::string("reward100"))->SetActive(true);
   m_RewardScreen->SetActive(true);
   SoundManager::PlayAudio("SFX_UIChime4");

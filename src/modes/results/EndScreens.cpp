@@ -292,7 +292,7 @@ TimedStep WinScreenUI::ShowAfterPause() {
   } else if (FightTypes::Of(m_CurrentScreenIndex).endScreen == EEndScreen::BossDefeated) {
     // The battle takes the player back to the story by itself, and has set the menu's fight type by now.
     m_Text->Node().SetActive(true);
-    m_Text->SetText(GameInstance::m_EnemyRobotName + " " + Localization::Translate("Defeated"));
+    m_Text->SetText(Localization::Format("%1 Defeated", {GameInstance::m_EnemyRobotName}));
     m_WinCounter->SetActive(false);
     m_BottomTextGroup->SetActive(false);
     m_FightAgainButtonGroup->SetActive(false);

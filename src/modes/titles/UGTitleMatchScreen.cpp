@@ -92,7 +92,8 @@ std::string BeltPicture(int title) {
   return "pictures/titles/" + kBelts[static_cast<std::size_t>(title)] + ".svg";
 }
 
-const std::array<std::string, 3> kTitleNameTerms = {"Duel Master", "Tag Team Champion", "Ultimate Warhulks"};
+const std::array<std::string, 3> kTitleNameTerms = {Term("Duel Master"), Term("Tag Team Champion"),
+                                                    Term("Ultimate Warhulks")};
 
 std::string TitleRanks::Name(int index) {
   if (index < 0 || index >= kCount) return Localization::Translate(kTitleRanks[0].name);
@@ -451,7 +452,7 @@ void UGTitleMatchScreen::OpenDefendTitleScreen(int matchType, int defAmount) {
     m_DefendTitleName->SetTerm(kTitleNameTerms[static_cast<std::size_t>(matchType)]);
     m_DefendBelt->SetPicture(BeltPicture(matchType));
   }
-  m_DefendCountText->SetText(std::to_string(defAmount) + " " + Localization::Translate("DEFEND"));
+  m_DefendCountText->SetText(Localization::Format("%1 DEFEND", {std::to_string(defAmount)}));
   m_DefendCoinText->SetText("+" + FormatThousands(coins));
   m_DefendGemText->SetText("+" + FormatThousands(gems));
 }

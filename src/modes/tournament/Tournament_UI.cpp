@@ -11,6 +11,7 @@
 #include "economy/crates/CrateBox.h"
 #include "engine/base/Enum.h"
 #include "engine/scene/Input.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -92,7 +93,7 @@ void Tournament_UI::ShowMilestones() {
     const bool isClaimed = CPlayerData::m_TournamentRewardClaimed[at];
     if (isClaimed) m_RewardImageList[at]->SetTint(kGreyed);
     m_RewardButtonList[at]->SetInteractable(!isClaimed && CheckCanClaimReward(i));
-    m_RewardButtonList[at]->Node().GetComponent<Label>()->SetTerm(isClaimed ? "Claimed" : "Claim");
+    m_RewardButtonList[at]->Node().GetComponent<Label>()->SetTerm(isClaimed ? Term("Claimed") : Term("Claim"));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Time.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "frontend/sound/SoundManager.h"
@@ -396,7 +397,7 @@ void UGLeagueScreen::OnOpenNewRoundScreen(const CEventUI_OpenUGLeagueNewRoundScr
   m_ResultRewardGrp->UpdateRewardDisplay(reward);
   m_UGLastRankingUIGroup->UpdateRankText(std::min(m_LastRoundLeagueRanking, league::kLegendRank), m_LastRoundRanking);
   m_UGLastRankingUIGroup->DisableAllGroup();
-  m_LastRoundPositionText->SetText(m_LastRoundRanking > 0 ? FormatPlace(m_LastRoundRanking) : "-");
+  m_LastRoundPositionText->SetText(m_LastRoundRanking > 0 ? Localization::Ordinal(m_LastRoundRanking) : "-");
   m_ScreenGroup->SetActive(false);
   m_NewRoundScreenGroup->SetActive(false);
   m_RewardScreen->SetActive(true);

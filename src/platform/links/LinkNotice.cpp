@@ -2,6 +2,7 @@
 
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
@@ -32,8 +33,8 @@ void LinkNotice::Show(const std::string& url) {
   const bool isMail = url.starts_with("mailto:");
   auto& notice = Layout::Load<LinkNoticeScreen>(Scene::Persistent(), "platform/LinkNotice",
                                                 {{"titleTerm", isMail ? "No mail program" : "No browser"}});
-  notice.Find<Label>("message")->SetTerm(isMail ? "Nothing here can write the mail. Write to this address:"
-                                                : "Nothing here can open the page. Its address is:");
+  notice.Find<Label>("message")->SetTerm(isMail ? Term("Nothing here can write the mail. Write to this address:")
+                                                : Term("Nothing here can open the page. Its address is:"));
   notice.Find<Label>("address")->SetText(Shown(url));
 }
 

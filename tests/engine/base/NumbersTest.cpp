@@ -21,10 +21,6 @@ TEST(Numbers, AreWrittenAndReadAsText) {
   EXPECT_EQ(FormatThousands(999), "999");
   EXPECT_EQ(FormatThousands(-123456), "-123,456");
   EXPECT_EQ(FormatThousands(1000000), "1,000,000");
-  const std::pair<int, const char*> places[] = {
-      {1, "1st"},   {2, "2nd"},   {3, "3rd"},     {4, "4th"},     {11, "11th"},   {12, "12th"},   {13, "13th"},
-      {21, "21st"}, {22, "22nd"}, {100, "100th"}, {101, "101st"}, {111, "111th"}, {112, "112th"}, {1013, "1013th"}};
-  for (const auto& [place, text] : places) EXPECT_EQ(FormatPlace(place), text);
   EXPECT_EQ(ParseInt(" +12 "), 12);
   EXPECT_EQ(ParseDouble("0.25"), 0.25);
   for (const char* text : {"", "1,5", "1.2.3", "nan", "1e999", "+-1"}) EXPECT_FALSE(ParseDouble(text)) << text;

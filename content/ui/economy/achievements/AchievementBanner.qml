@@ -25,7 +25,7 @@ Page {
         Label {
             anchors { left: trophy.right; right: parent.right; top: parent.top; margins: 22 }
             align: Text.AlignLeft
-            term: "Achievement unlocked"
+            term: QT_TR_NOOP("Achievement unlocked")
             color: Theme.legendary
             size: Theme.smallText
         }

@@ -7,7 +7,7 @@ Page {
 
     Popup {
         objectName: "achievements"
-        titleTerm: "Achievements"
+        titleTerm: QT_TR_NOOP("Achievements")
         accent: Theme.legendary
         panelWidth: 1660
         panelHeight: 980
@@ -33,6 +33,7 @@ Page {
             iconColor: Theme.legendary
         }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             spacing: Theme.gap
 

@@ -8,11 +8,11 @@ Page {
     Prompt {
         objectName: "gameService"
         visible: true
-        titleTerm: "Game service"
+        titleTerm: QT_TR_NOOP("Game service")
         icon: "trophy"
         iconColor: Theme.legendary
-        messageTerm: "Sign in to keep your achievements and take your progress to another device."
-        cancelTerm: "Not now"
-        confirmTerm: "Sign in"
+        messageTerm: QT_TR_NOOP("Sign in to keep your achievements and take your progress to another device.")
+        cancelTerm: QT_TR_NOOP("Not now")
+        confirmTerm: QT_TR_NOOP("Sign in")
     }
 }

@@ -5,8 +5,8 @@ import Clank
 Prompt {
     objectName: "screenGroup"
     screenLayer: Theme.noticeLayer
-    titleTerm: "No ad yet"
+    titleTerm: QT_TR_NOOP("No ad yet")
     icon: "clock"
-    messageTerm: "No ad is ready to show just now. Try again in a moment."
-    confirmTerm: "OK"
+    messageTerm: QT_TR_NOOP("No ad is ready to show just now. Try again in a moment.")
+    confirmTerm: QT_TR_NOOP("OK")
 }

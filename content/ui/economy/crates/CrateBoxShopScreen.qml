@@ -4,7 +4,7 @@ import Clank
 // Buys a plain crate into an empty slot of the rack.
 Popup {
     objectName: "screenGroup"
-    titleTerm: "Buy a crate"
+    titleTerm: QT_TR_NOOP("Buy a crate")
     panelWidth: 960
     panelHeight: 620
     visible: false
@@ -19,12 +19,12 @@ Popup {
         anchors { left: parent.left; leftMargin: 380; right: parent.right; top: parent.top; topMargin: 20 }
         spacing: 12
 
-        Title { width: parent.width; size: Theme.buttonText; align: Text.AlignLeft; term: Theme.underground ? "Underground Crate" : "Normal Crate" }
+        Title { width: parent.width; size: Theme.buttonText; align: Text.AlignLeft; term: Theme.underground ? QT_TR_NOOP("Underground Crate") : QT_TR_NOOP("Normal Crate") }
         Label {
             width: parent.width
             align: Text.AlignLeft
             color: Theme.mutedText
-            term: Theme.underground ? "Get 5 Underground Robot Parts" : "Get 5 Robot Parts"
+            term: Theme.underground ? QT_TR_NOOP("Get 5 Underground Robot Parts") : QT_TR_NOOP("Get 5 Robot Parts")
         }
     }
     Button {

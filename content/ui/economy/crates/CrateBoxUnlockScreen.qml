@@ -28,7 +28,7 @@ Popup {
         anchors { left: parent.left; leftMargin: 420; right: parent.right; top: parent.top }
         spacing: 8
 
-        Label { objectName: "description"; width: parent.width; size: Theme.bodyText; align: Text.AlignLeft; term: "Get 5 Robot Parts" }
+        Label { objectName: "description"; width: parent.width; size: Theme.bodyText; align: Text.AlignLeft; term: QT_TR_NOOP("Get 5 Robot Parts") }
         Label {
             objectName: "timeNeeded"
             width: parent.width
@@ -45,7 +45,7 @@ Popup {
         height: 120
         kind: Button.Primary
         icon: "clock"
-        term: "Start unlocking"
+        term: QT_TR_NOOP("Start unlocking")
     }
     Item {
         objectName: "skipTimer"
@@ -53,6 +53,7 @@ Popup {
         visible: false
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { left: parent.left; top: parent.top; topMargin: 10 }
             spacing: 16
 
@@ -62,7 +63,7 @@ Popup {
         Caption {
             anchors { left: parent.left; bottom: watchAd.top; bottomMargin: 6 }
             width: watchAd.width
-            term: "Watch an ad"
+            term: QT_TR_NOOP("Watch an ad")
         }
         Button {
             id: watchAd
@@ -73,12 +74,12 @@ Popup {
             height: 110
             kind: Button.Info
             icon: "video"
-            term: "- 30 min"
+            term: QT_TR_NOOP("- 30 min")
         }
         Caption {
             anchors { right: parent.right; bottom: skipPay.top; bottomMargin: 6 }
             width: skipPay.width
-            term: "Open now"
+            term: QT_TR_NOOP("Open now")
         }
         Button {
             id: skipPay
@@ -105,12 +106,12 @@ Popup {
             size: Theme.bodyText
             align: Text.AlignLeft
             color: Theme.mutedText
-            term: "Another crate is unlocking. Open this one now, or wait your turn."
+            term: QT_TR_NOOP("Another crate is unlocking. Open this one now, or wait your turn.")
         }
         Caption {
             anchors { right: parent.right; bottom: otherPay.top; bottomMargin: 6 }
             width: otherPay.width
-            term: "Open now"
+            term: QT_TR_NOOP("Open now")
         }
         Button {
             id: otherPay

@@ -4,6 +4,7 @@ import Clank
 // The main menu's four crate slots, the instant-crate badge with the trial's countdown, and the hint for an empty rack.
 Item {
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         id: slots
 
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
@@ -15,6 +16,7 @@ Item {
         CrateSlot { objectName: "slot3" }
     }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         anchors { left: slots.left; bottom: slots.top; bottomMargin: 12 }
         spacing: 12
 
@@ -24,7 +26,7 @@ Item {
             visible: false
             color: Theme.legendary
             textColor: Theme.darkText
-            term: "Instant open"
+            term: QT_TR_NOOP("Instant open")
         }
         Plate {
             objectName: "trialBar"
@@ -62,7 +64,7 @@ Item {
             height: 56
             color: Theme.primary
             textColor: Theme.darkText
-            term: "Win quick fights to earn crates"
+            term: QT_TR_NOOP("Win quick fights to earn crates")
         }
     }
 }

@@ -83,7 +83,7 @@ Item {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 20 }
                 size: Theme.smallText
                 color: Theme.mutedText
-                term: "Empty"
+                term: QT_TR_NOOP("Empty")
             }
         }
     }

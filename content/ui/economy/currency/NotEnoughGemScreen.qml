@@ -6,27 +6,28 @@ Page {
 
     Prompt {
         objectName: "screenGroup"
-        titleTerm: "Not enough gems"
+        titleTerm: QT_TR_NOOP("Not enough gems")
         accent: Theme.gem
         icon: "gem"
         iconColor: Theme.gem
-        messageTerm: "Watch a short ad for 10 free gems, or get more in the shop."
-        cancelTerm: "Close"
+        messageTerm: QT_TR_NOOP("Watch a short ad for 10 free gems, or get more in the shop.")
+        cancelTerm: QT_TR_NOOP("Close")
         room: 120
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { bottom: parent.bottom; bottomMargin: 96 + Theme.gap + 24; horizontalCenter: parent.horizontalCenter }
             spacing: Theme.margin
 
-            Button { objectName: "watchAd"; width: 400; kind: Button.Primary; icon: "video"; term: "Watch ad: +10" }
-            Button { objectName: "gemShop"; width: 400; kind: Button.Info; icon: "shop"; term: "Get gems" }
+            Button { objectName: "watchAd"; width: 400; kind: Button.Primary; icon: "video"; term: QT_TR_NOOP("Watch ad: +10") }
+            Button { objectName: "gemShop"; width: 400; kind: Button.Info; icon: "shop"; term: QT_TR_NOOP("Get gems") }
         }
     }
     Popup {
         objectName: "getGemScreen"
         visible: false
         closable: false
-        titleTerm: "Gems received"
+        titleTerm: QT_TR_NOOP("Gems received")
         accent: Theme.gem
         panelHeight: 560
 
@@ -46,7 +47,7 @@ Page {
                 height: 100
                 wraps: true
                 color: Theme.mutedText
-                term: "Thank you for signing up to our newsletter!"
+                term: QT_TR_NOOP("Thank you for signing up to our newsletter!")
             }
         }
         Button {
@@ -54,7 +55,7 @@ Page {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             width: 400
             kind: Button.Primary
-            term: "Collect"
+            term: QT_TR_NOOP("Collect")
         }
     }
 }

@@ -4,10 +4,10 @@ import Clank
 Prompt {
     objectName: "screenGroup"
     screenLayer: Theme.popupLayer
-    titleTerm: "Not enough coins"
+    titleTerm: QT_TR_NOOP("Not enough coins")
     accent: Theme.coin
     icon: "coin"
     iconColor: Theme.coin
-    messageTerm: "Win fights and open crates to earn more coins."
-    confirmTerm: "OK"
+    messageTerm: QT_TR_NOOP("Win fights and open crates to earn more coins.")
+    confirmTerm: QT_TR_NOOP("OK")
 }

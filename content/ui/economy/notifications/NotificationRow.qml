@@ -23,6 +23,6 @@ Well {
 
         objectName: "dismiss"
         anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
-        term: "Dismiss"
+        term: QT_TR_NOOP("Dismiss")
     }
 }

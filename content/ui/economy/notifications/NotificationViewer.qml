@@ -7,7 +7,7 @@ Page {
 
     Popup {
         objectName: "notifications"
-        titleTerm: "Notifications"
+        titleTerm: QT_TR_NOOP("Notifications")
         accent: Theme.info
         panelWidth: 1240
         panelHeight: 900
@@ -15,7 +15,7 @@ Page {
         Label {
             objectName: "empty"
             anchors.centerIn: parent
-            term: "No notifications"
+            term: QT_TR_NOOP("No notifications")
             color: Theme.mutedText
         }
         Column {

@@ -8,11 +8,11 @@ Page {
     Prompt {
         objectName: "permission"
         visible: true
-        titleTerm: "Notifications"
+        titleTerm: QT_TR_NOOP("Notifications")
         icon: "mail"
         iconColor: Theme.info
-        messageTerm: "Clankfray would like to send you notifications: reminders when a crate is ready or a reward waits."
-        cancelTerm: "Don't allow"
-        confirmTerm: "Allow"
+        messageTerm: QT_TR_NOOP("Clankfray would like to send you notifications: reminders when a crate is ready or a reward waits.")
+        cancelTerm: QT_TR_NOOP("Don't allow")
+        confirmTerm: QT_TR_NOOP("Allow")
     }
 }

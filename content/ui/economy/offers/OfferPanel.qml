@@ -24,6 +24,7 @@ Popup {
     panelHeight: 760
 
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         id: pictures
 
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
@@ -41,6 +42,7 @@ Popup {
         wraps: true
     }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         id: prices
 
         objectName: "prices"
@@ -61,6 +63,7 @@ Popup {
         Label { id: discounted; objectName: "discounted"; size: Theme.titleText; bold: true; color: Theme.primary }
     }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         objectName: "countdown"
         anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 20 }
         spacing: 12

@@ -11,84 +11,84 @@ Page {
 
         OfferPanel {
             objectName: "halfPriceOffer"
-            titleTerm: "Instant crates, half price"
-            descriptionTerm: "Open every crate the moment you win it, for good."
+            titleTerm: QT_TR_NOOP("Instant crates, half price")
+            descriptionTerm: QT_TR_NOOP("Open every crate the moment you win it, for good.")
             firstIcon: "unlock"
             originalText: "$9.99"
             discountedText: "$4.99"
-            takeTerm: "Buy"
+            takeTerm: QT_TR_NOOP("Buy")
         }
         OfferPanel {
             objectName: "gemDiscountOffer"
-            titleTerm: "Gem deal"
-            descriptionTerm: "A pile of gems for less than ever."
+            titleTerm: QT_TR_NOOP("Gem deal")
+            descriptionTerm: QT_TR_NOOP("A pile of gems for less than ever.")
             firstIcon: "gem"
             firstColor: Theme.gem
             originalText: "$4.99"
             discountedText: "$2.99"
-            takeTerm: "Buy"
+            takeTerm: QT_TR_NOOP("Buy")
         }
         OfferPanel {
             objectName: "gemsLegendOffer"
-            titleTerm: "Gems and a Legendary crate"
-            descriptionTerm: "Gems to spend and a Legendary crate to open at once."
+            titleTerm: QT_TR_NOOP("Gems and a Legendary crate")
+            descriptionTerm: QT_TR_NOOP("Gems to spend and a Legendary crate to open at once.")
             firstIcon: "gem"
             firstColor: Theme.gem
             secondIcon: "crate"
             originalText: "$4.99"
             discountedText: "$3.99"
-            takeTerm: "Buy"
+            takeTerm: QT_TR_NOOP("Buy")
         }
         OfferPanel {
             objectName: "instantLegendOffer"
-            titleTerm: "Starter bundle"
-            descriptionTerm: "Instant crates for good, and a Legendary crate to open now."
+            titleTerm: QT_TR_NOOP("Starter bundle")
+            descriptionTerm: QT_TR_NOOP("Instant crates for good, and a Legendary crate to open now.")
             firstIcon: "unlock"
             secondIcon: "crate"
             originalText: "$9.99"
             discountedText: "$6.99"
-            takeTerm: "Buy"
+            takeTerm: QT_TR_NOOP("Buy")
         }
         OfferPanel {
             objectName: "massiveGemsOffer"
-            titleTerm: "Mountain of gems"
-            descriptionTerm: "Ten thousand gems and a Legendary crate, at a price you won't see again."
+            titleTerm: QT_TR_NOOP("Mountain of gems")
+            descriptionTerm: QT_TR_NOOP("Ten thousand gems and a Legendary crate, at a price you won't see again.")
             firstIcon: "gem"
             firstColor: Theme.gem
             secondIcon: "crate"
             originalText: "$49.99"
             discountedText: "$29.99"
-            takeTerm: "Buy"
+            takeTerm: QT_TR_NOOP("Buy")
         }
         OfferPanel {
             objectName: "freeTrialOffer"
-            titleTerm: "Try instant crates"
-            descriptionTerm: "Open every crate the moment you win it, free for one hour."
+            titleTerm: QT_TR_NOOP("Try instant crates")
+            descriptionTerm: QT_TR_NOOP("Open every crate the moment you win it, free for one hour.")
             firstIcon: "unlock"
             priced: false
-            takeTerm: "Try it free"
+            takeTerm: QT_TR_NOOP("Try it free")
             takeIcon: "play"
         }
         OfferPanel {
             objectName: "watchAdOffer"
-            titleTerm: "A free Legendary crate"
-            descriptionTerm: "Watch a short video and open a Legendary crate."
+            titleTerm: QT_TR_NOOP("A free Legendary crate")
+            descriptionTerm: QT_TR_NOOP("Watch a short video and open a Legendary crate.")
             firstIcon: "video"
             firstColor: Theme.info
             secondIcon: "crate"
             priced: false
-            takeTerm: "Watch"
+            takeTerm: QT_TR_NOOP("Watch")
             takeIcon: "video"
         }
         OfferPanel {
             objectName: "discordOffer"
-            titleTerm: "Need a hand?"
-            descriptionTerm: "Join our community chat and get help from other players and from us."
+            titleTerm: QT_TR_NOOP("Need a hand?")
+            descriptionTerm: QT_TR_NOOP("Join our community chat and get help from other players and from us.")
             firstIcon: "friends"
             firstColor: Theme.info
             priced: false
             timed: false
-            takeTerm: "Join"
+            takeTerm: QT_TR_NOOP("Join")
         }
     }
 }

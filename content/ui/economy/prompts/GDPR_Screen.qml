@@ -7,11 +7,11 @@ Page {
 
     Prompt {
         objectName: "screenGroup"
-        titleTerm: "Your data"
+        titleTerm: QT_TR_NOOP("Your data")
         icon: "info"
-        messageTerm: "May the ads in this game use data about your device to suit you better? You get ads either way, and you can read how we handle data."
-        cancelTerm: "No"
-        confirmTerm: "Yes"
+        messageTerm: QT_TR_NOOP("May the ads in this game use data about your device to suit you better? You get ads either way, and you can read how we handle data.")
+        cancelTerm: QT_TR_NOOP("No")
+        confirmTerm: QT_TR_NOOP("Yes")
         room: 140
 
         Button {
@@ -19,7 +19,7 @@ Page {
             anchors { bottom: parent.bottom; bottomMargin: 96 + Theme.margin; horizontalCenter: parent.horizontalCenter }
             width: 460
             icon: "info"
-            term: "Privacy policy"
+            term: QT_TR_NOOP("Privacy policy")
         }
     }
 }

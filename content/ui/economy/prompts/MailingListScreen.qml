@@ -7,7 +7,7 @@ Page {
     Popup {
         objectName: "screenGroup"
         visible: false
-        titleTerm: "Newsletter"
+        titleTerm: QT_TR_NOOP("Newsletter")
         panelHeight: 690
 
         component Field: Item {
@@ -50,10 +50,10 @@ Page {
                     width: parent.width
                     height: 100
                     wraps: true
-                    term: "Sign up for news of the game, and get 500 gems once you have confirmed your address."
+                    term: QT_TR_NOOP("Sign up for news of the game, and get 500 gems once you have confirmed your address.")
                 }
-                Field { objectName: "nameField"; captionTerm: "Name" }
-                Field { objectName: "emailField"; captionTerm: "E-mail" }
+                Field { objectName: "nameField"; captionTerm: QT_TR_NOOP("Name") }
+                Field { objectName: "emailField"; captionTerm: QT_TR_NOOP("E-mail") }
                 Label {
                     objectName: "emailError"
                     width: parent.width
@@ -69,7 +69,7 @@ Page {
                 width: 460
                 kind: Button.Primary
                 icon: "mail"
-                term: "Sign up"
+                term: QT_TR_NOOP("Sign up")
             }
         }
         Item {
@@ -81,16 +81,17 @@ Page {
                 anchors { left: parent.left; right: parent.right; top: parent.top; bottom: thanksButtons.top; bottomMargin: Theme.margin }
                 size: Theme.buttonText
                 wraps: true
-                term: "Thank you! Confirm the mail that we have sent you, and your gems will come."
+                term: QT_TR_NOOP("Thank you! Confirm the mail that we have sent you, and your gems will come.")
             }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 id: thanksButtons
 
                 anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                 spacing: Theme.margin
 
-                Button { objectName: "howTo"; width: 400; icon: "info"; term: "How to claim" }
-                Button { objectName: "thanksDone"; width: 400; kind: Button.Primary; term: "OK" }
+                Button { objectName: "howTo"; width: 400; icon: "info"; term: QT_TR_NOOP("How to claim") }
+                Button { objectName: "thanksDone"; width: 400; kind: Button.Primary; term: QT_TR_NOOP("OK") }
             }
         }
     }

@@ -9,7 +9,7 @@ Page {
 
         objectName: "screenGroup"
         visible: false
-        titleTerm: "Rate the game"
+        titleTerm: QT_TR_NOOP("Rate the game")
         panelHeight: 620
 
         component PageText: Label {
@@ -32,30 +32,31 @@ Page {
             PageText {
                 anchors.bottom: answers.top
                 anchors.bottomMargin: Theme.margin
-                term: "Are you enjoying the fights?"
+                term: QT_TR_NOOP("Are you enjoying the fights?")
             }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 id: answers
 
                 anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                 spacing: Theme.margin
 
-                Button { objectName: "dislike"; width: 400; term: "Not really" }
-                Button { objectName: "like"; width: 400; kind: Button.Primary; term: "Yes!" }
+                Button { objectName: "dislike"; width: 400; term: QT_TR_NOOP("Not really") }
+                Button { objectName: "like"; width: 400; kind: Button.Primary; term: QT_TR_NOOP("Yes!") }
             }
         }
         Item {
             objectName: "ratePage"
             anchors.fill: parent
 
-            PageText { term: "Then tell the world! Rate us in the store and get gems as thanks." }
+            PageText { term: QT_TR_NOOP("Then tell the world! Rate us in the store and get gems as thanks.") }
             Price {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: rate.top; bottomMargin: Theme.margin }
                 size: Theme.titleText
                 currency: Price.Gems
                 text: "500"
             }
-            PageButton { id: rate; objectName: "rate"; icon: "star"; term: "Rate" }
+            PageButton { id: rate; objectName: "rate"; icon: "star"; term: QT_TR_NOOP("Rate") }
         }
         Item {
             objectName: "feedbackPage"
@@ -64,9 +65,9 @@ Page {
             PageText {
                 anchors.bottom: feedback.top
                 anchors.bottomMargin: Theme.margin
-                term: "Sorry to hear that. Tell us what we could do better, and we will read every word."
+                term: QT_TR_NOOP("Sorry to hear that. Tell us what we could do better, and we will read every word.")
             }
-            PageButton { id: feedback; objectName: "feedback"; icon: "mail"; term: "Write to us" }
+            PageButton { id: feedback; objectName: "feedback"; icon: "mail"; term: QT_TR_NOOP("Write to us") }
         }
     }
 }

@@ -43,7 +43,7 @@ Popup {
         objectName: "buy"
         anchors { right: parent.right; bottom: parent.bottom }
         width: 460
-        term: "Buy"
+        term: QT_TR_NOOP("Buy")
         kind: Button.Primary
     }
 }

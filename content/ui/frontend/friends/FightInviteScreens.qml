@@ -8,14 +8,14 @@ Page {
 
     NamedPrompt {
         objectName: "receivedInvite"
-        titleTerm: "Fight invitation"
-        messageTerm: "challenges you to a fight!"
-        cancelTerm: "Decline"
-        confirmTerm: "Fight!"
+        titleTerm: QT_TR_NOOP("Fight invitation")
+        messageTerm: QT_TR_NOOP("challenges you to a fight!")
+        cancelTerm: QT_TR_NOOP("Decline")
+        confirmTerm: QT_TR_NOOP("Fight!")
     }
     Waiting {
         objectName: "joining"
-        term: "Joining the fight..."
+        term: QT_TR_NOOP("Joining the fight...")
 
         Title {
             objectName: "name"
@@ -27,19 +27,19 @@ Page {
     }
     Prompt {
         objectName: "disconnected"
-        titleTerm: "Fight ended"
+        titleTerm: QT_TR_NOOP("Fight ended")
         icon: "warning"
         iconColor: Theme.danger
         accent: Theme.danger
-        messageTerm: "Your opponent left the fight."
-        confirmTerm: "OK"
+        messageTerm: QT_TR_NOOP("Your opponent left the fight.")
+        confirmTerm: QT_TR_NOOP("OK")
     }
     NamedPrompt {
         objectName: "waitResponse"
-        titleTerm: "Challenge sent"
+        titleTerm: QT_TR_NOOP("Challenge sent")
         accent: Theme.info
-        messageTerm: "Waiting for an answer..."
-        cancelTerm: "Withdraw"
+        messageTerm: QT_TR_NOOP("Waiting for an answer...")
+        cancelTerm: QT_TR_NOOP("Withdraw")
         waits: true
     }
 }

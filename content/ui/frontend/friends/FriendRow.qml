@@ -41,7 +41,7 @@ Well {
         visible: false
         color: Theme.info
         textColor: Theme.darkText
-        term: "Request sent"
+        term: QT_TR_NOOP("Request sent")
     }
     IconButton {
         id: fight

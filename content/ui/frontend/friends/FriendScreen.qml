@@ -12,7 +12,7 @@ Page {
 
         Popup {
             objectName: "friendPanel"
-            titleTerm: "Friends"
+            titleTerm: QT_TR_NOOP("Friends")
             accent: Theme.info
             panelWidth: 1560
             panelHeight: 980
@@ -35,12 +35,13 @@ Page {
                 width: rows.width - 120
                 height: 200
                 visible: false
-                term: "No friends yet. Find a pilot by name, and send a friend request."
+                term: QT_TR_NOOP("No friends yet. Find a pilot by name, and send a friend request.")
                 size: Theme.buttonText
                 color: Theme.mutedText
                 wraps: true
             }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors { bottom: parent.bottom; horizontalCenter: rows.horizontalCenter }
                 spacing: Theme.margin
 
@@ -55,26 +56,26 @@ Page {
                 anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
                 width: 520
 
-                Title { id: findTitle; width: parent.width; term: "Find a pilot"; size: Theme.buttonText; color: Theme.info }
+                Title { id: findTitle; width: parent.width; term: QT_TR_NOOP("Find a pilot"); size: Theme.buttonText; color: Theme.info }
                 Button {
                     objectName: "searchBox"
                     anchors { top: findTitle.bottom; topMargin: Theme.gap }
                     width: parent.width
-                    term: "Type a name"
+                    term: QT_TR_NOOP("Type a name")
                     icon: "search"
                 }
                 Label {
                     objectName: "searching"
                     y: 230
                     width: parent.width
-                    term: "Searching..."
+                    term: QT_TR_NOOP("Searching...")
                     color: Theme.mutedText
                 }
                 Label {
                     objectName: "notFound"
                     y: 230
                     width: parent.width
-                    term: "Nobody has that name."
+                    term: QT_TR_NOOP("Nobody has that name.")
                     color: Theme.danger
                     visible: false
                 }
@@ -97,7 +98,7 @@ Page {
                         objectName: "add"
                         anchors { bottom: parent.bottom; bottomMargin: 24; horizontalCenter: parent.horizontalCenter }
                         width: parent.width - 2 * Theme.gap
-                        term: "Send request"
+                        term: QT_TR_NOOP("Send request")
                         icon: "plus"
                         kind: Button.Primary
                     }
@@ -115,7 +116,7 @@ Page {
                     objectName: "requestSent"
                     y: 510
                     width: parent.width
-                    term: "Request sent!"
+                    term: QT_TR_NOOP("Request sent!")
                     color: Theme.good
                     visible: false
                 }
@@ -124,21 +125,21 @@ Page {
 
         NamedPrompt {
             objectName: "friendInvite"
-            titleTerm: "Friend request"
+            titleTerm: QT_TR_NOOP("Friend request")
             accent: Theme.info
-            messageTerm: "wants to be your friend."
-            cancelTerm: "Decline"
-            confirmTerm: "Accept"
+            messageTerm: QT_TR_NOOP("wants to be your friend.")
+            cancelTerm: QT_TR_NOOP("Decline")
+            confirmTerm: QT_TR_NOOP("Accept")
         }
         NamedPrompt {
             objectName: "deletePrompt"
-            titleTerm: "Remove friend"
+            titleTerm: QT_TR_NOOP("Remove friend")
             accent: Theme.danger
-            messageTerm: "will no longer be your friend."
-            cancelTerm: "Keep"
-            confirmTerm: "Remove"
+            messageTerm: QT_TR_NOOP("will no longer be your friend.")
+            cancelTerm: QT_TR_NOOP("Keep")
+            confirmTerm: QT_TR_NOOP("Remove")
             confirmKind: Button.Danger
         }
-        Waiting { objectName: "loading"; term: "Loading friends..." }
+        Waiting { objectName: "loading"; term: QT_TR_NOOP("Loading friends...") }
     }
 }

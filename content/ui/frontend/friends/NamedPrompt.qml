@@ -27,6 +27,7 @@ Popup {
         Spinner { id: spinner; anchors.horizontalCenter: parent.horizontalCenter; width: 80; height: 80; visible: false }
     }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         spacing: Theme.margin
 

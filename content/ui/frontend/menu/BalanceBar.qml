@@ -8,6 +8,7 @@ Page {
     component Purse: Well { height: 76; borderColor: Theme.edge }
 
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: 24 }
         spacing: Theme.gap
 

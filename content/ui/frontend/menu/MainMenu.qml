@@ -42,7 +42,7 @@ Page {
             height: 104
             borderColor: Theme.primary
 
-            Title { y: 6; width: parent.width; term: "Tier"; size: Theme.smallText; color: Theme.mutedText }
+            Title { y: 6; width: parent.width; term: QT_TR_NOOP("Tier"); size: Theme.smallText; color: Theme.mutedText }
             Title { objectName: "tier"; y: 34; width: parent.width; size: 58; color: Theme.primary }
         }
         Label {
@@ -64,6 +64,7 @@ Page {
         }
     }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         anchors { left: pilot.left; top: pilot.bottom; topMargin: Theme.gap }
         spacing: Theme.gap
 
@@ -73,13 +74,13 @@ Page {
         IconButton { objectName: "developer"; icon: "info"; visible: false }
         IconButton { objectName: "achievements"; icon: "trophy"; visible: false }
         IconButton { objectName: "friends"; icon: "friends"; visible: false }
-        Button { objectName: "event"; width: 260; height: Theme.touchSize; term: "Event"; icon: "star"; kind: Button.Info }
+        Button { objectName: "event"; width: 260; height: Theme.touchSize; term: QT_TR_NOOP("Event"); icon: "star"; kind: Button.Info }
         Button {
             objectName: "shop"
             width: 260
             height: Theme.touchSize
             visible: false
-            term: "Shop"
+            term: QT_TR_NOOP("Shop")
             icon: "shop"
             kind: Button.Primary
 
@@ -95,6 +96,7 @@ Page {
 
         Title { objectName: "robotName"; x: Theme.gap; y: 12; width: parent.width - 2 * x; size: Theme.buttonText }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { bottom: parent.bottom; bottomMargin: 18; horizontalCenter: parent.horizontalCenter }
             spacing: 56
 
@@ -127,26 +129,26 @@ Page {
         MenuEntry {
             objectName: "switchMode"
             emblem: "refresh"
-            titleTerm: menu.underground ? "Main league" : "Underground"
-            hintTerm: menu.underground ? "Back to the surface" : "No rules down here"
+            titleTerm: menu.underground ? QT_TR_NOOP("Main league") : QT_TR_NOOP("Underground")
+            hintTerm: menu.underground ? QT_TR_NOOP("Back to the surface") : QT_TR_NOOP("No rules down here")
         }
         MenuEntry {
             objectName: "pilotSkills"
             emblem: "pilot"
-            titleTerm: "Pilot skills"
-            hintTerm: "Spend your skill points"
+            titleTerm: QT_TR_NOOP("Pilot skills")
+            hintTerm: QT_TR_NOOP("Spend your skill points")
 
             Badge { objectName: "skillPoints"; x: parent.width - width + 10; y: -10; visible: false; text: "!" }
         }
-        MenuEntry { objectName: "testingGround"; emblem: "shield"; titleTerm: "Testing ground"; hintTerm: "Try out your build" }
+        MenuEntry { objectName: "testingGround"; emblem: "shield"; titleTerm: QT_TR_NOOP("Testing ground"); hintTerm: QT_TR_NOOP("Try out your build") }
         MenuEntry {
             objectName: "garage"
             height: 168
             kind: Button.Info
             emblem: "wrench"
-            titleTerm: "Garage"
+            titleTerm: QT_TR_NOOP("Garage")
             titleSize: Theme.titleText
-            hintTerm: "Build your robot"
+            hintTerm: QT_TR_NOOP("Build your robot")
         }
     }
     Column {
@@ -166,8 +168,8 @@ Page {
                 anchors { left: parent.left; right: parent.right; leftMargin: 258; rightMargin: 12; verticalCenter: parent.verticalCenter }
                 spacing: 8
 
-                Title { width: parent.width; term: "League rank"; size: Theme.bodyText; align: Text.AlignLeft }
-                Label { width: parent.width; term: "Season ends in"; size: Theme.smallText; color: Theme.mutedText; align: Text.AlignLeft }
+                Title { width: parent.width; term: QT_TR_NOOP("League rank"); size: Theme.bodyText; align: Text.AlignLeft }
+                Label { width: parent.width; term: QT_TR_NOOP("Season ends in"); size: Theme.smallText; color: Theme.mutedText; align: Text.AlignLeft }
                 Stat { objectName: "leagueTimer"; icon: "clock"; iconColor: Theme.info; size: Theme.smallText }
             }
         }
@@ -177,22 +179,22 @@ Page {
             height: 220
             kind: Button.Primary
             emblem: "crown"
-            titleTerm: "League"
+            titleTerm: QT_TR_NOOP("League")
             titleSize: 80
-            hintTerm: "Fight for your rank"
+            hintTerm: QT_TR_NOOP("Fight for your rank")
         }
-        MenuEntry { objectName: "tagTeam"; width: fight.width; emblem: "friends"; titleTerm: "Tag team"; hintTerm: "Two against two" }
-        MenuEntry { objectName: "championship"; width: fight.width; emblem: "crown"; titleTerm: "Championship"; hintTerm: "Climb the tiers" }
+        MenuEntry { objectName: "tagTeam"; width: fight.width; emblem: "friends"; titleTerm: QT_TR_NOOP("Tag team"); hintTerm: QT_TR_NOOP("Two against two") }
+        MenuEntry { objectName: "championship"; width: fight.width; emblem: "crown"; titleTerm: QT_TR_NOOP("Championship"); hintTerm: QT_TR_NOOP("Climb the tiers") }
         MenuEntry {
             objectName: "bossFight"
             width: fight.width
             visible: false
             kind: Button.Danger
             emblem: "warning"
-            titleTerm: "Boss fight"
-            hintTerm: "A boss has called you out"
+            titleTerm: QT_TR_NOOP("Boss fight")
+            hintTerm: QT_TR_NOOP("A boss has called you out")
         }
-        MenuEntry { objectName: "tournament"; width: fight.width; emblem: "trophy"; titleTerm: "Tournament"; hintTerm: "How far can you get?" }
+        MenuEntry { objectName: "tournament"; width: fight.width; emblem: "trophy"; titleTerm: QT_TR_NOOP("Tournament"); hintTerm: QT_TR_NOOP("How far can you get?") }
         FightClubEntry { objectName: "fightClubEntry"; width: fight.width; visible: false }
         MenuEntry {
             id: fight
@@ -202,9 +204,9 @@ Page {
             height: 220
             kind: Button.Primary
             emblem: "attack"
-            titleTerm: "Fight!"
+            titleTerm: QT_TR_NOOP("Fight!")
             titleSize: 92
-            hintTerm: "A quick one-on-one"
+            hintTerm: QT_TR_NOOP("A quick one-on-one")
 
             Clip {
                 objectName: "beginnerArrow"

@@ -7,12 +7,12 @@ Page {
 
     Prompt {
         objectName: "screenGroup"
-        titleTerm: "Quit"
+        titleTerm: QT_TR_NOOP("Quit")
         icon: "warning"
-        messageTerm: "Leave the game? Your progress is saved."
-        cancelTerm: "Keep playing"
-        confirmTerm: "Quit"
+        messageTerm: QT_TR_NOOP("Leave the game? Your progress is saved.")
+        cancelTerm: QT_TR_NOOP("Keep playing")
+        confirmTerm: QT_TR_NOOP("Quit")
         confirmKind: Button.Danger
     }
-    Waiting { objectName: "waiting"; term: "Loading your cloud save" }
+    Waiting { objectName: "waiting"; term: QT_TR_NOOP("Loading your cloud save") }
 }

@@ -6,14 +6,15 @@ Page {
 
     Prompt {
         objectName: "screenGroup"
-        titleTerm: "New version"
+        titleTerm: QT_TR_NOOP("New version")
         icon: "up"
-        messageTerm: "A newer version of the game is out."
-        cancelTerm: "Later"
-        confirmTerm: "Update"
+        messageTerm: QT_TR_NOOP("A newer version of the game is out.")
+        cancelTerm: QT_TR_NOOP("Later")
+        confirmTerm: QT_TR_NOOP("Update")
         room: 70
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { bottom: parent.bottom; bottomMargin: 140; horizontalCenter: parent.horizontalCenter }
             spacing: Theme.margin
 
@@ -24,11 +25,11 @@ Page {
     }
     Prompt {
         objectName: "report"
-        titleTerm: "Something went wrong"
+        titleTerm: QT_TR_NOOP("Something went wrong")
         accent: Theme.danger
         icon: "warning"
-        messageTerm: "Would you mail us a report? You can read it before you send it."
-        cancelTerm: "Close"
-        confirmTerm: "Write the mail"
+        messageTerm: QT_TR_NOOP("Would you mail us a report? You can read it before you send it.")
+        cancelTerm: QT_TR_NOOP("Close")
+        confirmTerm: QT_TR_NOOP("Write the mail")
     }
 }

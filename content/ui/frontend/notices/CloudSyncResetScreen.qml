@@ -7,11 +7,11 @@ Page {
     Prompt {
         objectName: "screenGroup"
         closable: true
-        titleTerm: "Load cloud save"
+        titleTerm: QT_TR_NOOP("Load cloud save")
         icon: "refresh"
-        messageTerm: "Something missing? Restart the menu, or replace the progress on this device with your cloud save."
-        cancelTerm: "Restart"
-        confirmTerm: "Load"
+        messageTerm: QT_TR_NOOP("Something missing? Restart the menu, or replace the progress on this device with your cloud save.")
+        cancelTerm: QT_TR_NOOP("Restart")
+        confirmTerm: QT_TR_NOOP("Load")
     }
-    Waiting { objectName: "waiting"; term: "Loading your cloud save" }
+    Waiting { objectName: "waiting"; term: QT_TR_NOOP("Loading your cloud save") }
 }

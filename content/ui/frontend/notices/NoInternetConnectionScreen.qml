@@ -7,11 +7,11 @@ Prompt {
 
     objectName: "screenGroup"
     screenLayer: Theme.noticeLayer
-    titleTerm: diskFull ? "Disk full" : "No connection"
+    titleTerm: diskFull ? QT_TR_NOOP("Disk full") : QT_TR_NOOP("No connection")
     accent: Theme.danger
     icon: diskFull ? "warning" : "globe"
-    messageTerm: diskFull ? "The disk is full, so the game cannot save. Free some space on it and try again."
-                          : "The server cannot be reached. Check your connection and try again."
+    messageTerm: diskFull ? QT_TR_NOOP("The disk is full, so the game cannot save. Free some space on it and try again.")
+                          : QT_TR_NOOP("The server cannot be reached. Check your connection and try again.")
     room: 96
 
     // Shows while the button is away.
@@ -22,7 +22,7 @@ Prompt {
         objectName: "retry"
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         width: 400
-        term: "Retry"
+        term: QT_TR_NOOP("Retry")
         kind: Button.Primary
     }
 }

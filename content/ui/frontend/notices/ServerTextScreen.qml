@@ -12,6 +12,7 @@ Page {
         panelHeight: 840
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             objectName: "crates"
             anchors.horizontalCenter: parent.horizontalCenter
 
@@ -22,6 +23,7 @@ Page {
             }
         }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             objectName: "stars"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.margin
@@ -42,9 +44,9 @@ Page {
 
             objectName: "confirm"
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
-            term: "OK"
+            term: QT_TR_NOOP("OK")
             kind: Button.Primary
         }
     }
-    Prompt { objectName: "screenGroup"; titleTerm: "Message"; accent: Theme.info; icon: "mail"; confirmTerm: "OK"; panelHeight: 700 }
+    Prompt { objectName: "screenGroup"; titleTerm: QT_TR_NOOP("Message"); accent: Theme.info; icon: "mail"; confirmTerm: QT_TR_NOOP("OK"); panelHeight: 700 }
 }

@@ -18,65 +18,65 @@ Item {
             Label { objectName: "code"; anchors { fill: parent; margins: Theme.gap } size: Theme.titleText; bold: true; color: Theme.good }
         }
     }
-    component Warning: Prompt { accent: Theme.danger; icon: "warning"; cancelTerm: "Cancel"; confirmKind: Button.Danger }
+    component Warning: Prompt { accent: Theme.danger; icon: "warning"; cancelTerm: QT_TR_NOOP("Cancel"); confirmKind: Button.Danger }
 
     CodePrompt {
         objectName: "signOut"
-        titleTerm: "Your account code"
+        titleTerm: QT_TR_NOOP("Your account code")
         icon: "lock"
-        messageTerm: "Type it on another device to go on playing there. Keep it secret: whoever has it has your account."
-        cancelTerm: "Sign out"
-        confirmTerm: "OK"
+        messageTerm: QT_TR_NOOP("Type it on another device to go on playing there. Keep it secret: whoever has it has your account.")
+        cancelTerm: QT_TR_NOOP("Sign out")
+        confirmTerm: QT_TR_NOOP("OK")
     }
     Prompt {
         objectName: "cloudPrompt"
-        titleTerm: "Keep your progress"
+        titleTerm: QT_TR_NOOP("Keep your progress")
         icon: "globe"
-        messageTerm: "Get an account code, and your robots are safe even if this device is lost."
-        cancelTerm: "Later"
-        confirmTerm: "Get a code"
+        messageTerm: QT_TR_NOOP("Get an account code, and your robots are safe even if this device is lost.")
+        cancelTerm: QT_TR_NOOP("Later")
+        confirmTerm: QT_TR_NOOP("Get a code")
     }
     CodePrompt {
         objectName: "willSave"
-        titleTerm: "Cloud save"
+        titleTerm: QT_TR_NOOP("Cloud save")
         icon: "tick"
-        messageTerm: "Your progress goes to the cloud with the next save. This secret code brings it back on any device."
-        confirmTerm: "OK"
+        messageTerm: QT_TR_NOOP("Your progress goes to the cloud with the next save. This secret code brings it back on any device.")
+        confirmTerm: QT_TR_NOOP("OK")
     }
     Warning {
         objectName: "resetPrompt"
-        titleTerm: "Reset game"
-        messageTerm: "All your robots, parts, coins and gems will be lost, here and in the cloud. This cannot be undone."
-        confirmTerm: "Reset"
+        titleTerm: QT_TR_NOOP("Reset game")
+        messageTerm: QT_TR_NOOP("All your robots, parts, coins and gems will be lost, here and in the cloud. This cannot be undone.")
+        confirmTerm: QT_TR_NOOP("Reset")
     }
     Prompt {
         objectName: "betaPrompt"
-        titleTerm: "Thank you, tester"
+        titleTerm: QT_TR_NOOP("Thank you, tester")
         icon: "star"
-        messageTerm: "The test is over. Start the game afresh with 3,000 gems."
-        confirmTerm: "Claim"
+        messageTerm: QT_TR_NOOP("The test is over. Start the game afresh with 3,000 gems.")
+        confirmTerm: QT_TR_NOOP("Claim")
     }
     Warning {
         objectName: "deletePrompt"
-        titleTerm: "Delete account"
-        messageTerm: "Your account and all its progress will be marked for deletion."
-        confirmTerm: "Delete"
+        titleTerm: QT_TR_NOOP("Delete account")
+        messageTerm: QT_TR_NOOP("Your account and all its progress will be marked for deletion.")
+        confirmTerm: QT_TR_NOOP("Delete")
     }
     Prompt {
         objectName: "keepPrompt"
-        titleTerm: "Delete account"
+        titleTerm: QT_TR_NOOP("Delete account")
         icon: "clock"
-        messageTerm: "Your account is marked for deletion. Do you want to keep it after all?"
-        cancelTerm: "No"
-        confirmTerm: "Keep it"
+        messageTerm: QT_TR_NOOP("Your account is marked for deletion. Do you want to keep it after all?")
+        cancelTerm: QT_TR_NOOP("No")
+        confirmTerm: QT_TR_NOOP("Keep it")
     }
     Prompt {
         objectName: "deleted"
-        titleTerm: "Delete account"
+        titleTerm: QT_TR_NOOP("Delete account")
         icon: "trash"
-        messageTerm: "Your account is marked for deletion. Until it is gone you can take that back here."
-        cancelTerm: "Close"
-        confirmTerm: "Quit"
+        messageTerm: QT_TR_NOOP("Your account is marked for deletion. Until it is gone you can take that back here.")
+        cancelTerm: QT_TR_NOOP("Close")
+        confirmTerm: QT_TR_NOOP("Quit")
     }
-    Prompt { objectName: "kept"; titleTerm: "Welcome back"; icon: "tick"; messageTerm: "Your account will not be deleted."; confirmTerm: "OK" }
+    Prompt { objectName: "kept"; titleTerm: QT_TR_NOOP("Welcome back"); icon: "tick"; messageTerm: QT_TR_NOOP("Your account will not be deleted."); confirmTerm: QT_TR_NOOP("OK") }
 }

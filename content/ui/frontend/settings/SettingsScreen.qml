@@ -27,7 +27,7 @@ Page {
 
         Backdrop {}
         Header {
-            titleTerm: "Settings"
+            titleTerm: QT_TR_NOOP("Settings")
 
             Label {
                 objectName: "version"
@@ -36,46 +36,48 @@ Page {
             }
         }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { centerIn: parent; verticalCenterOffset: 64 }
             spacing: 30
 
             Section {
-                titleTerm: "Sound and look"
+                titleTerm: QT_TR_NOOP("Sound and look")
 
-                Option { objectName: "music"; term: "Music" }
+                Option { objectName: "music"; term: QT_TR_NOOP("Music") }
                 SliderUI { objectName: "musicVolume"; width: parent.width }
-                Option { objectName: "effects"; term: "Sound effects" }
+                Option { objectName: "effects"; term: QT_TR_NOOP("Sound effects") }
                 SliderUI { objectName: "effectsVolume"; width: parent.width }
-                Option { objectName: "lights"; term: "Bright lights" }
-                Option { objectName: "notifications"; term: "Notifications" }
-                Action { objectName: "language"; height: Theme.touchSize; icon: "globe"; term: "Language" }
+                Option { objectName: "lights"; term: QT_TR_NOOP("Bright lights") }
+                Option { objectName: "notifications"; term: QT_TR_NOOP("Notifications") }
+                Action { objectName: "language"; height: Theme.touchSize; icon: "globe"; term: QT_TR_NOOP("Language") }
             }
             Section {
-                titleTerm: "Fights"
+                titleTerm: QT_TR_NOOP("Fights")
 
-                Choice { objectName: "automatic"; width: parent.width; icon: "robot"; term: "Automatic" }
-                Note { height: 84; term: "Your robot walks and attacks by itself. You boost." }
-                Choice { objectName: "manual"; width: parent.width; icon: "pilot"; term: "Manual" }
-                Note { height: 84; term: "You move it, and you choose when to attack." }
-                Option { objectName: "autoFight"; term: "Auto fight" }
-                Note { term: "It even boosts by itself." }
-                Option { objectName: "fightDisplay"; term: "Show the fight display" }
+                Choice { objectName: "automatic"; width: parent.width; icon: "robot"; term: QT_TR_NOOP("Automatic") }
+                Note { height: 84; term: QT_TR_NOOP("Your robot walks and attacks by itself. You boost.") }
+                Choice { objectName: "manual"; width: parent.width; icon: "pilot"; term: QT_TR_NOOP("Manual") }
+                Note { height: 84; term: QT_TR_NOOP("You move it, and you choose when to attack.") }
+                Option { objectName: "autoFight"; term: QT_TR_NOOP("Auto fight") }
+                Note { term: QT_TR_NOOP("It even boosts by itself.") }
+                Option { objectName: "fightDisplay"; term: QT_TR_NOOP("Show the fight display") }
             }
             Section {
-                titleTerm: "Account"
+                titleTerm: QT_TR_NOOP("Account")
                 width: 720
 
                 PlayerRenameUI { objectName: "rename"; width: parent.width; height: 150 }
                 Action { objectName: "connect"; icon: "lock" }
-                Action { objectName: "cloudSave"; icon: "up"; term: "Save to the cloud" }
-                Action { objectName: "cloudLoad"; icon: "down"; term: "Load cloud save" }
-                Action { objectName: "links"; icon: "friends"; term: "Links" }
-                Action { objectName: "restorePurchases"; icon: "shop"; term: "Restore purchases"; visible: false }
+                Action { objectName: "cloudSave"; icon: "up"; term: QT_TR_NOOP("Save to the cloud") }
+                Action { objectName: "cloudLoad"; icon: "down"; term: QT_TR_NOOP("Load cloud save") }
+                Action { objectName: "links"; icon: "friends"; term: QT_TR_NOOP("Links") }
+                Action { objectName: "restorePurchases"; icon: "shop"; term: QT_TR_NOOP("Restore purchases"); visible: false }
                 Row {
+                    layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                     spacing: 14
 
-                    Action { objectName: "reset"; width: 317; term: "Reset game"; kind: Button.Danger }
-                    Action { objectName: "delete"; width: 317; term: "Delete account"; kind: Button.Danger }
+                    Action { objectName: "reset"; width: 317; term: QT_TR_NOOP("Reset game"); kind: Button.Danger }
+                    Action { objectName: "delete"; width: 317; term: QT_TR_NOOP("Delete account"); kind: Button.Danger }
                 }
             }
         }

@@ -15,18 +15,18 @@ TouchArea {
         spacing: 28
 
         Logo { id: logo }
-        Label { width: logo.width; height: 70; term: "Build a giant robot. Send it into the ring."; size: Theme.buttonText; color: Theme.info }
+        Label { width: logo.width; height: 70; term: QT_TR_NOOP("Build a giant robot. Send it into the ring."); size: Theme.buttonText; color: Theme.info }
         Button {
             objectName: "newPlayer"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 640
             height: 140
-            term: "New player"
+            term: QT_TR_NOOP("New player")
             textSize: Theme.titleText
             icon: "play"
             kind: Button.Primary
         }
-        Button { objectName: "oldPlayer"; anchors.horizontalCenter: parent.horizontalCenter; width: 640; term: "I have an account code" }
+        Button { objectName: "oldPlayer"; anchors.horizontalCenter: parent.horizontalCenter; width: 640; term: QT_TR_NOOP("I have an account code") }
         Label { objectName: "problem"; width: logo.width; height: 84; wraps: true; color: Theme.danger }
     }
 }

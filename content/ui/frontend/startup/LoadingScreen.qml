@@ -27,6 +27,7 @@ TouchArea {
             Backdrop {}
             Rectangle { anchors.centerIn: parent; width: parent.width; height: 44; color: Theme.night }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors.centerIn: parent
 
                 Repeater {
@@ -39,7 +40,7 @@ TouchArea {
             Spinner { id: spinner; anchors { centerIn: parent; verticalCenterOffset: 170 } }
             Title {
                 anchors { top: spinner.bottom; topMargin: Theme.gap; horizontalCenter: parent.horizontalCenter }
-                term: "Loading"
+                term: QT_TR_NOOP("Loading")
                 size: Theme.bodyText
                 color: Theme.mutedText
             }

@@ -6,14 +6,14 @@ Popup {
     screenLayer: Theme.noticeLayer - 10
     visible: false
     closable: false
-    titleTerm: "Welcome, pilot"
+    titleTerm: QT_TR_NOOP("Welcome, pilot")
 
-    Label { width: parent.width; term: "What name should the crowd chant?" }
+    Label { width: parent.width; term: QT_TR_NOOP("What name should the crowd chant?") }
     PlayerRenameUI { id: field; objectName: "rename"; y: 76; anchors.horizontalCenter: parent.horizontalCenter }
     Label {
         anchors.top: field.bottom
         width: parent.width
-        term: "Tap the pen to type one, or go on and we will make one up."
+        term: QT_TR_NOOP("Tap the pen to type one, or go on and we will make one up.")
         size: Theme.smallText
         color: Theme.mutedText
     }
@@ -21,7 +21,7 @@ Popup {
         objectName: "confirm"
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         width: 400
-        term: "Continue"
+        term: QT_TR_NOOP("Continue")
         kind: Button.Primary
     }
 }

@@ -64,9 +64,9 @@ Item {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.margin }
                 spacing: Theme.gap
 
-                Button { objectName: "next"; width: 340; term: "Next"; icon: "right"; kind: Button.Primary; visible: false }
-                Button { objectName: "closeStory"; width: 340; term: "Continue"; icon: "tick"; kind: Button.Primary; visible: false }
-                Button { objectName: "skip"; width: 340; term: "Skip"; visible: false }
+                Button { objectName: "next"; width: 340; term: QT_TR_NOOP("Next"); icon: "right"; kind: Button.Primary; visible: false }
+                Button { objectName: "closeStory"; width: 340; term: QT_TR_NOOP("Continue"); icon: "tick"; kind: Button.Primary; visible: false }
+                Button { objectName: "skip"; width: 340; term: QT_TR_NOOP("Skip"); visible: false }
             }
         }
         SpeakerTab { objectName: "leftSpeaker"; x: box.x + 80; y: box.y - height / 2 }
@@ -74,12 +74,12 @@ Item {
     }
     Prompt {
         objectName: "bossWarning"
-        titleTerm: "Boss fight"
+        titleTerm: QT_TR_NOOP("Boss fight")
         icon: "warning"
         accent: Theme.danger
-        messageTerm: "Bosses hit hard. Give all three of your robots a core and a weapon before you take one on."
-        cancelTerm: "Not yet"
-        confirmTerm: "Fight anyway"
+        messageTerm: QT_TR_NOOP("Bosses hit hard. Give all three of your robots a core and a weapon before you take one on.")
+        cancelTerm: QT_TR_NOOP("Not yet")
+        confirmTerm: QT_TR_NOOP("Fight anyway")
         confirmKind: Button.Danger
     }
 }

@@ -20,6 +20,7 @@ Panel {
     Title { id: heading; x: 36; y: 26; width: card.width - 72; height: 60; align: Text.AlignLeft; color: Theme.primary }
     Label { id: body; x: 36; y: 92; width: card.width - 72 - card.buttonRoom; height: Math.min(110, card.height - 112); align: Text.AlignLeft; wraps: true }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         id: buttons
 
         anchors { right: parent.right; bottom: parent.bottom; margins: 28 }

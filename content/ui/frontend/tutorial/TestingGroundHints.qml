@@ -5,7 +5,7 @@ import Clank
 Page {
     component List: Item { anchors.fill: parent; visible: false }
     component Card: HintCard { anchors.horizontalCenter: parent.horizontalCenter; y: 200 }
-    component Next: Button { objectName: "next"; width: 260; term: "Next"; kind: Button.Primary }
+    component Next: Button { objectName: "next"; width: 260; term: QT_TR_NOOP("Next"); kind: Button.Primary }
 
     screenLayer: Theme.tutorialLayer
 
@@ -16,7 +16,7 @@ Page {
         Item {
             objectName: "page0"
             anchors.fill: parent
-            Card { titleTerm: "The testing ground"; bodyTerm: "Here nothing can hurt your robot, so try out its moves before your first real fight."; Next {} }
+            Card { titleTerm: QT_TR_NOOP("The testing ground"); bodyTerm: QT_TR_NOOP("Here nothing can hurt your robot, so try out its moves before your first real fight."); Next {} }
         }
     }
     List {
@@ -24,7 +24,7 @@ Page {
         Item {
             objectName: "page0"
             anchors.fill: parent
-            Card { titleTerm: "Boosters"; bodyTerm: "Your robot fights by itself. You steer it with short bursts of its boosters."; Next {} }
+            Card { titleTerm: QT_TR_NOOP("Boosters"); bodyTerm: QT_TR_NOOP("Your robot fights by itself. You steer it with short bursts of its boosters."); Next {} }
         }
     }
     List {
@@ -32,7 +32,7 @@ Page {
         Item {
             objectName: "page0"
             anchors.fill: parent
-            Card { titleTerm: "Boost sideways"; bodyTerm: "Tap one of the arrows at the bottom left to dash that way." }
+            Card { titleTerm: QT_TR_NOOP("Boost sideways"); bodyTerm: QT_TR_NOOP("Tap one of the arrows at the bottom left to dash that way.") }
         }
     }
     List {
@@ -40,7 +40,7 @@ Page {
         Item {
             objectName: "page0"
             anchors.fill: parent
-            Card { titleTerm: "Well done"; bodyTerm: "Dash in to strike, or away to dodge. Each boost uses up some of the bar under your health."; Next {} }
+            Card { titleTerm: QT_TR_NOOP("Well done"); bodyTerm: QT_TR_NOOP("Dash in to strike, or away to dodge. Each boost uses up some of the bar under your health."); Next {} }
         }
     }
     List {
@@ -48,7 +48,7 @@ Page {
         Item {
             objectName: "page0"
             anchors.fill: parent
-            Card { titleTerm: "Boost upwards"; bodyTerm: "Tap the up arrow at the bottom right to jump." }
+            Card { titleTerm: QT_TR_NOOP("Boost upwards"); bodyTerm: QT_TR_NOOP("Tap the up arrow at the bottom right to jump.") }
         }
     }
     List {
@@ -56,7 +56,7 @@ Page {
         Item {
             objectName: "page0"
             anchors.fill: parent
-            Card { titleTerm: "Ready for the arena"; bodyTerm: "Jump over a charge, dash in behind. Try it out, then end the test."; Next {} }
+            Card { titleTerm: QT_TR_NOOP("Ready for the arena"); bodyTerm: QT_TR_NOOP("Jump over a charge, dash in behind. Try it out, then end the test."); Next {} }
         }
     }
 
@@ -65,7 +65,7 @@ Page {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 28 }
         width: 360
         visible: false
-        term: "End test"
+        term: QT_TR_NOOP("End test")
         icon: "back"
         kind: Button.Primary
     }

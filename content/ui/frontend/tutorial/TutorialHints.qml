@@ -37,26 +37,26 @@ Page {
         objectName: "hint0"
         HintCard {
             anchors { right: parent.right; rightMargin: Theme.margin * 2; verticalCenter: parent.verticalCenter }
-            titleTerm: "Build your robot"
-            bodyTerm: "Your first robot is still in pieces. Open the garage and put it together."
-            Button { objectName: "openGarage"; width: 420; term: "Open the garage"; icon: "wrench"; kind: Button.Primary }
+            titleTerm: QT_TR_NOOP("Build your robot")
+            bodyTerm: QT_TR_NOOP("Your first robot is still in pieces. Open the garage and put it together.")
+            Button { objectName: "openGarage"; width: 420; term: QT_TR_NOOP("Open the garage"); icon: "wrench"; kind: Button.Primary }
         }
     }
     Group {
         objectName: "hint1"
-        GarageCard { titleTerm: "Start with the core"; bodyTerm: "Every other part is mounted on the core. Tap the Core tab." }
+        GarageCard { titleTerm: QT_TR_NOOP("Start with the core"); bodyTerm: QT_TR_NOOP("Every other part is mounted on the core. Tap the Core tab.") }
         HintPointer { objectName: "pointer" }
     }
     Group {
         objectName: "hint2"
-        GarageCard { titleTerm: "Fit the core"; bodyTerm: "Drag the core from the shelf onto the robot." }
+        GarageCard { titleTerm: QT_TR_NOOP("Fit the core"); bodyTerm: QT_TR_NOOP("Drag the core from the shelf onto the robot.") }
     }
     Group {
         objectName: "hint3"
         Item {
             objectName: "equipHeadArmLeg"
             anchors.fill: parent
-            GarageCard { titleTerm: "Head, arms and legs"; bodyTerm: "Fit one of each. Tap the Head, Arms and Legs tabs in turn." }
+            GarageCard { titleTerm: QT_TR_NOOP("Head, arms and legs"); bodyTerm: QT_TR_NOOP("Fit one of each. Tap the Head, Arms and Legs tabs in turn.") }
             HintPointer { objectName: "tapHead" }
             HintPointer { objectName: "tapArm" }
             HintPointer { objectName: "tapLeg" }
@@ -65,7 +65,7 @@ Page {
             objectName: "dragHeadArmLeg"
             anchors.fill: parent
             visible: false
-            GarageCard { titleTerm: "Drag it on"; bodyTerm: "Drag the part from the shelf onto the robot." }
+            GarageCard { titleTerm: QT_TR_NOOP("Drag it on"); bodyTerm: QT_TR_NOOP("Drag the part from the shelf onto the robot.") }
         }
     }
     Group {
@@ -73,14 +73,14 @@ Page {
         Item {
             objectName: "equipWeapon"
             anchors.fill: parent
-            GarageCard { titleTerm: "Arm your robot"; bodyTerm: "A robot without a weapon only pushes. Tap the Weapons tab." }
+            GarageCard { titleTerm: QT_TR_NOOP("Arm your robot"); bodyTerm: QT_TR_NOOP("A robot without a weapon only pushes. Tap the Weapons tab.") }
             HintPointer { objectName: "pointer" }
         }
         Item {
             objectName: "dragWeapon"
             anchors.fill: parent
             visible: false
-            GarageCard { titleTerm: "Into a hand"; bodyTerm: "Drag the weapon from the shelf onto one of the hands." }
+            GarageCard { titleTerm: QT_TR_NOOP("Into a hand"); bodyTerm: QT_TR_NOOP("Drag the weapon from the shelf onto one of the hands.") }
         }
     }
     Group {
@@ -88,24 +88,24 @@ Page {
         Item {
             objectName: "equipChip"
             anchors.fill: parent
-            GarageCard { titleTerm: "A chip for a special move"; bodyTerm: "Chips give your robot a move of its own. Tap the Chips tab." }
+            GarageCard { titleTerm: QT_TR_NOOP("A chip for a special move"); bodyTerm: QT_TR_NOOP("Chips give your robot a move of its own. Tap the Chips tab.") }
             HintPointer { objectName: "tapChip" }
         }
         Item {
             objectName: "dragChip"
             anchors.fill: parent
             visible: false
-            GarageCard { titleTerm: "Slot it in"; bodyTerm: "Drag the chip from the shelf into the head's chip slot." }
+            GarageCard { titleTerm: QT_TR_NOOP("Slot it in"); bodyTerm: QT_TR_NOOP("Drag the chip from the shelf into the head's chip slot.") }
         }
     }
     Group {
         objectName: "hint6"
-        GarageCard { titleTerm: "Ready to roll"; bodyTerm: "Try your robot out on the testing ground. Tap Test run." }
+        GarageCard { titleTerm: QT_TR_NOOP("Ready to roll"); bodyTerm: QT_TR_NOOP("Try your robot out on the testing ground. Tap Test run.") }
         HintPointer { objectName: "pointer" }
     }
     Group {
         objectName: "hint7"
-        MenuCard { titleTerm: "Into the arena"; bodyTerm: "Every third win brings a crate of parts. Tap Fight!" }
+        MenuCard { titleTerm: QT_TR_NOOP("Into the arena"); bodyTerm: QT_TR_NOOP("Every third win brings a crate of parts. Tap Fight!") }
         HintPointer { objectName: "pointer" }
     }
     Group {
@@ -116,24 +116,24 @@ Page {
             Item {
                 objectName: "cratePage0"
                 anchors.fill: parent
-                MenuCard { titleTerm: "Your first crate"; bodyTerm: "Your third win brought you a crate. Tap it in your rack." }
+                MenuCard { titleTerm: QT_TR_NOOP("Your first crate"); bodyTerm: QT_TR_NOOP("Your third win brought you a crate. Tap it in your rack.") }
                 HintPointer { objectName: "pointer" }
             }
             Item {
                 objectName: "cratePage1"
                 anchors.fill: parent
-                CrateCard { titleTerm: "Unlock it"; bodyTerm: "Crates take a while to open. Start the unlock." }
+                CrateCard { titleTerm: QT_TR_NOOP("Unlock it"); bodyTerm: QT_TR_NOOP("Crates take a while to open. Start the unlock.") }
             }
             Item {
                 objectName: "cratePage2"
                 anchors.fill: parent
-                CrateCard { titleTerm: "No need to wait"; bodyTerm: "Open it at once with gems. This first time, none are taken." }
+                CrateCard { titleTerm: QT_TR_NOOP("No need to wait"); bodyTerm: QT_TR_NOOP("Open it at once with gems. This first time, none are taken.") }
             }
         }
     }
     Group {
         objectName: "hint9"
-        LeftMenuCard { titleTerm: "The shop"; bodyTerm: "There is a free crate waiting for you in the shop." }
+        LeftMenuCard { titleTerm: QT_TR_NOOP("The shop"); bodyTerm: QT_TR_NOOP("There is a free crate waiting for you in the shop.") }
         HintPointer { objectName: "pointer" }
     }
     Group {
@@ -144,15 +144,15 @@ Page {
             HintCard {
                 anchors { right: parent.right; rightMargin: Theme.margin; bottom: parent.bottom; bottomMargin: Theme.margin }
                 width: 620
-                titleTerm: "A free crate"
-                bodyTerm: "The shop gives a crate away every few hours. Tap it to open this one."
+                titleTerm: QT_TR_NOOP("A free crate")
+                bodyTerm: QT_TR_NOOP("The shop gives a crate away every few hours. Tap it to open this one.")
             }
             HintPointer { objectName: "pointer" }
         }
     }
     Group {
         objectName: "hint11"
-        LeftMenuCard { titleTerm: "New parts"; bodyTerm: "Your crates filled the garage. Go and see what you got." }
+        LeftMenuCard { titleTerm: QT_TR_NOOP("New parts"); bodyTerm: QT_TR_NOOP("Your crates filled the garage. Go and see what you got.") }
         HintPointer { objectName: "pointer" }
     }
     Group {
@@ -163,12 +163,12 @@ Page {
             Item {
                 objectName: "tuningPage0"
                 anchors.fill: parent
-                GarageCard { titleTerm: "Better parts"; bodyTerm: "Open a tab to see the parts of that kind." }
+                GarageCard { titleTerm: QT_TR_NOOP("Better parts"); bodyTerm: QT_TR_NOOP("Open a tab to see the parts of that kind.") }
             }
             Item {
                 objectName: "tuningPage1"
                 anchors.fill: parent
-                MenuCard { titleTerm: "The championship"; bodyTerm: "Now fight for a place in your tier. Tap Championship." }
+                MenuCard { titleTerm: QT_TR_NOOP("The championship"); bodyTerm: QT_TR_NOOP("Now fight for a place in your tier. Tap Championship.") }
                 HintPointer { objectName: "pointer" }
             }
             Item {
@@ -180,26 +180,26 @@ Page {
                     y: 250
                     width: 560
                     height: 250
-                    titleTerm: "Fit and fuse"
-                    bodyTerm: "Drag a part into a slot to fit it. Drag a spare onto the panel at the right to fuse it in."
+                    titleTerm: QT_TR_NOOP("Fit and fuse")
+                    bodyTerm: QT_TR_NOOP("Drag a part into a slot to fit it. Drag a spare onto the panel at the right to fuse it in.")
                 }
             }
             Item {
                 objectName: "tuningPage3"
                 anchors.fill: parent
-                MenuCard { titleTerm: "The championship"; bodyTerm: "Now fight for a place in your tier. Tap Championship." }
+                MenuCard { titleTerm: QT_TR_NOOP("The championship"); bodyTerm: QT_TR_NOOP("Now fight for a place in your tier. Tap Championship.") }
                 HintPointer { objectName: "pointer" }
             }
         }
     }
     Group {
         objectName: "hint13"
-        ChampionshipCard { titleTerm: "A championship series"; bodyTerm: "Fight the series through. Your wins decide your place in the tier." }
+        ChampionshipCard { titleTerm: QT_TR_NOOP("A championship series"); bodyTerm: QT_TR_NOOP("Fight the series through. Your wins decide your place in the tier.") }
         HintPointer { objectName: "pointer" }
     }
     Group {
         objectName: "hint14"
-        ChampionshipCard { titleTerm: "Your standing"; bodyTerm: "Here is how your tier stands. Open the tier map to see the road ahead." }
+        ChampionshipCard { titleTerm: QT_TR_NOOP("Your standing"); bodyTerm: QT_TR_NOOP("Here is how your tier stands. Open the tier map to see the road ahead.") }
         HintPointer { objectName: "pointer" }
     }
     Group {
@@ -211,17 +211,17 @@ Page {
             width: 940
             height: 226
             buttonRoom: 330
-            titleTerm: "The tier map"
-            bodyTerm: "Win series to climb the tiers. Bosses wait along the way."
-            Button { objectName: "tierMapDone"; width: 300; term: "Got it"; kind: Button.Primary }
+            titleTerm: QT_TR_NOOP("The tier map")
+            bodyTerm: QT_TR_NOOP("Win series to climb the tiers. Bosses wait along the way.")
+            Button { objectName: "tierMapDone"; width: 300; term: QT_TR_NOOP("Got it"); kind: Button.Primary }
         }
     }
     Group {
         objectName: "hint16"
         ChampionshipCard {
-            titleTerm: "You are ready"
-            bodyTerm: "That is all there is to learn. Good luck in the arena!"
-            Button { objectName: "endTutorial"; width: 300; term: "Let's go"; kind: Button.Primary }
+            titleTerm: QT_TR_NOOP("You are ready")
+            bodyTerm: QT_TR_NOOP("That is all there is to learn. Good luck in the arena!")
+            Button { objectName: "endTutorial"; width: 300; term: QT_TR_NOOP("Let's go"); kind: Button.Primary }
         }
     }
 }

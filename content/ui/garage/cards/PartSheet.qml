@@ -38,11 +38,11 @@ Panel {
         x: 20
         y: 328
 
-        Value { objectName: "hp"; term: "HP"; icon: "health"; iconColor: Theme.good }
-        Value { objectName: "damage"; term: "Attack"; icon: "attack"; iconColor: Theme.primary }
-        Value { objectName: "shield"; term: "Shield"; icon: "shield"; iconColor: Theme.rare }
-        Value { objectName: "energy"; term: "Energy"; icon: "energy"; iconColor: Theme.info }
-        Value { objectName: "chipSlots"; term: "Chip slots"; icon: "chip"; iconColor: Theme.ultimate }
+        Value { objectName: "hp"; term: QT_TR_NOOP("HP"); icon: "health"; iconColor: Theme.good }
+        Value { objectName: "damage"; term: QT_TR_NOOP("Attack"); icon: "attack"; iconColor: Theme.primary }
+        Value { objectName: "shield"; term: QT_TR_NOOP("Shield"); icon: "shield"; iconColor: Theme.rare }
+        Value { objectName: "energy"; term: QT_TR_NOOP("Energy"); icon: "energy"; iconColor: Theme.info }
+        Value { objectName: "chipSlots"; term: QT_TR_NOOP("Chip slots"); icon: "chip"; iconColor: Theme.ultimate }
     }
     Item {
         objectName: "levelBlock"
@@ -50,7 +50,7 @@ Panel {
         y: 420
         visible: sheet.showsLevel
 
-        Label { width: 40; height: 40; term: "Lv"; size: Theme.smallText; color: Theme.mutedText }
+        Label { width: 40; height: 40; term: QT_TR_NOOP("Lv"); size: Theme.smallText; color: Theme.mutedText }
         Label { objectName: "level"; x: 42; width: 70; height: 40; bold: true }
         ProgressBar { objectName: "expPreview"; x: 120; y: 7; width: 260; height: 26; value: 0; barColor: Theme.good }
         ProgressBar { objectName: "expBar"; x: 120; y: 7; width: 260; height: 26 }

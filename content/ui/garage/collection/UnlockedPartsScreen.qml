@@ -19,14 +19,15 @@ Page {
 
     TouchArea { anchors.fill: parent }
     Backdrop {}
-    Header { titleTerm: "Collection" }
+    Header { titleTerm: QT_TR_NOOP("Collection") }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         objectName: "categories"
         anchors { centerIn: parent; verticalCenterOffset: 64 }
         spacing: 80
 
-        Category { objectName: "robotParts"; titleTerm: "Robot parts"; picture: "pictures/parts/Head/Ronin.png" }
-        Category { objectName: "weapons"; titleTerm: "Weapons"; picture: "pictures/parts/Weapon/Axe.png" }
+        Category { objectName: "robotParts"; titleTerm: QT_TR_NOOP("Robot parts"); picture: "pictures/parts/Head/Ronin.png" }
+        Category { objectName: "weapons"; titleTerm: QT_TR_NOOP("Weapons"); picture: "pictures/parts/Weapon/Axe.png" }
     }
     Item {
         objectName: "pageView"
@@ -43,6 +44,7 @@ Page {
             size: Theme.buttonText
         }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             id: pager
 
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
@@ -52,6 +54,7 @@ Page {
             IconButton { objectName: "nextPage"; width: 160; icon: "right" }
         }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { right: parent.right; verticalCenter: pager.verticalCenter }
             spacing: Theme.margin
 

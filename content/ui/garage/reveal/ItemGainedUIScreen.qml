@@ -46,7 +46,7 @@ TouchArea {
                 Picture { objectName: "crateImage"; anchors.fill: parent; source: "pictures/crates/Normal.png" }
             }
         }
-        Hint { term: "Tap to open"; size: Theme.titleText; color: Theme.text }
+        Hint { term: QT_TR_NOOP("Tap to open"); size: Theme.titleText; color: Theme.text }
     }
     TouchArea {
         objectName: "nextItem"
@@ -65,6 +65,7 @@ TouchArea {
             GainedItemView { id: card; width: 540; textSize: Theme.buttonText; tuneWidth: width * 0.92 }
         }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             objectName: "stats"
             anchors { centerIn: parent; verticalCenterOffset: 345 }
             spacing: 72
@@ -75,7 +76,7 @@ TouchArea {
             Value { objectName: "energy"; icon: "energy"; iconColor: Theme.info }
             Value { objectName: "chipSlots"; icon: "chip"; iconColor: Theme.info }
         }
-        Hint { term: "Tap to continue" }
+        Hint { term: QT_TR_NOOP("Tap to continue") }
     }
     Button {
         objectName: "collectAll"
@@ -83,7 +84,7 @@ TouchArea {
         visible: false
         width: 400
         kind: Button.Info
-        term: "Collect all"
+        term: QT_TR_NOOP("Collect all")
     }
     Item {
         objectName: "summary"
@@ -91,7 +92,7 @@ TouchArea {
         visible: false
 
         Rays { anchors.centerIn: parent; width: 1400; opacity: 0.5 }
-        Heading { term: "You got" }
+        Heading { term: QT_TR_NOOP("You got") }
         Grid { objectName: "tiles"; anchors.centerIn: parent; spacing: 16 }
         TouchArea {
             objectName: "closeArea"
@@ -102,7 +103,7 @@ TouchArea {
                 anchors { centerIn: parent; verticalCenterOffset: 440 }
                 width: 440
                 kind: Button.Primary
-                term: "Collect"
+                term: QT_TR_NOOP("Collect")
             }
         }
     }

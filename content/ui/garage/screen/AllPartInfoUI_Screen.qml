@@ -24,16 +24,16 @@ Popup {
         columnSpacing: Theme.gap
         rowSpacing: 64
 
-        Place { objectName: "Head"; term: "Head" }
-        Place { objectName: "Core"; term: "Core" }
-        Place { objectName: "RShoulderWeapon"; term: "Right Shoulder" }
-        Place { objectName: "LShoulderWeapon"; term: "Left Shoulder" }
-        Place { objectName: "Chip"; term: "Chip 1" }
-        Place { objectName: "Chip2"; term: "Chip 2" }
-        Place { objectName: "Arm"; term: "Arms" }
-        Place { objectName: "Leg"; term: "Legs" }
-        Place { objectName: "RWeapon"; term: "Right Hand" }
-        Place { objectName: "LWeapon"; term: "Left Hand" }
-        Place { objectName: "Chip3"; term: "Chip 3" }
+        Place { objectName: "Head"; term: QT_TR_NOOP("Head") }
+        Place { objectName: "Core"; term: QT_TR_NOOP("Core") }
+        Place { objectName: "RShoulderWeapon"; term: QT_TR_NOOP("Right Shoulder") }
+        Place { objectName: "LShoulderWeapon"; term: QT_TR_NOOP("Left Shoulder") }
+        Place { objectName: "Chip"; term: QT_TR_NOOP("Chip 1") }
+        Place { objectName: "Chip2"; term: QT_TR_NOOP("Chip 2") }
+        Place { objectName: "Arm"; term: QT_TR_NOOP("Arms") }
+        Place { objectName: "Leg"; term: QT_TR_NOOP("Legs") }
+        Place { objectName: "RWeapon"; term: QT_TR_NOOP("Right Hand") }
+        Place { objectName: "LWeapon"; term: QT_TR_NOOP("Left Hand") }
+        Place { objectName: "Chip3"; term: QT_TR_NOOP("Chip 3") }
     }
 }

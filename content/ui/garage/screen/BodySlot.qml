@@ -36,7 +36,7 @@ TouchArea {
                 source: slot.picture ? "pictures/parts/" + slot.picture + ".png" : ""
                 color: Qt.alpha(Theme.info, 0.5)
             }
-            Title { x: 10; y: parent.height - 48; width: parent.width - 20; height: 40; term: "Drag here"; size: Theme.bodyText; color: Theme.info; outlined: true }
+            Title { x: 10; y: parent.height - 48; width: parent.width - 20; height: 40; term: QT_TR_NOOP("Drag here"); size: Theme.bodyText; color: Theme.info; outlined: true }
         }
         DropHint {}
     }

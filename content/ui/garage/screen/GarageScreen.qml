@@ -10,7 +10,7 @@ Page {
     component Group: Item { anchors.fill: parent; visible: false }
     // Code moves it along x and puts the cards in it.
     component CardRow: Item { x: parent.width / 2; y: parent.height - 134 }
-    component Refusal: Prompt { accent: Theme.danger; confirmTerm: "OK" }
+    component Refusal: Prompt { accent: Theme.danger; confirmTerm: QT_TR_NOOP("OK") }
     // The arrow shows which way the row is in, after this button sorted it last.
     component SortButton: Button {
         width: 380
@@ -36,7 +36,7 @@ Page {
         cut: Theme.cut
 
         Icon { x: 68; y: 24; size: 64; name: "lock"; color: Theme.disabledText }
-        Label { id: reason; x: 12; y: 96; width: 176; height: 70; term: "Needs a better head"; wraps: true; size: Theme.smallText; color: Theme.disabledText }
+        Label { id: reason; x: 12; y: 96; width: 176; height: 70; term: QT_TR_NOOP("Needs a better head"); wraps: true; size: Theme.smallText; color: Theme.disabledText }
     }
 
     objectName: "screenGroup"
@@ -44,7 +44,7 @@ Page {
 
     TouchArea { objectName: "background"; anchors.fill: parent }
     Rectangle { objectName: "blackBG"; anchors.fill: parent; visible: false; color: Qt.alpha(Theme.night, 0.15) }
-    Header { titleTerm: "Garage" }
+    Header { titleTerm: QT_TR_NOOP("Garage") }
     RobotTotals { objectName: "totals"; x: (garage.width - width) / 2; y: 142 }
     Plate {
         objectName: "shelf"
@@ -54,19 +54,19 @@ Page {
         borderWidth: 2
         borderColor: Theme.edge
 
-        Label { objectName: "emptyRow"; anchors.centerIn: parent; term: "No spare parts of this kind."; color: Theme.mutedText }
+        Label { objectName: "emptyRow"; anchors.centerIn: parent; term: QT_TR_NOOP("No spare parts of this kind."); color: Theme.mutedText }
     }
     Column {
         x: garage.edge
         y: 146
         spacing: 10
 
-        GarageTab { objectName: "tabCore"; titleTerm: "Core"; picture: "Core/Medium" }
-        GarageTab { objectName: "tabHead"; titleTerm: "Head"; picture: "Head/Medium" }
-        GarageTab { objectName: "tabArm"; titleTerm: "Arms"; picture: "Arm/Medium" }
-        GarageTab { objectName: "tabLeg"; titleTerm: "Legs"; picture: "Leg/Medium" }
-        GarageTab { objectName: "tabWeapon"; titleTerm: "Weapons"; picture: "Weapon/Axe" }
-        GarageTab { objectName: "tabChip"; titleTerm: "Chips"; picture: "Chip/LeftPunch" }
+        GarageTab { objectName: "tabCore"; titleTerm: QT_TR_NOOP("Core"); picture: "Core/Medium" }
+        GarageTab { objectName: "tabHead"; titleTerm: QT_TR_NOOP("Head"); picture: "Head/Medium" }
+        GarageTab { objectName: "tabArm"; titleTerm: QT_TR_NOOP("Arms"); picture: "Arm/Medium" }
+        GarageTab { objectName: "tabLeg"; titleTerm: QT_TR_NOOP("Legs"); picture: "Leg/Medium" }
+        GarageTab { objectName: "tabWeapon"; titleTerm: QT_TR_NOOP("Weapons"); picture: "Weapon/Axe" }
+        GarageTab { objectName: "tabChip"; titleTerm: QT_TR_NOOP("Chips"); picture: "Chip/LeftPunch" }
     }
 
     Group {
@@ -90,8 +90,8 @@ Page {
 
                 Picture { anchors.fill: parent; source: "pictures/parts/Core/Medium.png" }
             }
-            Label { x: 30; y: 244; width: 560; height: 80; term: "Every robot starts with a core."; wraps: true }
-            Button { objectName: "fitCore"; x: 110; y: 334; width: 400; term: "Fit a core"; kind: Button.Primary }
+            Label { x: 30; y: 244; width: 560; height: 80; term: QT_TR_NOOP("Every robot starts with a core."); wraps: true }
+            Button { objectName: "fitCore"; x: 110; y: 334; width: 400; term: QT_TR_NOOP("Fit a core"); kind: Button.Primary }
         }
         Item {
             objectName: "robotBar"
@@ -103,15 +103,15 @@ Page {
             anchors { left: parent.left; bottom: parent.bottom; margins: garage.edge }
             spacing: 14
 
-            Button { objectName: "paint"; width: 400; visible: false; term: "Paint"; icon: "edit" }
-            Button { objectName: "book"; width: 400; visible: false; term: "Collection"; icon: "star" }
+            Button { objectName: "paint"; width: 400; visible: false; term: QT_TR_NOOP("Paint"); icon: "edit" }
+            Button { objectName: "book"; width: 400; visible: false; term: QT_TR_NOOP("Collection"); icon: "star" }
         }
         Column {
             anchors { right: parent.right; bottom: parent.bottom; margins: garage.edge }
             spacing: 14
 
-            Button { objectName: "overview"; width: 400; term: "Overview"; icon: "robot" }
-            Button { objectName: "testRun"; width: 400; term: "Test run"; icon: "play"; kind: Button.Info }
+            Button { objectName: "overview"; width: 400; term: QT_TR_NOOP("Overview"); icon: "robot" }
+            Button { objectName: "testRun"; width: 400; term: QT_TR_NOOP("Test run"); icon: "play"; kind: Button.Info }
         }
     }
     Group {
@@ -159,7 +159,7 @@ Page {
             objectName: "chipCover1"
             anchors.fill: chip1
 
-            ChipCover { width: chip2.width; height: chip2.height; term: "Needs a head" }
+            ChipCover { width: chip2.width; height: chip2.height; term: QT_TR_NOOP("Needs a head") }
         }
         ChipCover { objectName: "chipCover2"; anchors.fill: chip2 }
         ChipCover { objectName: "chipCover3"; anchors.fill: chip3 }
@@ -185,7 +185,7 @@ Page {
             x: 20
             y: 470
 
-            Button { objectName: "quickFuse"; width: 380; height: Theme.touchSize; term: "Quick fuse"; icon: "up"; kind: Button.Info; textSize: Theme.bodyText }
+            Button { objectName: "quickFuse"; width: 380; height: Theme.touchSize; term: QT_TR_NOOP("Quick fuse"); icon: "up"; kind: Button.Info; textSize: Theme.bodyText }
         }
         Item {
             objectName: "fuseIndicator"
@@ -193,7 +193,7 @@ Page {
             visible: false
 
             Plate { anchors.fill: parent; cut: Theme.cut; minorCut: 5; color: "transparent"; borderWidth: 5; borderColor: Theme.good }
-            Title { x: 20; y: 468; width: 380; height: 42; term: "Drop here to fuse"; size: Theme.bodyText; color: Theme.good }
+            Title { x: 20; y: 468; width: 380; height: 42; term: QT_TR_NOOP("Drop here to fuse"); size: Theme.bodyText; color: Theme.good }
             Price { objectName: "fuseCost"; x: (side.width - width) / 2; y: 512; size: Theme.bodyText }
         }
     }
@@ -205,7 +205,7 @@ Page {
         y: garage.height - garage.shelfHeight - height - 6
         width: 230
         height: Theme.touchSize
-        term: "Quick sell"
+        term: QT_TR_NOOP("Quick sell")
         textSize: Theme.smallText
     }
     Item {
@@ -213,7 +213,7 @@ Page {
         x: side.x
         y: quickSell.y
 
-        Button { objectName: "sort"; width: 180; height: Theme.touchSize; term: "Sort"; textSize: Theme.smallText }
+        Button { objectName: "sort"; width: 180; height: Theme.touchSize; term: QT_TR_NOOP("Sort"); textSize: Theme.smallText }
         Panel {
             objectName: "sortPanel"
             y: -height - 6
@@ -227,12 +227,12 @@ Page {
                 anchors.centerIn: parent
                 spacing: 3
 
-                SortButton { objectName: "byType"; term: "Type"; icon: "wrench" }
-                SortButton { objectName: "byStars"; term: "Quality"; icon: "star" }
-                SortButton { objectName: "byLevel"; term: "Level"; icon: "up" }
-                SortButton { objectName: "byAttack"; term: "Attack"; icon: "attack" }
-                SortButton { objectName: "byHP"; term: "HP"; icon: "health" }
-                SortButton { objectName: "byEnergy"; term: "Energy"; icon: "energy" }
+                SortButton { objectName: "byType"; term: QT_TR_NOOP("Type"); icon: "wrench" }
+                SortButton { objectName: "byStars"; term: QT_TR_NOOP("Quality"); icon: "star" }
+                SortButton { objectName: "byLevel"; term: QT_TR_NOOP("Level"); icon: "up" }
+                SortButton { objectName: "byAttack"; term: QT_TR_NOOP("Attack"); icon: "attack" }
+                SortButton { objectName: "byHP"; term: QT_TR_NOOP("HP"); icon: "health" }
+                SortButton { objectName: "byEnergy"; term: QT_TR_NOOP("Energy"); icon: "energy" }
             }
         }
     }
@@ -250,7 +250,7 @@ Page {
 
         Plate { objectName: "highlight"; anchors.fill: parent; visible: false; cut: Theme.cut; minorCut: 5; color: Qt.alpha(Theme.danger, 0.4) }
         Icon { x: 94; y: 40; size: 120; name: "trash"; color: Theme.danger }
-        Title { x: 20; y: 176; width: 268; height: 50; term: "Salvage"; size: Theme.buttonText }
+        Title { x: 20; y: 176; width: 268; height: 50; term: QT_TR_NOOP("Salvage"); size: Theme.buttonText }
         Price { objectName: "price"; anchors.horizontalCenter: parent.horizontalCenter; y: 240; size: Theme.bodyText }
     }
 
@@ -258,52 +258,53 @@ Page {
         objectName: "quickSellScreen"
         visible: false
         anchors { fill: parent; bottomMargin: garage.shelfHeight }
-        titleTerm: "Quick sell"
-        hintTerm: "Tap the parts below that you want to sell. Locked parts are safe."
-        confirmTerm: "Sell"
+        titleTerm: QT_TR_NOOP("Quick sell")
+        hintTerm: QT_TR_NOOP("Tap the parts below that you want to sell. Locked parts are safe.")
+        confirmTerm: QT_TR_NOOP("Sell")
     }
     SelectionPanel {
         objectName: "quickFuseScreen"
         visible: false
         anchors { fill: parent; bottomMargin: garage.shelfHeight }
-        titleTerm: "Quick fuse"
-        hintTerm: "Tap the parts below that you want to use up to level this one."
-        confirmTerm: "Fuse"
+        titleTerm: QT_TR_NOOP("Quick fuse")
+        hintTerm: QT_TR_NOOP("Tap the parts below that you want to use up to level this one.")
+        confirmTerm: QT_TR_NOOP("Fuse")
         asideWidth: 440
 
         PartSheet { objectName: "quickFuseTarget"; showsLevel: true }
     }
     PartUI_Button { objectName: "draggedCard"; visible: false; scale: 0.7; opacity: 0.92 }
 
-    Refusal { objectName: "noCoreScreen"; icon: "robot"; titleTerm: "Core needed"; messageTerm: "Fit a core first. Every other part is mounted on it." }
-    Refusal { objectName: "noArmScreen"; icon: "wrench"; titleTerm: "Arms needed"; messageTerm: "Fit arms first. They carry the weapons." }
-    Refusal { objectName: "noHeadScreen"; icon: "chip"; titleTerm: "Head needed"; messageTerm: "Fit a head first. It holds the chips." }
-    Refusal { objectName: "wrongPartScreen"; icon: "warning"; titleTerm: "Wrong mount"; messageTerm: "This weapon does not fit there." }
-    Refusal { objectName: "noEnergyScreen"; icon: "energy"; titleTerm: "Not enough energy"; messageTerm: "The core cannot power this part. Take something off, or fit a stronger core." }
+    Refusal { objectName: "noCoreScreen"; icon: "robot"; titleTerm: QT_TR_NOOP("Core needed"); messageTerm: QT_TR_NOOP("Fit a core first. Every other part is mounted on it.") }
+    Refusal { objectName: "noArmScreen"; icon: "wrench"; titleTerm: QT_TR_NOOP("Arms needed"); messageTerm: QT_TR_NOOP("Fit arms first. They carry the weapons.") }
+    Refusal { objectName: "noHeadScreen"; icon: "chip"; titleTerm: QT_TR_NOOP("Head needed"); messageTerm: QT_TR_NOOP("Fit a head first. It holds the chips.") }
+    Refusal { objectName: "wrongPartScreen"; icon: "warning"; titleTerm: QT_TR_NOOP("Wrong mount"); messageTerm: QT_TR_NOOP("This weapon does not fit there.") }
+    Refusal { objectName: "noEnergyScreen"; icon: "energy"; titleTerm: QT_TR_NOOP("Not enough energy"); messageTerm: QT_TR_NOOP("The core cannot power this part. Take something off, or fit a stronger core.") }
     Prompt {
         objectName: "dismantleCoreScreen"
         icon: "warning"
-        titleTerm: "Remove the core?"
-        messageTerm: "Every part comes off the robot and goes back to your inventory."
-        cancelTerm: "Cancel"
-        confirmTerm: "Remove"
+        titleTerm: QT_TR_NOOP("Remove the core?")
+        messageTerm: QT_TR_NOOP("Every part comes off the robot and goes back to your inventory.")
+        cancelTerm: QT_TR_NOOP("Cancel")
+        confirmTerm: QT_TR_NOOP("Remove")
         confirmKind: Button.Danger
     }
     Prompt {
         objectName: "fusionTutorial"
         icon: "up"
-        titleTerm: "Fuse your spares"
-        messageTerm: "Tap a part, then drag a spare onto its panel to level it up. The spare is used up."
-        confirmTerm: "OK"
+        titleTerm: QT_TR_NOOP("Fuse your spares")
+        messageTerm: QT_TR_NOOP("Tap a part, then drag a spare onto its panel to level it up. The spare is used up.")
+        confirmTerm: QT_TR_NOOP("OK")
     }
     Popup {
         objectName: "fuseWithGemScreen"
         visible: false
-        titleTerm: "Not enough coins"
+        titleTerm: QT_TR_NOOP("Not enough coins")
         panelHeight: 560
 
-        Label { width: parent.width; height: 90; term: "You are short of coins for this fuse. Pay in gems instead?"; wraps: true }
+        Label { width: parent.width; height: 90; term: QT_TR_NOOP("You are short of coins for this fuse. Pay in gems instead?"); wraps: true }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors.horizontalCenter: parent.horizontalCenter
             y: 130
             spacing: Theme.margin
@@ -312,6 +313,6 @@ Page {
             Icon { name: "right"; color: Theme.mutedText }
             Price { objectName: "gemRequired"; currency: Price.Gems }
         }
-        Button { objectName: "payGems"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } term: "Fuse"; kind: Button.Primary }
+        Button { objectName: "payGems"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } term: QT_TR_NOOP("Fuse"); kind: Button.Primary }
     }
 }

@@ -24,9 +24,9 @@ Popup {
         anchors { fill: parent; topMargin: 384 }
 
         Picture { objectName: "element"; x: 24; anchors.verticalCenter: parent.verticalCenter; width: 72; height: 72 }
-        Explanation { objectName: "Neutral"; term: "Neutral: it has no element." }
-        Explanation { objectName: "Ice"; term: "Frost: its hits can chill an opponent and slow it down." }
-        Explanation { objectName: "Fire"; term: "Burn: its hits can set an opponent alight for damage over time." }
-        Explanation { objectName: "Shock"; term: "Shock: its hits can stun an opponent for a moment." }
+        Explanation { objectName: "Neutral"; term: QT_TR_NOOP("Neutral: it has no element.") }
+        Explanation { objectName: "Ice"; term: QT_TR_NOOP("Frost: its hits can chill an opponent and slow it down.") }
+        Explanation { objectName: "Fire"; term: QT_TR_NOOP("Burn: its hits can set an opponent alight for damage over time.") }
+        Explanation { objectName: "Shock"; term: QT_TR_NOOP("Shock: its hits can stun an opponent for a moment.") }
     }
 }

@@ -27,17 +27,19 @@ Panel {
     height: 84
 
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         x: 22
 
-        Total { term: "HP"; icon: "health"; iconColor: Theme.good; Amount { objectName: "totalHP" } }
-        Total { term: "Attack"; icon: "attack"; iconColor: Theme.primary; Amount { objectName: "totalAttack" } }
+        Total { term: QT_TR_NOOP("HP"); icon: "health"; iconColor: Theme.good; Amount { objectName: "totalHP" } }
+        Total { term: QT_TR_NOOP("Attack"); icon: "attack"; iconColor: Theme.primary; Amount { objectName: "totalAttack" } }
         Total {
             width: 220
-            term: "Energy left"
+            term: QT_TR_NOOP("Energy left")
             icon: "energy"
             iconColor: Theme.info
 
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 x: 52
                 y: 36
                 spacing: 4
@@ -47,7 +49,7 @@ Panel {
                 Label { objectName: "totalEnergyMax"; height: 40; bold: true }
             }
         }
-        Total { width: 166; term: "Weight"; icon: "weight"; Amount { objectName: "totalWeight"; width: 100 } }
-        Total { term: "Speed"; icon: "speed"; Amount { objectName: "totalSpeed" } }
+        Total { width: 166; term: QT_TR_NOOP("Weight"); icon: "weight"; Amount { objectName: "totalWeight"; width: 100 } }
+        Total { term: QT_TR_NOOP("Speed"); icon: "speed"; Amount { objectName: "totalSpeed" } }
     }
 }

@@ -13,6 +13,7 @@ Item {
 
     Dimmer {}
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 90 }
 
         Item { id: aside; width: mode.asideWidth; height: 472 }
@@ -30,9 +31,9 @@ Item {
 
                 Price { objectName: "total"; anchors.centerIn: parent }
             }
-            Button { objectName: "selectAll"; x: 400; y: 210; term: "Select all"; textSize: Theme.bodyText }
-            Button { objectName: "deselectAll"; x: 400; y: 210; term: "Deselect all"; textSize: Theme.bodyText }
-            Button { objectName: "cancel"; x: 40; y: 340; term: "Cancel" }
+            Button { objectName: "selectAll"; x: 400; y: 210; term: QT_TR_NOOP("Select all"); textSize: Theme.bodyText }
+            Button { objectName: "deselectAll"; x: 400; y: 210; term: QT_TR_NOOP("Deselect all"); textSize: Theme.bodyText }
+            Button { objectName: "cancel"; x: 40; y: 340; term: QT_TR_NOOP("Cancel") }
             Button { id: confirm; objectName: "confirm"; x: 400; y: 340; kind: Button.Primary }
         }
     }

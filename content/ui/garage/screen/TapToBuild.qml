@@ -18,7 +18,7 @@ Item {
             loops: true
 
             Icon { x: 110; y: 20; size: 260; name: "robot"; color: Theme.info }
-            Title { y: 300; width: 480; height: 80; term: "Tap to build"; outlined: true }
+            Title { y: 300; width: 480; height: 80; term: QT_TR_NOOP("Tap to build"); outlined: true }
         }
     }
 }

@@ -10,7 +10,7 @@ Page {
 
     TouchArea { anchors.fill: parent }
     Backdrop {}
-    Header { titleTerm: "Pilot skills" }
+    Header { titleTerm: QT_TR_NOOP("Pilot skills") }
     Item {
         anchors { centerIn: parent; verticalCenterOffset: 64 }
         width: 1840
@@ -44,7 +44,7 @@ Page {
                             width: 760
                             height: 140
 
-                            Title { anchors { fill: parent; margins: Theme.gap } term: "Unlocks at mastery 5"; color: Theme.legendary }
+                            Title { anchors { fill: parent; margins: Theme.gap } term: QT_TR_NOOP("Unlocks at mastery 5"); color: Theme.legendary }
                         }
                     }
                 }
@@ -57,7 +57,7 @@ Page {
             width: 620
             height: 128
 
-            Title { x: 28; y: 10; width: 300; height: 40; align: Text.AlignLeft; term: "Skill points"; size: Theme.smallText; color: Theme.mutedText }
+            Title { x: 28; y: 10; width: 300; height: 40; align: Text.AlignLeft; term: QT_TR_NOOP("Skill points"); size: Theme.smallText; color: Theme.mutedText }
             Stat { objectName: "pointsLeft"; x: 28; y: 50; icon: "pilot"; iconColor: Theme.info; size: Theme.titleText }
             Button {
                 objectName: "resetSkills"
@@ -65,7 +65,7 @@ Page {
                 width: 250
                 height: Theme.touchSize
                 icon: "refresh"
-                term: "Reset"
+                term: QT_TR_NOOP("Reset")
                 textSize: Theme.bodyText
             }
         }
@@ -89,11 +89,12 @@ Page {
                     Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 30; name: "right"; color: Theme.mutedText }
                     Bonus { objectName: "nextBonus"; x: parent.width - width - 40; y: 10; color: Theme.good }
                     Row {
+                        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 108
                         spacing: Theme.gap
 
-                        Label { height: cost.height; term: "Cost"; color: Theme.mutedText }
+                        Label { height: cost.height; term: QT_TR_NOOP("Cost"); color: Theme.mutedText }
                         Stat { id: cost; objectName: "pointsNeeded"; icon: "pilot"; iconColor: Theme.info }
                     }
                 }
@@ -102,7 +103,7 @@ Page {
                     anchors.fill: parent
 
                     Bonus { objectName: "maxBonus"; y: 10; width: parent.width; color: Theme.primary }
-                    Label { y: 108; width: parent.width; term: "Top level"; color: Theme.mutedText }
+                    Label { y: 108; width: parent.width; term: QT_TR_NOOP("Top level"); color: Theme.mutedText }
                 }
             }
             Button {
@@ -110,17 +111,17 @@ Page {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 28 }
                 kind: Button.Primary
                 icon: "up"
-                term: "Upgrade"
+                term: QT_TR_NOOP("Upgrade")
             }
         }
     }
     Prompt {
         objectName: "resetScreen"
-        titleTerm: "Reset skills"
+        titleTerm: QT_TR_NOOP("Reset skills")
         icon: "refresh"
-        messageTerm: "Take back every skill point you have spent?"
-        cancelTerm: "Cancel"
-        confirmTerm: "Reset"
+        messageTerm: QT_TR_NOOP("Take back every skill point you have spent?")
+        cancelTerm: QT_TR_NOOP("Cancel")
+        confirmTerm: QT_TR_NOOP("Reset")
         room: 80
 
         Price {

@@ -47,7 +47,7 @@ ButtonArea {
             visible: !skill.interactable
             icon: "crown"
             iconColor: Theme.legendary
-            text: qsTr("Mastery") + " " + skill.masteryNeeded
+            text: qsTr("Mastery %1").arg(skill.masteryNeeded)
             size: Theme.smallText
         }
     }

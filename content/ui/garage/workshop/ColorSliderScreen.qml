@@ -58,12 +58,12 @@ Page {
             columns: 2
             spacing: 8
 
-            Group { objectName: "paintOverall"; term: "Overall"; chosen: paint.group === 0 }
-            Group { objectName: "resetColor"; term: "Reset"; kind: Button.Danger }
-            Group { objectName: "paintHead"; term: "Head"; chosen: paint.group === 1 }
-            Group { objectName: "paintCore"; term: "Core"; chosen: paint.group === 2 }
-            Group { objectName: "paintArm"; term: "Arm"; chosen: paint.group === 3 }
-            Group { objectName: "paintLeg"; term: "Leg"; chosen: paint.group === 4 }
+            Group { objectName: "paintOverall"; term: QT_TR_NOOP("Overall"); chosen: paint.group === 0 }
+            Group { objectName: "resetColor"; term: QT_TR_NOOP("Reset"); kind: Button.Danger }
+            Group { objectName: "paintHead"; term: QT_TR_NOOP("Head"); chosen: paint.group === 1 }
+            Group { objectName: "paintCore"; term: QT_TR_NOOP("Core"); chosen: paint.group === 2 }
+            Group { objectName: "paintArm"; term: QT_TR_NOOP("Arm"); chosen: paint.group === 3 }
+            Group { objectName: "paintLeg"; term: QT_TR_NOOP("Leg"); chosen: paint.group === 4 }
         }
     }
     Controls {
@@ -75,10 +75,11 @@ Page {
             spacing: 4
 
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 spacing: 8
 
-                Group { objectName: "primary"; term: "Primary"; chosen: !paint.isSecondary }
-                Group { objectName: "secondary"; term: "Secondary"; chosen: paint.isSecondary }
+                Group { objectName: "primary"; term: QT_TR_NOOP("Primary"); chosen: !paint.isSecondary }
+                Group { objectName: "secondary"; term: QT_TR_NOOP("Secondary"); chosen: paint.isSecondary }
             }
             Channel { objectName: "red"; barColor: Theme.danger }
             Channel { objectName: "green"; barColor: Theme.good }

@@ -23,7 +23,7 @@ Item {
         Label {
             anchors { fill: parent; leftMargin: 80; rightMargin: 80 }
             visible: name.text === ""
-            term: "No name yet"
+            term: QT_TR_NOOP("No name yet")
             size: Theme.buttonText
             color: Theme.mutedText
         }

@@ -16,6 +16,7 @@ Item {
     }
     IconButton { id: edit; objectName: "edit"; anchors.right: parent.right; icon: "edit" }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         id: choices
 
         readonly property real share: (width - 2 * spacing) / 3

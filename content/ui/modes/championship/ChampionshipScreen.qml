@@ -29,7 +29,7 @@ Page {
             objectName: "mainScreen"
             anchors.fill: parent
 
-            Header { titleTerm: "Championship" }
+            Header { titleTerm: QT_TR_NOOP("Championship") }
 
             // The bracket
             Panel {
@@ -56,10 +56,10 @@ Page {
                             width: parent.width
                             height: parent.height
 
-                            Title { x: 22; y: 16; height: 60; term: "This round"; size: Theme.buttonText }
-                            Caption { x: 22; y: 92; width: 96; height: 48; term: "Place" }
-                            Caption { x: 130; y: 92; height: 48; term: "Pilot"; align: Text.AlignLeft }
-                            Caption { x: 750; y: 92; width: 200; height: 48; term: "Wins"; align: Text.AlignRight }
+                            Title { x: 22; y: 16; height: 60; term: QT_TR_NOOP("This round"); size: Theme.buttonText }
+                            Caption { x: 22; y: 92; width: 96; height: 48; term: QT_TR_NOOP("Place") }
+                            Caption { x: 130; y: 92; height: 48; term: QT_TR_NOOP("Pilot"); align: Text.AlignLeft }
+                            Caption { x: 750; y: 92; width: 200; height: 48; term: QT_TR_NOOP("Wins"); align: Text.AlignRight }
                             Column {
                                 objectName: "rows"
                                 x: 10
@@ -90,7 +90,7 @@ Page {
                         width: 300
                         height: parent.height
 
-                        Caption { y: 14; width: parent.width; term: "Your tier" }
+                        Caption { y: 14; width: parent.width; term: QT_TR_NOOP("Your tier") }
                         Title { objectName: "tierNumber"; y: 46; width: parent.width; size: 72; color: Theme.primary }
                         StarUI { objectName: "tierStars"; anchors.horizontalCenter: parent.horizontalCenter; y: 130; size: 36 }
                     }
@@ -100,7 +100,7 @@ Page {
                         height: parent.height
 
                         Icon { x: 0; y: 70; name: "right"; size: 56; color: Theme.mutedText }
-                        Caption { x: 60; y: 14; width: parent.width - x; term: "Next tier" }
+                        Caption { x: 60; y: 14; width: parent.width - x; term: QT_TR_NOOP("Next tier") }
                         Title { objectName: "nextTierNumber"; x: 60; y: 46; width: parent.width - x; size: 72 }
                         StarUI { objectName: "nextTierStars"; x: 60 + (parent.width - 60 - width) / 2; y: 130; size: 36 }
                     }
@@ -111,14 +111,14 @@ Page {
                         visible: false
 
                         Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 24; name: "crown"; size: 72; color: Theme.legendary }
-                        Title { y: 110; width: parent.width; height: 60; term: "Top tier"; size: Theme.buttonText; color: Theme.legendary }
+                        Title { y: 110; width: parent.width; height: 60; term: QT_TR_NOOP("Top tier"); size: Theme.buttonText; color: Theme.legendary }
                     }
                 }
                 Panel {
                     width: parent.width
                     height: 120
 
-                    Caption { x: Theme.gap; y: 14; width: parent.width - 2 * x; term: "Round ends in" }
+                    Caption { x: Theme.gap; y: 14; width: parent.width - 2 * x; term: QT_TR_NOOP("Round ends in") }
                     Stat { objectName: "roundTimer"; anchors.horizontalCenter: parent.horizontalCenter; y: 54; icon: "clock"; iconColor: Theme.info; size: Theme.buttonText }
                     Plate {
                         objectName: "timerReached"
@@ -128,7 +128,7 @@ Page {
                         borderWidth: 3
                         borderColor: Theme.good
 
-                        Title { anchors { fill: parent; margins: Theme.gap } term: "Round over! Open again to collect"; size: Theme.bodyText; color: Theme.good; wraps: true }
+                        Title { anchors { fill: parent; margins: Theme.gap } term: QT_TR_NOOP("Round over! Open again to collect"); size: Theme.bodyText; color: Theme.good; wraps: true }
                     }
                 }
                 Panel {
@@ -139,23 +139,24 @@ Page {
                         anchors { fill: parent; margins: Theme.gap; leftMargin: 28 }
                         spacing: 4
 
-                        Caption { width: parent.width; height: 40; term: "Prizes of your tier" }
-                        PrizeRow { placeTerm: "1st"; coinName: "prizeCoin1"; gemName: "prizeGem1"; honorName: "prizeHonor" }
-                        PrizeRow { placeTerm: "2nd - 3rd"; coinName: "prizeCoin2"; gemName: "prizeGem2"; honorName: "prizeHonor2" }
-                        PrizeRow { placeTerm: "4th - 10th"; coinName: "prizeCoin3"; gemName: "prizeGem3" }
-                        PrizeRow { placeTerm: "11th - 15th"; coinName: "prizeCoin4"; gemName: "prizeGem4" }
+                        Caption { width: parent.width; height: 40; term: QT_TR_NOOP("Prizes of your tier") }
+                        PrizeRow { placeTerm: QT_TR_NOOP("1st"); coinName: "prizeCoin1"; gemName: "prizeGem1"; honorName: "prizeHonor" }
+                        PrizeRow { placeTerm: QT_TR_NOOP("2nd - 3rd"); coinName: "prizeCoin2"; gemName: "prizeGem2"; honorName: "prizeHonor2" }
+                        PrizeRow { placeTerm: QT_TR_NOOP("4th - 10th"); coinName: "prizeCoin3"; gemName: "prizeGem3" }
+                        PrizeRow { placeTerm: QT_TR_NOOP("11th - 15th"); coinName: "prizeCoin4"; gemName: "prizeGem4" }
                     }
                 }
             }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
                 spacing: Theme.gap
 
                 Column {
                     spacing: Theme.gap
 
-                    Button { objectName: "tierMap"; width: 340; icon: "ranking"; term: "Tier map" }
-                    Button { objectName: "reincarnation"; width: 340; icon: "crown"; term: "Reincarnate"; kind: Button.Info; visible: false }
+                    Button { objectName: "tierMap"; width: 340; icon: "ranking"; term: QT_TR_NOOP("Tier map") }
+                    Button { objectName: "reincarnation"; width: 340; icon: "crown"; term: QT_TR_NOOP("Reincarnate"); kind: Button.Info; visible: false }
                 }
                 Button {
                     objectName: "seriesFight"
@@ -163,7 +164,7 @@ Page {
                     height: 212
                     kind: Button.Primary
                     icon: "attack"
-                    term: "Fight!"
+                    term: QT_TR_NOOP("Fight!")
                     textSize: 60
 
                     Label { objectName: "buttonTimer"; anchors { bottom: parent.bottom; bottomMargin: 14; horizontalCenter: parent.horizontalCenter } size: Theme.smallText; color: Theme.darkText }
@@ -186,20 +187,21 @@ Page {
 
         Prompt {
             objectName: "reincarnationScreen"
-            titleTerm: "Reincarnate"
+            titleTerm: QT_TR_NOOP("Reincarnate")
             icon: "crown"
             accent: Theme.legendary
-            messageTerm: "Start again from tier 1 at a higher mastery level, with tougher rivals and bigger prizes."
+            messageTerm: QT_TR_NOOP("Start again from tier 1 at a higher mastery level, with tougher rivals and bigger prizes.")
             room: 80
-            cancelTerm: "Not yet"
-            confirmTerm: "Reincarnate"
+            cancelTerm: QT_TR_NOOP("Not yet")
+            confirmTerm: QT_TR_NOOP("Reincarnate")
 
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 96 + Theme.gap }
                 height: 70
                 spacing: Theme.gap
 
-                Label { height: parent.height; term: "Mastery level"; color: Theme.mutedText }
+                Label { height: parent.height; term: QT_TR_NOOP("Mastery level"); color: Theme.mutedText }
                 Stat { objectName: "masteryNextLevel"; anchors.verticalCenter: parent.verticalCenter; icon: "crown"; iconColor: Theme.legendary; size: Theme.titleText }
             }
         }
@@ -207,23 +209,25 @@ Page {
     // The result of a round that has ended
     Popup {
         objectName: "tierUpScreen"
-        titleTerm: "Round over"
+        titleTerm: QT_TR_NOOP("Round over")
         closable: false
         panelHeight: 760
         visible: false
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             objectName: "roundPlace"
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gap
 
-            Title { height: 90; term: "Your place"; size: Theme.buttonText; color: Theme.mutedText }
+            Title { height: 90; term: QT_TR_NOOP("Your place"); size: Theme.buttonText; color: Theme.mutedText }
             Title { objectName: "endRank"; height: 90; size: 84; color: Theme.primary }
         }
-        Title { objectName: "instantPromote"; width: parent.width; height: 90; term: "Instant promotion!"; size: 64; color: Theme.primary; visible: false }
+        Title { objectName: "instantPromote"; width: parent.width; height: 90; term: QT_TR_NOOP("Instant promotion!"); size: 64; color: Theme.primary; visible: false }
         Label { objectName: "endInfo"; y: 96; width: parent.width; height: 60; size: Theme.buttonText }
         // The place's crate beside what it pays, the two together in the middle.
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors.horizontalCenter: parent.horizontalCenter
             y: 170
             spacing: 60
@@ -249,7 +253,7 @@ Page {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             width: 420
             kind: Button.Primary
-            term: "Collect"
+            term: QT_TR_NOOP("Collect")
         }
     }
 }

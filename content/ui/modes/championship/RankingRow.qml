@@ -72,7 +72,7 @@ Item {
         height: Theme.touchSize
         kind: Button.Primary
         icon: "attack"
-        term: "Fight"
+        term: QT_TR_NOOP("Fight")
         textSize: Theme.bodyText
         visible: false
     }

@@ -19,18 +19,19 @@ Page {
 
     Popup {
         objectName: "screenGroup"
-        titleTerm: "Series over"
+        titleTerm: QT_TR_NOOP("Series over")
         closable: false
         panelHeight: 660
         visible: false
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.gap
 
-            Count { term: "Wins"; valueName: "wins"; color: Theme.good }
-            Count { term: "Streak bonus"; valueName: "bonus"; color: Theme.info }
-            Count { term: "Round total"; valueName: "total"; color: Theme.primary }
+            Count { term: QT_TR_NOOP("Wins"); valueName: "wins"; color: Theme.good }
+            Count { term: QT_TR_NOOP("Streak bonus"); valueName: "bonus"; color: Theme.info }
+            Count { term: QT_TR_NOOP("Round total"); valueName: "total"; color: Theme.primary }
         }
         Well {
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 190 }
@@ -44,12 +45,12 @@ Page {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             width: 420
             kind: Button.Primary
-            term: "Collect"
+            term: QT_TR_NOOP("Collect")
         }
     }
     Popup {
         objectName: "instantWinGroup"
-        titleTerm: "Instant promotion!"
+        titleTerm: QT_TR_NOOP("Instant promotion!")
         closable: false
         visible: false
 
@@ -57,7 +58,7 @@ Page {
         Label {
             anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 180 }
             height: 120
-            term: "You beat every rival of the round. Collect your promotion in the championship."
+            term: QT_TR_NOOP("You beat every rival of the round. Collect your promotion in the championship.")
             size: Theme.buttonText
             wraps: true
         }
@@ -66,7 +67,7 @@ Page {
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             width: 420
             kind: Button.Primary
-            term: "Continue"
+            term: QT_TR_NOOP("Continue")
         }
     }
 }

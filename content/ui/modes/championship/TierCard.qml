@@ -16,7 +16,7 @@ Item {
 
         // The player's own tier stands out by its frame as well as by the arrow.
         Panel { anchors.fill: parent; borderWidth: arrow.visible ? 4 : 2; borderColor: arrow.visible ? Theme.primary : Theme.edge }
-        Title { y: 30; width: parent.width; height: 40; term: "Tier"; size: Theme.smallText; color: Theme.mutedText }
+        Title { y: 30; width: parent.width; height: 40; term: QT_TR_NOOP("Tier"); size: Theme.smallText; color: Theme.mutedText }
         Title { objectName: "rank"; y: 60; width: parent.width; height: 110; size: 96; color: Theme.primary }
         StarUI { objectName: "stars"; anchors.horizontalCenter: parent.horizontalCenter; y: 170; size: 40 }
         Icon { objectName: "lock"; anchors.horizontalCenter: parent.horizontalCenter; y: 204; name: "lock"; size: 56; color: Theme.mutedText }
@@ -31,7 +31,7 @@ Item {
             height: 210
             color: Qt.alpha(Theme.raised, 0.6)
 
-            Title { y: 10; width: parent.width; height: 36; term: "Unlocks"; size: Theme.smallText; color: Theme.mutedText }
+            Title { y: 10; width: parent.width; height: 36; term: QT_TR_NOOP("Unlocks"); size: Theme.smallText; color: Theme.mutedText }
             Picture {
                 objectName: "picture"
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 14 }

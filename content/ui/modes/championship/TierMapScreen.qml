@@ -23,7 +23,7 @@ Page {
 
     TouchArea { anchors.fill: parent }
     Backdrop {}
-    Header { titleTerm: "Tier map" }
+    Header { titleTerm: QT_TR_NOOP("Tier map") }
     TouchArea {
         objectName: "map"
         anchors { fill: parent; topMargin: 128 + 120; bottomMargin: 220 }
@@ -43,10 +43,11 @@ Page {
                     height: 360
 
                     Icon { anchors.horizontalCenter: parent.horizontalCenter; y: 40; name: "crown"; size: 110; color: Theme.legendary }
-                    Title { y: 170; width: parent.width; height: 70; term: "The road to the top"; size: Theme.buttonText }
-                    Label { x: Theme.gap; y: 240; width: parent.width - 2 * x; height: 90; term: "Finish in the top 3 of a round to move up a tier"; wraps: true; color: Theme.mutedText }
+                    Title { y: 170; width: parent.width; height: 70; term: QT_TR_NOOP("The road to the top"); size: Theme.buttonText }
+                    Label { x: Theme.gap; y: 240; width: parent.width - 2 * x; height: 90; term: QT_TR_NOOP("Finish in the top 3 of a round to move up a tier"); wraps: true; color: Theme.mutedText }
                 }
                 Row {
+                    layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                     objectName: "cards"
                     x: parent.width / 2 + 34
                     anchors.verticalCenter: parent.verticalCenter
@@ -60,20 +61,21 @@ Page {
         width: bosses.width + 2 * Theme.gap + 260
         height: 170
 
-        Title { x: Theme.gap; width: 240; height: parent.height; term: "Story bosses"; size: Theme.bodyText; color: Theme.mutedText; wraps: true }
+        Title { x: Theme.gap; width: 240; height: parent.height; term: QT_TR_NOOP("Story bosses"); size: Theme.bodyText; color: Theme.mutedText; wraps: true }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             id: bosses
 
             x: 260 + Theme.gap
             anchors.verticalCenter: parent.verticalCenter
             spacing: 16
 
-            Boss { objectName: "boss0"; nameTerm: "Ronin" }
-            Boss { objectName: "boss1"; nameTerm: "Bumblebee" }
-            Boss { objectName: "boss2"; nameTerm: "Orca" }
-            Boss { objectName: "boss3"; nameTerm: "Garuda" }
-            Boss { objectName: "boss4"; nameTerm: "Viper" }
-            Boss { objectName: "boss5"; nameTerm: "Champion" }
+            Boss { objectName: "boss0"; nameTerm: QT_TR_NOOP("Ronin") }
+            Boss { objectName: "boss1"; nameTerm: QT_TR_NOOP("Bumblebee") }
+            Boss { objectName: "boss2"; nameTerm: QT_TR_NOOP("Orca") }
+            Boss { objectName: "boss3"; nameTerm: QT_TR_NOOP("Garuda") }
+            Boss { objectName: "boss4"; nameTerm: QT_TR_NOOP("Viper") }
+            Boss { objectName: "boss5"; nameTerm: QT_TR_NOOP("Champion") }
         }
     }
 }

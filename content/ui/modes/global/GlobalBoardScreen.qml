@@ -15,6 +15,7 @@ Page {
 
         Picture { id: picture; anchors.horizontalCenter: parent.horizontalCenter; width: 200; height: 200 }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: Theme.margin
 
@@ -29,7 +30,7 @@ Page {
 
         TouchArea { anchors.fill: parent }
         Backdrop {}
-        Header { titleTerm: "Global ranking" }
+        Header { titleTerm: QT_TR_NOOP("Global ranking") }
 
         Column {
             id: side
@@ -43,7 +44,7 @@ Page {
                 width: parent.width
                 height: 520
 
-                Caption { y: 12; width: parent.width; height: 44; term: "Best of the season" }
+                Caption { y: 12; width: parent.width; height: 44; term: QT_TR_NOOP("Best of the season") }
                 Column { objectName: "top3"; x: 20; y: 64; spacing: 12 }
             }
             Panel {
@@ -55,18 +56,18 @@ Page {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
 
-                    Caption { height: 40; term: "Season ends in" }
+                    Caption { height: 40; term: QT_TR_NOOP("Season ends in") }
                     Stat { objectName: "seasonTime"; icon: "clock"; iconColor: Theme.info; size: Theme.buttonText; text: "..." }
                 }
                 Column {
                     anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
                     spacing: 8
 
-                    Caption { anchors.right: parent.right; height: 40; term: "Your points" }
+                    Caption { anchors.right: parent.right; height: 40; term: QT_TR_NOOP("Your points") }
                     Stat { objectName: "ownPoints"; anchors.right: parent.right; icon: "globe"; iconColor: Theme.info; size: Theme.buttonText }
                 }
             }
-            Label { width: parent.width; height: 80; term: "Beat players above you for more points"; color: Theme.mutedText; wraps: true }
+            Label { width: parent.width; height: 80; term: QT_TR_NOOP("Beat players above you for more points"); color: Theme.mutedText; wraps: true }
         }
         Panel {
             anchors { left: side.right; right: parent.right; top: side.top; bottom: parent.bottom; leftMargin: Theme.margin; rightMargin: Theme.margin; bottomMargin: Theme.margin }
@@ -74,7 +75,7 @@ Page {
             Column { objectName: "window"; anchors.horizontalCenter: parent.horizontalCenter; y: 8; spacing: 4 }
         }
         // Below the header, so that the way back stays open while the board loads.
-        Waiting { objectName: "boardLoading"; anchors.topMargin: 128; term: "Loading" }
+        Waiting { objectName: "boardLoading"; anchors.topMargin: 128; term: QT_TR_NOOP("Loading") }
         // A card of its own, for the rows must not show through what it says.
         Dimmer {
             objectName: "fightLoading"
@@ -91,13 +92,14 @@ Page {
                     anchors.centerIn: parent
                     spacing: Theme.gap
 
-                    Title { anchors.horizontalCenter: parent.horizontalCenter; height: 60; term: "Challenging"; size: Theme.buttonText; color: Theme.mutedText }
+                    Title { anchors.horizontalCenter: parent.horizontalCenter; height: 60; term: QT_TR_NOOP("Challenging"); size: Theme.buttonText; color: Theme.mutedText }
                     Label { objectName: "opponentName"; anchors.horizontalCenter: parent.horizontalCenter; width: 840; height: 80; size: Theme.titleText; bold: true }
                     Row {
+                        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                         anchors.horizontalCenter: parent.horizontalCenter
                         spacing: Theme.gap
 
-                        Label { height: 60; term: "A win pays"; color: Theme.mutedText }
+                        Label { height: 60; term: QT_TR_NOOP("A win pays"); color: Theme.mutedText }
                         Stat { objectName: "winPoints"; anchors.verticalCenter: parent.verticalCenter; icon: "globe"; iconColor: Theme.info; size: Theme.buttonText }
                     }
                     Item { width: 1; height: Theme.gap }
@@ -107,25 +109,26 @@ Page {
         }
         Prompt {
             objectName: "boardError"
-            titleTerm: "No robots"
+            titleTerm: QT_TR_NOOP("No robots")
             icon: "warning"
             accent: Theme.danger
-            messageTerm: "This player's robots could not be loaded. Try another player."
-            confirmTerm: "OK"
+            messageTerm: QT_TR_NOOP("This player's robots could not be loaded. Try another player.")
+            confirmTerm: QT_TR_NOOP("OK")
         }
         Popup {
             objectName: "seasonReward"
-            titleTerm: "Season over"
+            titleTerm: QT_TR_NOOP("Season over")
             closable: false
             panelHeight: 760
             visible: false
 
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: 90
                 spacing: Theme.gap
 
-                Title { height: parent.height; term: "You finished"; size: Theme.buttonText; color: Theme.mutedText }
+                Title { height: parent.height; term: QT_TR_NOOP("You finished"); size: Theme.buttonText; color: Theme.mutedText }
                 Title { objectName: "seasonPlace"; height: parent.height; size: 84; color: Theme.primary }
             }
             Item {
@@ -143,7 +146,7 @@ Page {
                 anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
                 width: 420
                 kind: Button.Primary
-                term: "Collect"
+                term: QT_TR_NOOP("Collect")
             }
         }
     }

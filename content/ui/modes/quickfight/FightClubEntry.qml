@@ -41,25 +41,27 @@ Item {
                 anchors { left: emblem.right; leftMargin: 20; right: parent.right; rightMargin: 22; verticalCenter: parent.verticalCenter }
                 spacing: 2
 
-                Title { width: parent.width; align: Text.AlignLeft; term: "Fight club"; size: Theme.titleText; color: fight.ink }
+                Title { width: parent.width; align: Text.AlignLeft; term: QT_TR_NOOP("Fight club"); size: Theme.titleText; color: fight.ink }
                 Item {
                     width: parent.width
                     height: 34
 
-                    Submatch { objectName: "submatch0"; term: "Today: single duel" }
-                    Submatch { objectName: "submatch1"; term: "Today: three against three" }
-                    Submatch { objectName: "submatch2"; term: "Today: tag team" }
-                    Submatch { objectName: "submatch3"; term: "Today: giant robot" }
+                    Submatch { objectName: "submatch0"; term: QT_TR_NOOP("Today: single duel") }
+                    Submatch { objectName: "submatch1"; term: QT_TR_NOOP("Today: three against three") }
+                    Submatch { objectName: "submatch2"; term: QT_TR_NOOP("Today: tag team") }
+                    Submatch { objectName: "submatch3"; term: QT_TR_NOOP("Today: giant robot") }
                 }
                 Row {
+                    layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                     spacing: 28
 
                     Price { objectName: "fightCost"; size: Theme.bodyText; color: fight.ink }
                     Row {
+                        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                         spacing: 8
 
                         Stat { objectName: "winStreak"; icon: "speed"; iconColor: fight.ink; color: fight.ink; size: Theme.bodyText }
-                        Label { anchors.verticalCenter: parent.verticalCenter; term: "streak"; size: Theme.smallText; color: Qt.alpha(fight.ink, 0.8) }
+                        Label { anchors.verticalCenter: parent.verticalCenter; term: QT_TR_NOOP("streak"); size: Theme.smallText; color: Qt.alpha(fight.ink, 0.8) }
                     }
                 }
             }

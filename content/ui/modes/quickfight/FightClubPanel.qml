@@ -9,26 +9,27 @@ Page {
     NoCrateSlotScreen {}
     Prompt {
         objectName: "gemPrompt"
-        titleTerm: "Fight club"
+        titleTerm: QT_TR_NOOP("Fight club")
         icon: "gem"
         iconColor: Theme.gem
-        messageTerm: "Not enough gold for a fight. Pay with gems instead?"
-        cancelTerm: "Not now"
-        confirmTerm: "Pay with gems"
+        messageTerm: QT_TR_NOOP("Not enough gold for a fight. Pay with gems instead?")
+        cancelTerm: QT_TR_NOOP("Not now")
+        confirmTerm: QT_TR_NOOP("Pay with gems")
         room: 90
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 96 + 2 * Theme.gap }
             spacing: Theme.margin
 
             Price { objectName: "coinRequired"; color: Theme.mutedText }
-            Label { anchors.verticalCenter: parent.verticalCenter; term: "or"; size: Theme.bodyText; color: Theme.mutedText }
+            Label { anchors.verticalCenter: parent.verticalCenter; term: QT_TR_NOOP("or"); size: Theme.bodyText; color: Theme.mutedText }
             Price { objectName: "gemRequired"; currency: Price.Gems }
         }
     }
     Waiting {
         objectName: "loading"
-        term: "Your opponent steps into the ring"
+        term: QT_TR_NOOP("Your opponent steps into the ring")
 
         Title {
             objectName: "opponentName"
@@ -40,10 +41,10 @@ Page {
     }
     Prompt {
         objectName: "error"
-        titleTerm: "Fight club"
+        titleTerm: QT_TR_NOOP("Fight club")
         icon: "warning"
         iconColor: Theme.danger
-        messageTerm: "The opponent's robots could not be fetched. Nothing was paid. Try again in a moment."
-        confirmTerm: "OK"
+        messageTerm: QT_TR_NOOP("The opponent's robots could not be fetched. Nothing was paid. Try again in a moment.")
+        confirmTerm: QT_TR_NOOP("OK")
     }
 }

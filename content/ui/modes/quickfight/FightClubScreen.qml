@@ -5,7 +5,7 @@ import Clank
 // win pays.
 Popup {
     objectName: "screenGroup"
-    titleTerm: "Fight club"
+    titleTerm: QT_TR_NOOP("Fight club")
     panelWidth: 1500
     panelHeight: 860
     visible: false
@@ -22,7 +22,7 @@ Popup {
             id: todayLabel
 
             anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: Theme.gap }
-            term: "Today's fight"
+            term: QT_TR_NOOP("Today's fight")
             size: Theme.smallText
             color: Theme.mutedText
         }
@@ -46,7 +46,7 @@ Popup {
         }
         Label {
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
-            term: "The kind of fight changes every day."
+            term: QT_TR_NOOP("The kind of fight changes every day.")
             size: Theme.smallText
             color: Theme.mutedText
         }
@@ -61,7 +61,7 @@ Popup {
 
             Label {
                 anchors { left: parent.left; top: parent.top; margins: Theme.gap }
-                term: "Win streak"
+                term: QT_TR_NOOP("Win streak")
                 size: Theme.smallText
                 color: Theme.mutedText
             }
@@ -74,7 +74,7 @@ Popup {
             }
             Label {
                 anchors { right: parent.right; top: parent.top; margins: Theme.gap }
-                term: "Next win"
+                term: QT_TR_NOOP("Next win")
                 size: Theme.smallText
                 color: Theme.mutedText
             }
@@ -93,11 +93,12 @@ Popup {
                 id: crateHint
 
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
-                term: "Every third win brings a crate"
+                term: QT_TR_NOOP("Every third win brings a crate")
                 size: Theme.smallText
                 color: Theme.mutedText
             }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter; verticalCenterOffset: 24 }
                 spacing: 24
 
@@ -117,7 +118,7 @@ Popup {
         Label {
             width: parent.width
             height: 120
-            term: "The longer your streak, the more a win pays. A loss ends it."
+            term: QT_TR_NOOP("The longer your streak, the more a win pays. A loss ends it.")
             size: Theme.smallText
             color: Theme.mutedText
             wraps: true

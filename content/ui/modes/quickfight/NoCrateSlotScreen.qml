@@ -3,8 +3,8 @@ import Clank
 
 Prompt {
     objectName: "screenGroup"
-    titleTerm: "Crate rack full"
+    titleTerm: QT_TR_NOOP("Crate rack full")
     icon: "crate"
-    messageTerm: "Every slot of your rack holds a crate. Open one before you fight for the next."
-    confirmTerm: "OK"
+    messageTerm: QT_TR_NOOP("Every slot of your rack holds a crate. Open one before you fight for the next.")
+    confirmTerm: QT_TR_NOOP("OK")
 }

@@ -32,7 +32,7 @@ Page {
             Title {
                 objectName: "winText"
                 anchors { fill: parent; leftMargin: 60; rightMargin: 60 }
-                term: "Victory"
+                term: QT_TR_NOOP("Victory")
                 size: Theme.bannerText
                 color: Theme.primary
             }
@@ -41,7 +41,7 @@ Page {
 
                 objectName: "loseText"
                 anchors { fill: parent; leftMargin: 60; rightMargin: 60 }
-                term: "Defeat"
+                term: QT_TR_NOOP("Defeat")
                 size: Theme.bannerText
                 color: Theme.danger
                 visible: false
@@ -67,7 +67,7 @@ Page {
                 objectName: "bottomText"
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
                 height: 60
-                term: "Every third win brings a crate"
+                term: QT_TR_NOOP("Every third win brings a crate")
                 size: Theme.smallText
                 color: Theme.mutedText
             }
@@ -79,10 +79,11 @@ Page {
                 visible: false
 
                 Row {
+                    layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                     spacing: 12
 
-                    Label { anchors.verticalCenter: parent.verticalCenter; term: "Win streak"; size: Theme.smallText; color: Theme.mutedText }
+                    Label { anchors.verticalCenter: parent.verticalCenter; term: QT_TR_NOOP("Win streak"); size: Theme.smallText; color: Theme.mutedText }
                     Stat { objectName: "winStreak"; icon: "speed"; iconColor: Theme.info; size: Theme.buttonText }
                 }
                 Price {
@@ -95,12 +96,13 @@ Page {
                 objectName: "streakEnded"
                 anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
                 height: 60
-                term: "Your win streak is over"
+                term: QT_TR_NOOP("Your win streak is over")
                 size: Theme.bodyText
                 color: Theme.danger
                 visible: false
             }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
                 spacing: 36
 
@@ -118,7 +120,7 @@ Page {
                 loops: true
                 amount: 1.1
 
-                Badge { anchors.centerIn: parent; term: "New crate!" }
+                Badge { anchors.centerIn: parent; term: QT_TR_NOOP("New crate!") }
             }
         }
         Column {
@@ -126,8 +128,8 @@ Page {
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
             spacing: Theme.gap
 
-            Button { objectName: "again"; width: 420; height: 120; term: "Fight again"; icon: "attack"; kind: Button.Primary }
-            Button { objectName: "continue"; width: 420; term: "Main menu"; icon: "back" }
+            Button { objectName: "again"; width: 420; height: 120; term: QT_TR_NOOP("Fight again"); icon: "attack"; kind: Button.Primary }
+            Button { objectName: "continue"; width: 420; term: QT_TR_NOOP("Main menu"); icon: "back" }
         }
         // The fight club's: another fight for its price, or only the way back for a player who cannot pay it.
         Column {
@@ -140,13 +142,13 @@ Page {
                 objectName: "againUG"
                 width: 420
                 height: 120
-                term: "Fight again"
+                term: QT_TR_NOOP("Fight again")
                 icon: "attack"
                 kind: Button.Primary
 
                 Badge { objectName: "againPrice"; x: parent.width - width + 10; y: -14; color: Theme.coin; textColor: Theme.darkText }
             }
-            Button { objectName: "continueUG"; width: 420; term: "Main menu"; icon: "back" }
+            Button { objectName: "continueUG"; width: 420; term: QT_TR_NOOP("Main menu"); icon: "back" }
         }
         Column {
             objectName: "ugNotEnoughButtons"
@@ -156,12 +158,12 @@ Page {
 
             Label {
                 width: 420
-                term: "Not enough gold for another fight"
+                term: QT_TR_NOOP("Not enough gold for another fight")
                 size: Theme.smallText
                 color: Theme.text
                 wraps: true
             }
-            Button { objectName: "continueShort"; width: 420; height: 120; term: "Main menu"; icon: "back"; kind: Button.Primary }
+            Button { objectName: "continueShort"; width: 420; height: 120; term: QT_TR_NOOP("Main menu"); icon: "back"; kind: Button.Primary }
         }
         Item {
             objectName: "continueButtons"
@@ -170,14 +172,14 @@ Page {
             height: 120
             visible: false
 
-            Button { objectName: "continueOnly"; anchors.fill: parent; term: "Continue"; kind: Button.Primary }
+            Button { objectName: "continueOnly"; anchors.fill: parent; term: QT_TR_NOOP("Continue"); kind: Button.Primary }
         }
     }
     Prompt {
         objectName: "rackFull"
-        titleTerm: "Crate rack full"
+        titleTerm: QT_TR_NOOP("Crate rack full")
         icon: "crate"
-        messageTerm: "Every slot of your rack holds a crate. Open one before you fight for the next."
-        confirmTerm: "Main menu"
+        messageTerm: QT_TR_NOOP("Every slot of your rack holds a crate. Open one before you fight for the next.")
+        confirmTerm: QT_TR_NOOP("Main menu")
     }
 }

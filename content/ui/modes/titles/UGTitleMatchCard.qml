@@ -47,7 +47,7 @@ Panel {
 
         Picture { anchors { fill: parent; margins: -40 } source: "pictures/leagues/Glow.svg" }
         Picture { anchors.fill: parent; source: card.belt }
-        Badge { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -6 } term: "Your belt"; color: Theme.primary; textColor: Theme.darkText }
+        Badge { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -6 } term: QT_TR_NOOP("Your belt"); color: Theme.primary; textColor: Theme.darkText }
     }
 
     Well {
@@ -57,22 +57,24 @@ Panel {
         width: parent.width - 2 * Theme.margin
         height: 96
 
-        Label { x: Theme.gap; y: 8; width: parent.width - 2 * x; height: 36; term: "Holder"; size: Theme.smallText; color: Theme.mutedText }
+        Label { x: Theme.gap; y: 8; width: parent.width - 2 * x; height: 36; term: QT_TR_NOOP("Holder"); size: Theme.smallText; color: Theme.mutedText }
         Label { objectName: "holder"; x: Theme.gap; y: 40; width: parent.width - 2 * x; height: 50; size: Theme.buttonText; bold: true }
     }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         anchors { horizontalCenter: parent.horizontalCenter; top: holderPlate.bottom; topMargin: 14 }
         spacing: 20
 
-        Count { valueName: "wins"; icon: "trophy"; iconColor: Theme.legendary; term: "Wins" }
-        Count { valueName: "defends"; icon: "shield"; iconColor: Theme.info; term: "Defends" }
-        Count { valueName: "streak"; icon: "crown"; iconColor: Theme.primary; term: "Streak" }
+        Count { valueName: "wins"; icon: "trophy"; iconColor: Theme.legendary; term: QT_TR_NOOP("Wins") }
+        Count { valueName: "defends"; icon: "shield"; iconColor: Theme.info; term: QT_TR_NOOP("Defends") }
+        Count { valueName: "streak"; icon: "crown"; iconColor: Theme.primary; term: QT_TR_NOOP("Streak") }
     }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 28 }
         spacing: Theme.gap
 
-        Button { objectName: "challenge"; width: 380; kind: Button.Primary; icon: "attack"; term: "Challenge" }
+        Button { objectName: "challenge"; width: 380; kind: Button.Primary; icon: "attack"; term: QT_TR_NOOP("Challenge") }
         IconButton { objectName: "detail"; icon: "info"; kind: Button.Info }
     }
 }

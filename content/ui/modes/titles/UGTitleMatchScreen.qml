@@ -18,7 +18,7 @@ Page {
 
         Label { id: caption; width: parent.width; height: 40; size: Theme.smallText; color: Theme.mutedText }
         Title { id: rank; width: parent.width; height: 60; size: Theme.titleText; color: parent.accent }
-        Label { width: parent.width; height: 40; term: "Each defend pays"; size: Theme.smallText; color: Theme.mutedText }
+        Label { width: parent.width; height: 40; term: QT_TR_NOOP("Each defend pays"); size: Theme.smallText; color: Theme.mutedText }
         Stat { id: gold; anchors.horizontalCenter: parent.horizontalCenter; icon: "coin"; iconColor: Theme.coin; size: Theme.buttonText }
         Stat { id: gems; anchors.horizontalCenter: parent.horizontalCenter; icon: "gem"; iconColor: Theme.gem; size: Theme.buttonText }
     }
@@ -29,9 +29,10 @@ Page {
 
         TouchArea { anchors.fill: parent }
         Backdrop {}
-        Header { titleTerm: "Title matches" }
+        Header { titleTerm: QT_TR_NOOP("Title matches") }
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             id: strip
 
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 128 + Theme.margin }
@@ -42,7 +43,7 @@ Page {
                 width: 780
                 height: 170
 
-                Caption { x: Theme.margin; y: 16; width: 300; height: 40; term: "Title rank" }
+                Caption { x: Theme.margin; y: 16; width: 300; height: 40; term: QT_TR_NOOP("Title rank") }
                 Title { objectName: "rankName"; x: Theme.margin; y: 52; width: 420; height: 60; size: Theme.titleText; color: Theme.primary; align: Text.AlignLeft }
                 Label { objectName: "rankProgress"; anchors { right: parent.right; rightMargin: Theme.margin } y: 60; width: 260; height: 50; size: Theme.bodyText; align: Text.AlignRight }
                 ProgressBar { objectName: "rankBar"; x: Theme.margin; y: 120; width: parent.width - 2 * Theme.margin; height: 30; barColor: Theme.primary }
@@ -52,8 +53,9 @@ Page {
                 width: 420
                 height: 170
 
-                Caption { x: Theme.margin; y: 16; width: parent.width - 2 * x; height: 40; term: "Each defend pays" }
+                Caption { x: Theme.margin; y: 16; width: parent.width - 2 * x; height: 40; term: QT_TR_NOOP("Each defend pays") }
                 Row {
+                    layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 }
                     spacing: Theme.margin
 
@@ -66,7 +68,7 @@ Page {
                 width: 420
                 height: 170
 
-                Caption { x: Theme.margin; y: 16; width: parent.width - 2 * x; height: 40; term: "Title shots today" }
+                Caption { x: Theme.margin; y: 16; width: parent.width - 2 * x; height: 40; term: QT_TR_NOOP("Title shots today") }
                 Item {
                     objectName: "shotsLeft"
                     anchors { fill: parent; topMargin: 56 }
@@ -88,6 +90,7 @@ Page {
             anchors { left: parent.left; right: parent.right; top: strip.bottom; bottom: parent.bottom; topMargin: Theme.margin; bottomMargin: Theme.margin }
 
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors.centerIn: parent
                 spacing: Theme.margin
 
@@ -98,29 +101,29 @@ Page {
         }
     }
 
-    Waiting { objectName: "titlesLoading"; term: "Fetching the belts..." }
+    Waiting { objectName: "titlesLoading"; term: QT_TR_NOOP("Fetching the belts...") }
     Waiting { objectName: "challengeLoading"
         Title { objectName: "opponent"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.verticalCenter; bottomMargin: 130 } width: 1200; height: 70; size: Theme.titleText; color: Theme.primary }
-        term: "Fetching the holder's robots..."
+        term: QT_TR_NOOP("Fetching the holder's robots...")
     }
 
     Prompt {
         objectName: "challengeError"
-        titleTerm: "No challenge"
+        titleTerm: QT_TR_NOOP("No challenge")
         icon: "warning"
         accent: Theme.danger
-        messageTerm: "The holder's robots could not be loaded. No shot was spent."
-        confirmTerm: "OK"
+        messageTerm: QT_TR_NOOP("The holder's robots could not be loaded. No shot was spent.")
+        confirmTerm: QT_TR_NOOP("OK")
     }
     Prompt {
         objectName: "buyShots"
-        titleTerm: "No shots left"
+        titleTerm: QT_TR_NOOP("No shots left")
         icon: "attack"
         accent: Theme.gem
-        messageTerm: "Your three title shots are spent for today. Refill them with gems?"
+        messageTerm: QT_TR_NOOP("Your three title shots are spent for today. Refill them with gems?")
         room: 90
-        cancelTerm: "Cancel"
-        confirmTerm: "Refill"
+        cancelTerm: QT_TR_NOOP("Cancel")
+        confirmTerm: QT_TR_NOOP("Refill")
 
         Price { anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 96 + Theme.gap } text: "60"; currency: Price.Gems; iconColor: Theme.gem; size: Theme.titleText }
     }
@@ -128,7 +131,7 @@ Page {
     // A belt's defends, oldest first, and who took it away
     Popup {
         objectName: "titleDetail"
-        titleTerm: "Belt history"
+        titleTerm: QT_TR_NOOP("Belt history")
         panelWidth: 1300
         panelHeight: 860
         visible: false
@@ -143,14 +146,14 @@ Page {
                 Label { objectName: "defends"; width: parent.width; size: Theme.smallText; color: Theme.info; align: Text.AlignLeft; wraps: true }
                 Label { objectName: "lost"; width: parent.width; size: Theme.smallText; color: Theme.danger; align: Text.AlignLeft; wraps: true }
             }
-            Label { objectName: "empty"; anchors.centerIn: parent; width: parent.width - 2 * Theme.margin; term: "No defends of this belt yet"; color: Theme.mutedText; wraps: true }
+            Label { objectName: "empty"; anchors.centerIn: parent; width: parent.width - 2 * Theme.margin; term: QT_TR_NOOP("No defends of this belt yet"); color: Theme.mutedText; wraps: true }
         }
     }
 
     // The pay for defends won while the player was away
     Popup {
         objectName: "defendReward"
-        titleTerm: "Belt defended!"
+        titleTerm: QT_TR_NOOP("Belt defended!")
         closable: false
         panelWidth: 1000
         panelHeight: 760
@@ -160,6 +163,7 @@ Page {
         Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 70; width: 320; height: 160; source: "pictures/titles/BeltSingle.svg"; objectName: "belt" }
         Title { objectName: "count"; y: 250; width: parent.width; height: 60; size: Theme.titleText; color: Theme.info }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors.horizontalCenter: parent.horizontalCenter
             y: 340
             spacing: 80
@@ -167,13 +171,13 @@ Page {
             Stat { objectName: "gold"; icon: "coin"; iconColor: Theme.coin; size: Theme.titleText }
             Stat { objectName: "gems"; icon: "gem"; iconColor: Theme.gem; size: Theme.titleText }
         }
-        Button { objectName: "collectDefends"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 420; kind: Button.Primary; term: "Collect" }
+        Button { objectName: "collectDefends"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 420; kind: Button.Primary; term: QT_TR_NOOP("Collect") }
     }
 
     // The rise to the next title rank
     Popup {
         objectName: "rankUp"
-        titleTerm: "Title rank up!"
+        titleTerm: QT_TR_NOOP("Title rank up!")
         closable: false
         panelWidth: 1300
         panelHeight: 860
@@ -193,14 +197,15 @@ Page {
             visible: false
 
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: Theme.margin
 
-                RankStep { term: "Before"; rankName: "oldRank"; goldName: "oldGold"; gemsName: "oldGems" }
+                RankStep { term: QT_TR_NOOP("Before"); rankName: "oldRank"; goldName: "oldGold"; gemsName: "oldGems" }
                 Icon { anchors.verticalCenter: parent.verticalCenter; name: "right"; size: 110; color: Theme.primary }
-                RankStep { term: "Now"; rankName: "newRank"; goldName: "newGold"; gemsName: "newGems"; accent: Theme.primary }
+                RankStep { term: QT_TR_NOOP("Now"); rankName: "newRank"; goldName: "newGold"; gemsName: "newGems"; accent: Theme.primary }
             }
-            Button { objectName: "rankUpDone"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 420; kind: Button.Primary; term: "Great!" }
+            Button { objectName: "rankUpDone"; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } width: 420; kind: Button.Primary; term: QT_TR_NOOP("Great!") }
         }
     }
 }

@@ -31,6 +31,6 @@ Panel {
         visible: false
 
         Plate { anchors.fill: parent; cut: 26; minorCut: 5; color: "transparent"; borderWidth: 5; borderColor: Theme.primary; glow: 24; glowColor: Qt.alpha(Theme.primary, 0.45) }
-        Badge { anchors { right: parent.right; top: parent.top; margins: 18 } term: "Next"; color: Theme.primary; textColor: Theme.darkText }
+        Badge { anchors { right: parent.right; top: parent.top; margins: 18 } term: QT_TR_NOOP("Next"); color: Theme.primary; textColor: Theme.darkText }
     }
 }

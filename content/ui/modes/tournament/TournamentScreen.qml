@@ -13,14 +13,15 @@ Page {
 
         Picture { id: crate; objectName: "picture"; x: 50; y: 12; width: 200; height: 150 }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors.horizontalCenter: parent.horizontalCenter
             y: 162
             spacing: 10
 
             Title { id: count; height: 52; size: Theme.bodyText; color: Theme.info }
-            Title { height: 52; term: "wins"; size: Theme.bodyText; color: Theme.mutedText }
+            Title { height: 52; term: QT_TR_NOOP("wins"); size: Theme.bodyText; color: Theme.mutedText }
         }
-        Button { objectName: "claim"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 } width: 260; term: "Claim"; kind: Button.Info }
+        Button { objectName: "claim"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 } width: 260; term: QT_TR_NOOP("Claim"); kind: Button.Info }
     }
 
     objectName: "screenGroup"
@@ -45,13 +46,13 @@ Page {
             }
         }
     }
-    Header { titleTerm: "Tournament" }
+    Header { titleTerm: QT_TR_NOOP("Tournament") }
     Panel {
         anchors { right: parent.right; bottom: fight.top; rightMargin: Theme.margin; bottomMargin: Theme.gap }
         width: fight.width
         height: 100
 
-        Title { x: 28; width: 220; height: parent.height; align: Text.AlignLeft; term: "Wins"; size: Theme.bodyText; color: Theme.mutedText }
+        Title { x: 28; width: 220; height: parent.height; align: Text.AlignLeft; term: QT_TR_NOOP("Wins"); size: Theme.bodyText; color: Theme.mutedText }
         Title {
             objectName: "wins"
             anchors { right: parent.right; rightMargin: 28 }
@@ -63,6 +64,7 @@ Page {
         }
     }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         id: milestones
 
         anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin }
@@ -80,7 +82,7 @@ Page {
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
         width: 460
         height: 200
-        term: "Fight!"
+        term: QT_TR_NOOP("Fight!")
         textSize: 72
         icon: "attack"
         kind: Button.Primary

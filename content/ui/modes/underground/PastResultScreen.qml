@@ -4,7 +4,7 @@ import Clank
 // The calendar of the player's seasons, a year a page, dragged sideways.
 Popup {
     objectName: "screenGroup"
-    titleTerm: "Past seasons"
+    titleTerm: QT_TR_NOOP("Past seasons")
     panelWidth: 1760
     panelHeight: 960
     visible: false
@@ -35,7 +35,7 @@ Popup {
     Label {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -Theme.gap }
         height: 40
-        term: "Drag sideways for other years"
+        term: QT_TR_NOOP("Drag sideways for other years")
         size: Theme.smallText
         color: Theme.mutedText
     }

@@ -34,17 +34,17 @@ Item {
         columnSpacing: 16
         rowSpacing: 16
 
-        Month { term: "January"; slotName: "month1" }
-        Month { term: "February"; slotName: "month2" }
-        Month { term: "March"; slotName: "month3" }
-        Month { term: "April"; slotName: "month4" }
-        Month { term: "May"; slotName: "month5" }
-        Month { term: "June"; slotName: "month6" }
-        Month { term: "July"; slotName: "month7" }
-        Month { term: "August"; slotName: "month8" }
-        Month { term: "September"; slotName: "month9" }
-        Month { term: "October"; slotName: "month10" }
-        Month { term: "November"; slotName: "month11" }
-        Month { term: "December"; slotName: "month12" }
+        Month { term: QT_TR_NOOP("January"); slotName: "month1" }
+        Month { term: QT_TR_NOOP("February"); slotName: "month2" }
+        Month { term: QT_TR_NOOP("March"); slotName: "month3" }
+        Month { term: QT_TR_NOOP("April"); slotName: "month4" }
+        Month { term: QT_TR_NOOP("May"); slotName: "month5" }
+        Month { term: QT_TR_NOOP("June"); slotName: "month6" }
+        Month { term: QT_TR_NOOP("July"); slotName: "month7" }
+        Month { term: QT_TR_NOOP("August"); slotName: "month8" }
+        Month { term: QT_TR_NOOP("September"); slotName: "month9" }
+        Month { term: QT_TR_NOOP("October"); slotName: "month10" }
+        Month { term: QT_TR_NOOP("November"); slotName: "month11" }
+        Month { term: QT_TR_NOOP("December"); slotName: "month12" }
     }
 }

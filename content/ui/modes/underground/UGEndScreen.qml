@@ -24,13 +24,13 @@ Page {
             glow: 30
             glowColor: Qt.alpha(lose.visible ? Theme.danger : Theme.primary, 0.5)
         }
-        Title { id: win; anchors { fill: parent; leftMargin: 60; rightMargin: 60 } term: "Victory"; size: Theme.bannerText; color: Theme.primary }
+        Title { id: win; anchors { fill: parent; leftMargin: 60; rightMargin: 60 } term: QT_TR_NOOP("Victory"); size: Theme.bannerText; color: Theme.primary }
         Title {
             id: lose
 
             anchors { fill: parent; leftMargin: 60; rightMargin: 60 }
             visible: false
-            term: "Defeat"
+            term: QT_TR_NOOP("Defeat")
             size: Theme.bannerText
             color: Theme.danger
         }
@@ -49,7 +49,7 @@ Page {
             height: 520
             cut: 30
 
-            Title { x: Theme.gap; y: 18; width: parent.width - 2 * x; height: 56; term: "League rank"; size: Theme.bodyText; color: Theme.mutedText }
+            Title { x: Theme.gap; y: 18; width: parent.width - 2 * x; height: 56; term: QT_TR_NOOP("League rank"); size: Theme.bodyText; color: Theme.mutedText }
             Item { objectName: "rankSlot"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 } width: 300; height: 330 }
         }
         Panel {
@@ -60,7 +60,7 @@ Page {
             visible: false
             cut: 26
 
-            Title { x: Theme.gap; y: 14; width: parent.width - 2 * x; height: 50; term: "League gold"; size: Theme.smallText; color: Theme.mutedText }
+            Title { x: Theme.gap; y: 14; width: parent.width - 2 * x; height: 50; term: QT_TR_NOOP("League gold"); size: Theme.smallText; color: Theme.mutedText }
             Stat { objectName: "winGold"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 26 } icon: "coin"; iconColor: Theme.coin; size: Theme.titleText }
         }
         Panel {
@@ -71,7 +71,7 @@ Page {
             visible: false
             cut: 26
 
-            Label { anchors { fill: parent; margins: Theme.gap } term: "Win the next one to climb again"; size: Theme.bodyText; color: Theme.mutedText; wraps: true }
+            Label { anchors { fill: parent; margins: Theme.gap } term: QT_TR_NOOP("Win the next one to climb again"); size: Theme.bodyText; color: Theme.mutedText; wraps: true }
         }
         Clip {
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
@@ -79,7 +79,7 @@ Page {
             height: 120
             motion: Clip.PopIn
 
-            Button { objectName: "mainMenu"; anchors.fill: parent; visible: false; term: "Main menu"; icon: "back"; kind: Button.Primary }
+            Button { objectName: "mainMenu"; anchors.fill: parent; visible: false; term: QT_TR_NOOP("Main menu"); icon: "back"; kind: Button.Primary }
         }
     }
     Item {
@@ -96,7 +96,7 @@ Page {
             visible: false
             cut: 30
 
-            Title { x: Theme.gap; y: 18; width: parent.width - 2 * x; height: 56; term: "New belt holder!"; size: Theme.bodyText; color: Theme.primary }
+            Title { x: Theme.gap; y: 18; width: parent.width - 2 * x; height: 56; term: QT_TR_NOOP("New belt holder!"); size: Theme.bodyText; color: Theme.primary }
             Picture { anchors { fill: parent; margins: 10; topMargin: 40 } source: "pictures/leagues/Glow.svg" }
             Picture { objectName: "belt"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 30 } width: 440; height: 220; source: "pictures/titles/BeltSingle.svg" }
         }
@@ -108,8 +108,9 @@ Page {
             visible: false
             cut: 26
 
-            Title { x: Theme.gap; y: 14; width: parent.width - 2 * x; height: 50; term: "Title reward"; size: Theme.smallText; color: Theme.mutedText }
+            Title { x: Theme.gap; y: 14; width: parent.width - 2 * x; height: 50; term: QT_TR_NOOP("Title reward"); size: Theme.smallText; color: Theme.mutedText }
             Row {
+                layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 26 }
                 spacing: Theme.margin
 
@@ -127,7 +128,7 @@ Page {
                 height: 170
                 cut: 26
 
-                Label { anchors { fill: parent; margins: Theme.gap } term: "The belt stays with its holder. Try again with another title shot"; size: Theme.bodyText; color: Theme.mutedText; wraps: true }
+                Label { anchors { fill: parent; margins: Theme.gap } term: QT_TR_NOOP("The belt stays with its holder. Try again with another title shot"); size: Theme.bodyText; color: Theme.mutedText; wraps: true }
             }
         }
         Clip {
@@ -136,7 +137,7 @@ Page {
             height: 120
             motion: Clip.PopIn
 
-            Button { objectName: "mainMenu"; anchors.fill: parent; visible: false; term: "Main menu"; icon: "back"; kind: Button.Primary }
+            Button { objectName: "mainMenu"; anchors.fill: parent; visible: false; term: QT_TR_NOOP("Main menu"); icon: "back"; kind: Button.Primary }
         }
     }
 }

@@ -30,7 +30,7 @@ Page {
 
         TouchArea { anchors.fill: parent }
         Backdrop {}
-        Header { titleTerm: "Underground league" }
+        Header { titleTerm: QT_TR_NOOP("Underground league") }
 
         // The player's rank
         Panel {
@@ -41,15 +41,15 @@ Page {
             width: 520
             height: parent.height - y - Theme.margin
 
-            Caption { y: 18; width: parent.width; height: 44; term: "Your rank" }
+            Caption { y: 18; width: parent.width; height: 44; term: QT_TR_NOOP("Your rank") }
             Item { objectName: "rankSlot"; anchors.horizontalCenter: parent.horizontalCenter; y: 80; width: 390; height: 429 }
             Column {
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap }
                 spacing: Theme.gap
 
-                Button { objectName: "seasonRewards"; width: parent.width; icon: "crate"; term: "Season rewards" }
-                Button { objectName: "pastResults"; width: parent.width; icon: "clock"; term: "Past seasons" }
-                Button { objectName: "legendBoard"; width: parent.width; icon: "ranking"; term: "Legend board"; kind: Button.Info; visible: false }
+                Button { objectName: "seasonRewards"; width: parent.width; icon: "crate"; term: QT_TR_NOOP("Season rewards") }
+                Button { objectName: "pastResults"; width: parent.width; icon: "clock"; term: QT_TR_NOOP("Past seasons") }
+                Button { objectName: "legendBoard"; width: parent.width; icon: "ranking"; term: QT_TR_NOOP("Legend board"); kind: Button.Info; visible: false }
             }
         }
 
@@ -60,7 +60,7 @@ Page {
             anchors { left: rankPanel.right; right: parent.right; top: rankPanel.top; leftMargin: Theme.margin; rightMargin: Theme.margin }
             height: 360
 
-            Title { x: Theme.gap + 10; y: 16; height: 60; term: "Next opponent"; size: Theme.buttonText }
+            Title { x: Theme.gap + 10; y: 16; height: 60; term: QT_TR_NOOP("Next opponent"); size: Theme.buttonText }
             Item { objectName: "opponentSlot"; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 } width: parent.width - 2 * Theme.margin; height: 128 }
             Item {
                 objectName: "opponentLoading"
@@ -69,12 +69,12 @@ Page {
                 height: 128
 
                 Spinner { id: wait; anchors.verticalCenter: parent.verticalCenter; x: 20; width: 88; height: 88 }
-                Label { anchors { left: wait.right; right: parent.right; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter } term: "Looking for an opponent..."; size: Theme.buttonText; align: Text.AlignLeft; color: Theme.mutedText }
+                Label { anchors { left: wait.right; right: parent.right; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter } term: QT_TR_NOOP("Looking for an opponent..."); size: Theme.buttonText; align: Text.AlignLeft; color: Theme.mutedText }
             }
             Label {
                 anchors { left: parent.left; right: skipButton.left; bottom: parent.bottom; margins: Theme.margin; bottomMargin: 44 }
                 height: 60
-                term: "A new opponent is drawn every five minutes"
+                term: QT_TR_NOOP("A new opponent is drawn every five minutes")
                 size: Theme.smallText
                 color: Theme.mutedText
                 align: Text.AlignLeft
@@ -87,7 +87,7 @@ Page {
                 anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
                 width: 360
                 icon: "refresh"
-                term: "Skip opponent"
+                term: QT_TR_NOOP("Skip opponent")
             }
         }
 
@@ -99,7 +99,7 @@ Page {
             width: 600
             height: 200
 
-            Caption { x: Theme.gap; y: 18; width: parent.width - 2 * x; height: 44; term: "Season ends in" }
+            Caption { x: Theme.gap; y: 18; width: parent.width - 2 * x; height: 44; term: QT_TR_NOOP("Season ends in") }
             Stat { objectName: "seasonTimer"; anchors.horizontalCenter: parent.horizontalCenter; y: 80; icon: "clock"; iconColor: Theme.info; size: Theme.titleText }
         }
         Button {
@@ -111,8 +111,8 @@ Page {
             Column {
                 anchors { left: belt.right; right: parent.right; leftMargin: Theme.gap; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
 
-                Title { width: parent.width; term: "Title matches"; size: Theme.buttonText; align: Text.AlignLeft; color: Theme.darkText }
-                Label { width: parent.width; term: "Take a belt, and defend it"; size: Theme.smallText; align: Text.AlignLeft; color: Qt.alpha(Theme.darkText, 0.75) }
+                Title { width: parent.width; term: QT_TR_NOOP("Title matches"); size: Theme.buttonText; align: Text.AlignLeft; color: Theme.darkText }
+                Label { width: parent.width; term: QT_TR_NOOP("Take a belt, and defend it"); size: Theme.smallText; align: Text.AlignLeft; color: Qt.alpha(Theme.darkText, 0.75) }
             }
             Badge { objectName: "titleBadge"; x: parent.width - width + 10; y: -10; visible: false; text: "!" }
         }
@@ -123,30 +123,31 @@ Page {
             height: 240
             kind: Button.Primary
             icon: "attack"
-            term: "Fight!"
+            term: QT_TR_NOOP("Fight!")
             textSize: 72
         }
     }
 
     Prompt {
         objectName: "opponentError"
-        titleTerm: "No opponent"
+        titleTerm: QT_TR_NOOP("No opponent")
         icon: "warning"
         accent: Theme.danger
-        messageTerm: "That opponent's robots could not be loaded. Another one is on the way."
-        confirmTerm: "OK"
+        messageTerm: QT_TR_NOOP("That opponent's robots could not be loaded. Another one is on the way.")
+        confirmTerm: QT_TR_NOOP("OK")
     }
 
     // The season's rewards: this rank's, and the next better one
     Popup {
         objectName: "rewardTable"
-        titleTerm: "Season rewards"
+        titleTerm: QT_TR_NOOP("Season rewards")
         panelWidth: 1400
         panelHeight: 900
         visible: false
 
-        Label { width: parent.width; height: 50; term: "When the season ends, your rank pays:"; size: Theme.bodyText; color: Theme.mutedText }
+        Label { width: parent.width; height: 50; term: QT_TR_NOOP("When the season ends, your rank pays:"); size: Theme.bodyText; color: Theme.mutedText }
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 70 }
             spacing: Theme.margin
 
@@ -154,7 +155,7 @@ Page {
                 width: 580
                 height: 650
 
-                Title { y: 14; width: parent.width; height: 50; term: "Now"; size: Theme.bodyText; color: Theme.primary }
+                Title { y: 14; width: parent.width; height: 50; term: QT_TR_NOOP("Now"); size: Theme.bodyText; color: Theme.primary }
                 Item { objectName: "currentRank"; anchors.horizontalCenter: parent.horizontalCenter; y: 64; width: 270; height: 297 }
                 Item { objectName: "currentReward"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } width: 440; height: 250 }
             }
@@ -163,7 +164,7 @@ Page {
                 width: 580
                 height: 650
 
-                Title { y: 14; width: parent.width; height: 50; term: "Next"; size: Theme.bodyText; color: Theme.info }
+                Title { y: 14; width: parent.width; height: 50; term: QT_TR_NOOP("Next"); size: Theme.bodyText; color: Theme.info }
                 Item { objectName: "nextRank"; anchors.horizontalCenter: parent.horizontalCenter; y: 64; width: 270; height: 297 }
                 Item { objectName: "nextReward"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 20 } width: 440; height: 250 }
             }
@@ -173,26 +174,27 @@ Page {
     // Skipping the opponent: gold first, and gems when the gold is short
     Prompt {
         objectName: "skipPrompt"
-        titleTerm: "Skip opponent"
+        titleTerm: QT_TR_NOOP("Skip opponent")
         icon: "refresh"
-        messageTerm: "Draw a new opponent for this fight?"
+        messageTerm: QT_TR_NOOP("Draw a new opponent for this fight?")
         room: 90
-        cancelTerm: "Cancel"
-        confirmTerm: "Skip"
+        cancelTerm: QT_TR_NOOP("Cancel")
+        confirmTerm: QT_TR_NOOP("Skip")
 
         Price { objectName: "goldPrice"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 96 + Theme.gap } currency: Price.Coins; iconColor: Theme.coin; size: Theme.titleText }
     }
     Prompt {
         objectName: "skipGemPrompt"
-        titleTerm: "Not enough gold"
+        titleTerm: QT_TR_NOOP("Not enough gold")
         icon: "gem"
         accent: Theme.gem
-        messageTerm: "A skip costs more gold than you have. Skip with gems instead?"
+        messageTerm: QT_TR_NOOP("A skip costs more gold than you have. Skip with gems instead?")
         room: 90
-        cancelTerm: "Cancel"
-        confirmTerm: "Skip"
+        cancelTerm: QT_TR_NOOP("Cancel")
+        confirmTerm: QT_TR_NOOP("Skip")
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 96 + Theme.gap }
             spacing: Theme.margin
 
@@ -205,33 +207,35 @@ Page {
     // The end of a season: what it paid, then the new one
     Popup {
         objectName: "seasonReward"
-        titleTerm: "Season over"
+        titleTerm: QT_TR_NOOP("Season over")
         closable: false
         panelWidth: 1200
         panelHeight: 800
         visible: false
 
         Row {
+            layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
             spacing: 60
 
             Column {
                 spacing: 8
 
-                Caption { width: 300; height: 44; term: "Your last rank" }
+                Caption { width: 300; height: 44; term: QT_TR_NOOP("Your last rank") }
                 Item { objectName: "lastRank"; width: 300; height: 330 }
                 Row {
+                    layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 12
 
-                    Label { height: 50; term: "Place"; color: Theme.mutedText }
+                    Label { height: 50; term: QT_TR_NOOP("Place"); color: Theme.mutedText }
                     Title { objectName: "lastPlace"; height: 50; size: Theme.buttonText; color: Theme.primary }
                 }
             }
             Column {
                 spacing: 8
 
-                Caption { width: 440; height: 44; term: "Your reward" }
+                Caption { width: 440; height: 44; term: QT_TR_NOOP("Your reward") }
                 Item { objectName: "seasonRewardGroup"; width: 440; height: 250 }
             }
         }
@@ -241,32 +245,32 @@ Page {
             width: 420
             kind: Button.Primary
             icon: "crate"
-            term: "Collect"
+            term: QT_TR_NOOP("Collect")
         }
     }
     Popup {
         objectName: "newRound"
-        titleTerm: "A new season"
+        titleTerm: QT_TR_NOOP("A new season")
         closable: false
         panelWidth: 1000
         panelHeight: 760
         visible: false
 
-        Label { width: parent.width; height: 100; term: "Everyone starts again from the first rank. Climb as far as you can before the month is out!"; size: Theme.bodyText; wraps: true }
+        Label { width: parent.width; height: 100; term: QT_TR_NOOP("Everyone starts again from the first rank. Climb as far as you can before the month is out!"); size: Theme.bodyText; wraps: true }
         Item { objectName: "nextSeasonRank"; anchors.horizontalCenter: parent.horizontalCenter; y: 110; width: 300; height: 330 }
         Button {
             objectName: "startSeason"
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
             width: 420
             kind: Button.Primary
-            term: "Let's go"
+            term: QT_TR_NOOP("Let's go")
         }
     }
 
     // The way in, shown once when the underground opens
     Popup {
         objectName: "unlockPrompt"
-        titleTerm: "The underground"
+        titleTerm: QT_TR_NOOP("The underground")
         closable: false
         panelWidth: 1200
         panelHeight: 760
@@ -279,24 +283,24 @@ Page {
             UnlockPage {
                 objectName: "page0"
                 icon: "unlock"
-                titleTerm: "A door has opened"
-                messageTerm: "Your climb has been noticed. Below the arenas, pilots fight by their own rules."
+                titleTerm: QT_TR_NOOP("A door has opened")
+                messageTerm: QT_TR_NOOP("Your climb has been noticed. Below the arenas, pilots fight by their own rules.")
             }
             UnlockPage {
                 objectName: "page1"
                 icon: "crown"
-                titleTerm: "The league"
-                messageTerm: "Win to earn crowns and climb fifty ranks to the legends. Each season pays by the rank you reach."
+                titleTerm: QT_TR_NOOP("The league")
+                messageTerm: QT_TR_NOOP("Win to earn crowns and climb fifty ranks to the legends. Each season pays by the rank you reach.")
             }
             UnlockPage {
                 objectName: "page2"
                 icon: "crate"
-                titleTerm: "Your start"
-                messageTerm: "Take a start crate with 50,000 gold, and build a robot for the underground."
+                titleTerm: QT_TR_NOOP("Your start")
+                messageTerm: QT_TR_NOOP("Take a start crate with 50,000 gold, and build a robot for the underground.")
             }
-            PageButton { objectName: "pageButton0"; term: "Go on" }
-            PageButton { objectName: "pageButton1"; term: "Go on" }
-            PageButton { objectName: "pageButton2"; term: "Enter the underground"; icon: "unlock" }
+            PageButton { objectName: "pageButton0"; term: QT_TR_NOOP("Go on") }
+            PageButton { objectName: "pageButton1"; term: QT_TR_NOOP("Go on") }
+            PageButton { objectName: "pageButton2"; term: QT_TR_NOOP("Enter the underground"); icon: "unlock" }
         }
     }
 }

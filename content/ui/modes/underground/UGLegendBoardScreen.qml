@@ -4,7 +4,7 @@ import Clank
 // The players around the player on the legend rank.
 Popup {
     objectName: "screenGroup"
-    titleTerm: "Legend board"
+    titleTerm: QT_TR_NOOP("Legend board")
     panelWidth: 1240
     panelHeight: 1000
     visible: false

@@ -83,7 +83,7 @@ Item {
         objectName: "rankUp"
         anchors { horizontalCenter: slam.horizontalCenter; bottom: slam.top }
         visible: false
-        term: "Rank up!"
+        term: QT_TR_NOOP("Rank up!")
         size: Theme.bodyText
         color: Theme.primary
     }

@@ -17,6 +17,7 @@ Item {
         Picture { objectName: "crateB"; anchors { verticalCenter: parent.verticalCenter; horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 95 } width: 160; height: 160 }
     }
     Row {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         anchors { horizontalCenter: parent.horizontalCenter; top: crates.bottom; topMargin: 12 }
         spacing: 40
 

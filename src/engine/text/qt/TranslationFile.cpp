@@ -27,4 +27,18 @@ void ReadTranslationFile(const std::string& path, Translations& translations) {
   }
 }
 
+std::vector<std::string> ReadTranslationTerms(const std::string& path) {
+  QXmlStreamReader xml(QByteArray::fromStdString(Content::ReadText(path)));
+  std::vector<std::string> terms;
+  while (!xml.atEnd()) {
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"source") {
+      terms.push_back(xml.readElementText().toStdString());
+    }
+  }
+  if (xml.hasError()) {
+    throw ContentError(fmt::format("{}: line {}: {}", path, xml.lineNumber(), xml.errorString().toStdString()));
+  }
+  return terms;
+}
+
 }  // namespace clank

@@ -48,8 +48,24 @@ struct Setup final : QObject {
     if (!holder) throw ContentError(probe.errorString().toStdString());
     theme = holder->property("theme").value<QObject*>();
 
-    QFont::insertSubstitutions(theme->property("font").toString(), theme->property("fallbackFonts").toStringList());
+    ChooseFonts();
     theme->setProperty("rightToLeft", Localization::IsRightToLeft());
+    theme->setProperty("mirrored", Localization::CurrentLanguage().isRightToLeft);
+  }
+
+  /// Only the chosen language's script font goes before the game's fallbacks, so that a character shared by several
+  /// scripts takes the form its readers expect (Japanese and Chinese write some of theirs differently) and no other
+  /// script's font is opened for it. A letter that none of them has, such as in another language's own name on its
+  /// button, comes from whichever installed font the system finds for its script.
+  void ChooseFonts() const {
+    const QString family = theme->property("font").toString();
+    QStringList fallbacks;
+    if (!Localization::CurrentLanguage().font.empty()) {
+      fallbacks << QString::fromUtf8(Localization::CurrentLanguage().font);
+    }
+    fallbacks << theme->property("fallbackFonts").toStringList();
+    QFont::removeSubstitutions(family);
+    QFont::insertSubstitutions(family, fallbacks);
   }
 
   QObject* theme;
@@ -79,7 +95,9 @@ QQmlComponent& QmlModule::ComponentOf(const std::string& path) {
 }
 
 void QmlModule::Retranslate() {
+  TheSetup().ChooseFonts();
   TheSetup().theme->setProperty("rightToLeft", Localization::IsRightToLeft());
+  TheSetup().theme->setProperty("mirrored", Localization::CurrentLanguage().isRightToLeft);
   Stage::Qml().retranslate();
 }
 
