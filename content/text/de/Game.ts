@@ -238,6 +238,13 @@
     </message>
 </context>
 <context>
+    <name>BossStatus</name>
+    <message>
+        <source>The Colossus</source>
+        <translation>Der Koloss</translation>
+    </message>
+</context>
+<context>
     <name>BuildUpdateScreen</name>
     <message>
         <source>New version</source>
@@ -900,6 +907,11 @@
         <extracomment>Energy Weapon</extracomment>
         <translation>Energiewaffe</translation>
     </message>
+    <message>
+        <source>Gold</source>
+        <extracomment>Coins</extracomment>
+        <translation type="unfinished">Gold</translation>
+    </message>
 </context>
 <context>
     <name>GarageScreen</name>
@@ -1457,6 +1469,14 @@
     <message>
         <source>A quick one-on-one</source>
         <translation>Ein schnelles Duell</translation>
+    </message>
+    <message>
+        <source>Boss raid</source>
+        <translation>Boss-Raid</translation>
+    </message>
+    <message>
+        <source>Three against a giant</source>
+        <translation>Drei gegen einen Riesen</translation>
     </message>
 </context>
 <context>

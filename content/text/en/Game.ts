@@ -238,6 +238,13 @@
     </message>
 </context>
 <context>
+    <name>BossStatus</name>
+    <message>
+        <source>The Colossus</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BuildUpdateScreen</name>
     <message>
         <source>New version</source>
@@ -900,6 +907,11 @@
         <extracomment>Energy Weapon</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Gold</source>
+        <extracomment>Coins</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GarageScreen</name>
@@ -1456,6 +1468,14 @@
     </message>
     <message>
         <source>A quick one-on-one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Boss raid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Three against a giant</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -238,6 +238,13 @@
     </message>
 </context>
 <context>
+    <name>BossStatus</name>
+    <message>
+        <source>The Colossus</source>
+        <translation>Le Colosse</translation>
+    </message>
+</context>
+<context>
     <name>BuildUpdateScreen</name>
     <message>
         <source>New version</source>
@@ -900,6 +907,11 @@
         <extracomment>Energy Weapon</extracomment>
         <translation>Arme à énergie</translation>
     </message>
+    <message>
+        <source>Gold</source>
+        <extracomment>Coins</extracomment>
+        <translation type="unfinished">Or</translation>
+    </message>
 </context>
 <context>
     <name>GarageScreen</name>
@@ -1457,6 +1469,14 @@
     <message>
         <source>A quick one-on-one</source>
         <translation>Un duel rapide</translation>
+    </message>
+    <message>
+        <source>Boss raid</source>
+        <translation>Raid de boss</translation>
+    </message>
+    <message>
+        <source>Three against a giant</source>
+        <translation>Trois contre un géant</translation>
     </message>
 </context>
 <context>

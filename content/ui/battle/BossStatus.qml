@@ -5,6 +5,6 @@ import Clank
 Page {
     Item {
         anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: 28 }
-        FighterStatus { objectName: "boss"; anchors.right: parent.right; width: 820; mirrored: true; ownerTerm: "The Colossus" }
+        FighterStatus { objectName: "boss"; anchors.right: parent.right; width: 820; mirrored: true; ownerTerm: QT_TR_NOOP("The Colossus") }
     }
 }

@@ -123,8 +123,8 @@ Page {
             visible: false
             kind: Button.Danger
             emblem: "robot"
-            titleTerm: "Boss raid"
-            hintTerm: "Three against a giant"
+            titleTerm: QT_TR_NOOP("Boss raid")
+            hintTerm: QT_TR_NOOP("Three against a giant")
         }
         MenuEntry {
             objectName: "switchMode"
