@@ -26,6 +26,7 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Not;
+using testing::UnorderedElementsAre;
 
 void NeedQt() {
   static int count = 1;
@@ -216,8 +217,9 @@ TEST_F(RealtimeServerTest, ARoomCarriesTheFightInOneOrderAndOnlyForItsTwoPlayers
   Settle();
   EXPECT_THAT(guestLog.events, IsEmpty());
   guest->Attach("arena", guestLog);
-  EXPECT_THAT(guestLog.events,
-              ElementsAre("arena RPCPlayerReadyToStart from 0 0", "arena RPCPlayerReadyToStart from 1 1"));
+  // Both in the order that the server chose, whoever sent first.
+  EXPECT_THAT(guestLog.events, UnorderedElementsAre("arena RPCPlayerReadyToStart from 0 0",
+                                                    "arena RPCPlayerReadyToStart from 1 1"));
   EXPECT_EQ(hostLog.events, guestLog.events);
 
   // Calls and stream interleave, and none overtakes another; what only the host decides, the guest cannot send.
