@@ -290,6 +290,34 @@ TEST_F(RealtimeServerTest, AGuestWhoFallsSilentLeavesTheRoom) {
   EXPECT_TRUE(host->InRoom());
 }
 
+TEST(SecureRealtime, TheSocketsGoOverTheWebApisTls) {
+  NeedQt();
+  const std::string certificate = DataDirectory::PathOf("certificate.pem");
+  const std::string key = DataDirectory::PathOf("key.pem");
+  const std::string command =
+      "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 -subj /CN=Clankfray"
+      " -addext subjectAltName=IP:127.0.0.1 -out '" +
+      certificate + "' -keyout '" + key + "' 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string database = DataDirectory::PathOf("shared.db");
+  const ServerProcess server(database, {"--certificate", certificate, "--key", key});
+  server::Service service(database);
+  const Player ann =
+      Player::LogIn([&](const std::string& batch) { return service.Handle(batch, 1'894'708'800); }, "ann-device");
+
+  for (const std::string& authority : {std::string(), certificate}) {
+    RelayLog log;
+    auto relay = MakeSocketServices(MakeWebSocketMaker(server.Url(), authority))->MakeRelay(log);
+    relay->Connect("0.1", ann.ticket);
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (log.events.empty() && std::chrono::steady_clock::now() < end) {
+      relay->Service();
+      std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_THAT(log.events, ElementsAre(authority.empty() ? "disconnected" : "master")) << authority;
+  }
+}
+
 // The game's built-in server runs the same services in its own process.
 TEST(BuiltInRealtime, ARoomWorksWithoutAPort) {
   const ServerConnection connection(EWebPace::LockStep);
