@@ -45,7 +45,9 @@ struct ChatLog final : ChatListener {
   void OnStatusUpdate(const std::string& user, int status, bool, const std::string&) override {
     events.push_back("status " + user + " " + std::to_string(status));
   }
-  void OnRefused(const std::string& operation, const std::string&) override { events.push_back("refused " + operation); }
+  void OnRefused(const std::string& operation, const std::string&) override {
+    events.push_back("refused " + operation);
+  }
 
   std::vector<std::string> events;
 };
@@ -54,7 +56,9 @@ struct RelayLog final : RelayListener, RelayViewHandler {
   void OnConnectedToMaster() override { events.push_back("master"); }
   void OnCreatedRoom() override { events.push_back("created"); }
   void OnJoinedRoom() override { events.push_back("joined"); }
-  void OnJoinRoomFailed(int code, const std::string&) override { events.push_back("joinFailed " + std::to_string(code)); }
+  void OnJoinRoomFailed(int code, const std::string&) override {
+    events.push_back("joinFailed " + std::to_string(code));
+  }
   void OnLeftRoom() override { events.push_back("left"); }
   void OnPlayerEnteredRoom(const std::string& user) override { events.push_back("entered " + user); }
   void OnPlayerLeftRoom(const std::string& user) override { events.push_back("peerLeft " + user); }
@@ -218,8 +222,8 @@ TEST_F(RealtimeServerTest, ARoomCarriesTheFightInOneOrderAndOnlyForItsTwoPlayers
   EXPECT_THAT(guestLog.events, IsEmpty());
   guest->Attach("arena", guestLog);
   // Both in the order that the server chose, whoever sent first.
-  EXPECT_THAT(guestLog.events, UnorderedElementsAre("arena RPCPlayerReadyToStart from 0 0",
-                                                    "arena RPCPlayerReadyToStart from 1 1"));
+  EXPECT_THAT(guestLog.events,
+              UnorderedElementsAre("arena RPCPlayerReadyToStart from 0 0", "arena RPCPlayerReadyToStart from 1 1"));
   EXPECT_EQ(hostLog.events, guestLog.events);
 
   // Calls and stream interleave, and none overtakes another; what only the host decides, the guest cannot send.
@@ -276,8 +280,8 @@ TEST_F(RealtimeServerTest, AGuestWhoFallsSilentLeavesTheRoom) {
   url.setScheme("ws");
   url.setPath(QString::fromUtf8(protocol::kRelayPath));
   QObject::connect(&frozen, &QWebSocket::connected, [&] {
-    frozen.sendTextMessage(QString::fromStdString(
-        protocol::Encode({.op = "connect", .ticket = bob.ticket, .version = std::string(protocol::kRelayGameVersion)})));
+    frozen.sendTextMessage(QString::fromStdString(protocol::Encode(
+        {.op = "connect", .ticket = bob.ticket, .version = std::string(protocol::kRelayGameVersion)})));
     frozen.sendTextMessage(QString::fromStdString(protocol::Encode({.op = "join", .name = ann.id})));
   });
   frozen.open(url);
@@ -345,8 +349,8 @@ TEST(BuiltInRealtime, ARoomWorksWithoutAPort) {
   serviced();
   guest->SendCall({.view = "lobby", .name = "RPCPlayerJoinedLobby", .args = {1, 1}}, ERelayDelivery::AllBuffered);
   serviced();
-  EXPECT_THAT(hostLog.events, ElementsAre("master", "created", "joined", "entered " + bob.id,
-                                          "lobby RPCPlayerJoinedLobby from 1 1 1"));
+  EXPECT_THAT(hostLog.events,
+              ElementsAre("master", "created", "joined", "entered " + bob.id, "lobby RPCPlayerJoinedLobby from 1 1 1"));
   EXPECT_THAT(guestLog.events, ElementsAre("master", "joined", "lobby RPCPlayerJoinedLobby from 1 1 1"));
 
   ChatLog chatLog;

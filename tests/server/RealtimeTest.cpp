@@ -1,11 +1,11 @@
 #include <deque>
 #include <mutex>
 
+#include "ServerTest.h"
 #include "protocol/realtime/Frames.h"
 #include "protocol/realtime/RelayCalls.h"
 #include "server/realtime/Hub.h"
 #include "server/storage/Friends.h"
-#include "ServerTest.h"
 
 namespace clank::test {
 namespace {
@@ -288,8 +288,10 @@ TEST_F(RealtimeHubTest, ChannelsKeepTheirOrderAndHistory) {
   const std::vector<RealtimeFrame> history = b.Take("messages");
   ASSERT_EQ(history.size(), 1);
   EXPECT_THAT(history[0].list, ElementsAre(ann.id, ann.id));
-  EXPECT_THAT(history[0].messages, ElementsAre(Field(&RealtimeFrame::text, "two"), Field(&RealtimeFrame::text, "three")));
-  EXPECT_THAT(a.Take(), ElementsAre(AllOf(Field(&RealtimeFrame::op, "userSubscribed"), Field(&RealtimeFrame::user, bob.id))));
+  EXPECT_THAT(history[0].messages,
+              ElementsAre(Field(&RealtimeFrame::text, "two"), Field(&RealtimeFrame::text, "three")));
+  EXPECT_THAT(a.Take(),
+              ElementsAre(AllOf(Field(&RealtimeFrame::op, "userSubscribed"), Field(&RealtimeFrame::user, bob.id))));
 
   RealtimeFrame unsubscribe = Op("unsubscribe");
   unsubscribe.list = {"hall"};
@@ -322,11 +324,13 @@ TEST_F(RealtimeHubTest, OnlyTheInvitedPlayerTakesTheSecondSeat) {
   ASSERT_EQ(joined.size(), 1);
   EXPECT_EQ(joined[0].seat, kGuestSeat);
   EXPECT_EQ(joined[0].user, ann.id);
-  EXPECT_THAT(host.Take(), ElementsAre(AllOf(Field(&RealtimeFrame::op, "peerEntered"), Field(&RealtimeFrame::user, bob.id))));
+  EXPECT_THAT(host.Take(),
+              ElementsAre(AllOf(Field(&RealtimeFrame::op, "peerEntered"), Field(&RealtimeFrame::user, bob.id))));
 
   // A second game of the invitee replaces the first, which leaves; the seat is then free for it alone.
   Client other = Relay(bob);
-  EXPECT_THAT(host.Take(), ElementsAre(AllOf(Field(&RealtimeFrame::op, "peerLeft"), Field(&RealtimeFrame::user, bob.id))));
+  EXPECT_THAT(host.Take(),
+              ElementsAre(AllOf(Field(&RealtimeFrame::op, "peerLeft"), Field(&RealtimeFrame::user, bob.id))));
   other.Send(Op("join", ann.id));
   EXPECT_THAT(other.Ops(), ElementsAre("joined"));
   third.Send(Op("join", ann.id));
@@ -351,11 +355,16 @@ TEST_F(RealtimeHubTest, CallsReachBothSeatsInOneOrderStampedWithTheSendersSeat) 
   }
 
   // What decides the fight comes from the host alone, and a guest speaks only for his own side.
-  const std::vector<RealtimeFrame> refused = {
-      Call("RPCMatchStart", {}),          Call("RPCRobotDestroyed", {1, 0}), Call("RPCBrokenJoint", {0, 0, 1}),
-      Call("RPCMatchEnd", {1}),           Call("RPCBoostUp", {0}),           Call("RPCSwitchRobot", {0, 1}),
-      Call("RPCPlayerJoinedLobby", {0, 1}), Call("RPCSwitchRobot", {1, 3}), Call("RPCFreeGems", {1}),
-      Call("RPCBoostLeft", {1, 1})};
+  const std::vector<RealtimeFrame> refused = {Call("RPCMatchStart", {}),
+                                              Call("RPCRobotDestroyed", {1, 0}),
+                                              Call("RPCBrokenJoint", {0, 0, 1}),
+                                              Call("RPCMatchEnd", {1}),
+                                              Call("RPCBoostUp", {0}),
+                                              Call("RPCSwitchRobot", {0, 1}),
+                                              Call("RPCPlayerJoinedLobby", {0, 1}),
+                                              Call("RPCSwitchRobot", {1, 3}),
+                                              Call("RPCFreeGems", {1}),
+                                              Call("RPCBoostLeft", {1, 1})};
   for (const RealtimeFrame& call : refused) guest.Send(call);
   RealtimeFrame stream = Op("stream");
   stream.view = "arena";
@@ -395,7 +404,8 @@ TEST_F(RealtimeHubTest, ARoomDiesWithItsHostAndItsNameIsFreeAtOnce) {
     auto [host, guest] = Room();
     host.Send(Op("leave"));
     EXPECT_THAT(host.Ops(), ElementsAre("left"));
-    EXPECT_THAT(guest.Take(), ElementsAre(AllOf(Field(&RealtimeFrame::op, "peerLeft"), Field(&RealtimeFrame::user, ann.id))));
+    EXPECT_THAT(guest.Take(),
+                ElementsAre(AllOf(Field(&RealtimeFrame::op, "peerLeft"), Field(&RealtimeFrame::user, ann.id))));
     EXPECT_EQ(hub.Rooms(), 0);
     guest.Send(Call("RPCBoostUp", {1}));
     EXPECT_THAT(host.Take(), IsEmpty());
@@ -440,13 +450,15 @@ TEST_F(RealtimeHubTest, ALookUpShowsOnlyFriendsOnline) {
   host.Send(find);
   const std::vector<RealtimeFrame> answer = host.Take();
   ASSERT_EQ(answer.size(), 1);
-  EXPECT_THAT(answer[0].friends, ElementsAre(AllOf(Field(&RealtimeFriend::isOnline, true), Field(&RealtimeFriend::isInRoom, true))));
+  EXPECT_THAT(answer[0].friends,
+              ElementsAre(AllOf(Field(&RealtimeFriend::isOnline, true), Field(&RealtimeFriend::isInRoom, true))));
 }
 
 TEST(RealtimeFrames, ARealtimeFrameOfTheWrongShapeIsNone) {
-  for (const char* text : {"", "[]", R"({"op":1})", R"({"op":"call","args":[1.5]})", R"({"op":"call","args":[4294967296]})",
-                           R"({"op":"private","bytes":[256]})", R"({"op":"stream","first":[1,null,2]})",
-                           R"({"op":"messages","messages":[{"messages":[{}]}]})", R"({"seat":"0"})"}) {
+  for (const char* text :
+       {"", "[]", R"({"op":1})", R"({"op":"call","args":[1.5]})", R"({"op":"call","args":[4294967296]})",
+        R"({"op":"private","bytes":[256]})", R"({"op":"stream","first":[1,null,2]})",
+        R"({"op":"messages","messages":[{"messages":[{}]}]})", R"({"seat":"0"})"}) {
     EXPECT_FALSE(DecodeRealtime(text)) << text;
   }
   RealtimeFrame stream{.op = "stream", .view = "arena", .first = {1.5F, 0, -2}, .numbers = {90, 270, 400, -1}};
@@ -464,16 +476,26 @@ TEST(RelayCalls, TheHostDecidesAndEachSpeaksForHisOwnSide) {
     bool isCarried;
   };
   const std::vector<Case> cases = {
-      {"RPCMatchStart", {}, 0, true},          {"RPCMatchStart", {}, 1, false},
-      {"RPCMatchEnd", {1}, 0, true},           {"RPCMatchEnd", {1}, 1, false},
-      {"RPCRobotDestroyed", {0, 2}, 0, true},  {"RPCRobotDestroyed", {0, 3}, 0, false},
-      {"RPCBrokenJoint", {1, 0, 2}, 0, true},  {"RPCBrokenJoint", {1, 0, 3}, 0, false},
-      {"RPCBrokenJoint", {1, 0, 2}, 1, false}, {"RPCSwitchRobot", {1, 0}, 0, true},
-      {"RPCSwitchRobot", {1, 0}, 1, true},     {"RPCSwitchRobot", {0, 0}, 1, false},
-      {"RPCSwitchRobot", {1, -1}, 1, false},   {"RPCBoostRight", {1}, 0, false},
-      {"RPCBoostRight", {2}, 0, false},        {"RPCPlayerJoinedLobby", {1, 1}, 1, true},
-      {"RPCPlayerJoinedLobby", {1, 2}, 1, false}, {"RPCPlayerReadyBackToMainMenu", {0}, 0, true},
-      {"RPCPlayerReadyRestartMatch", {}, 0, false}, {"Destroy", {}, 0, false},
+      {"RPCMatchStart", {}, 0, true},
+      {"RPCMatchStart", {}, 1, false},
+      {"RPCMatchEnd", {1}, 0, true},
+      {"RPCMatchEnd", {1}, 1, false},
+      {"RPCRobotDestroyed", {0, 2}, 0, true},
+      {"RPCRobotDestroyed", {0, 3}, 0, false},
+      {"RPCBrokenJoint", {1, 0, 2}, 0, true},
+      {"RPCBrokenJoint", {1, 0, 3}, 0, false},
+      {"RPCBrokenJoint", {1, 0, 2}, 1, false},
+      {"RPCSwitchRobot", {1, 0}, 0, true},
+      {"RPCSwitchRobot", {1, 0}, 1, true},
+      {"RPCSwitchRobot", {0, 0}, 1, false},
+      {"RPCSwitchRobot", {1, -1}, 1, false},
+      {"RPCBoostRight", {1}, 0, false},
+      {"RPCBoostRight", {2}, 0, false},
+      {"RPCPlayerJoinedLobby", {1, 1}, 1, true},
+      {"RPCPlayerJoinedLobby", {1, 2}, 1, false},
+      {"RPCPlayerReadyBackToMainMenu", {0}, 0, true},
+      {"RPCPlayerReadyRestartMatch", {}, 0, false},
+      {"Destroy", {}, 0, false},
   };
   for (const Case& each : cases) {
     EXPECT_EQ(RefusalOfCall(each.name, each.args, each.seat).empty(), each.isCarried)

@@ -264,13 +264,20 @@ class SocketRelay final : public RelayClient {
 
   std::string StateName() const override {
     switch (m_State) {
-      case ERelayState::Disconnected: return "Disconnected";
-      case ERelayState::Connecting: return "Connecting";
-      case ERelayState::ConnectedToMaster: return "ConnectedToMaster";
-      case ERelayState::Joining: return "Joining";
-      case ERelayState::Joined: return "Joined";
-      case ERelayState::Leaving: return "Leaving";
-      case ERelayState::Disconnecting: return "Disconnecting";
+      case ERelayState::Disconnected:
+        return "Disconnected";
+      case ERelayState::Connecting:
+        return "Connecting";
+      case ERelayState::ConnectedToMaster:
+        return "ConnectedToMaster";
+      case ERelayState::Joining:
+        return "Joining";
+      case ERelayState::Joined:
+        return "Joined";
+      case ERelayState::Leaving:
+        return "Leaving";
+      case ERelayState::Disconnecting:
+        return "Disconnecting";
     }
     return "Disconnected";
   }

@@ -74,7 +74,9 @@ bool IsWhole(const Json& value) {
   return number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max();
 }
 
-bool IsByte(const Json& value) { return value.is_number_unsigned() && value.get<std::uint64_t>() <= UINT8_MAX; }
+bool IsByte(const Json& value) {
+  return value.is_number_unsigned() && value.get<std::uint64_t>() <= UINT8_MAX;
+}
 
 std::optional<RealtimeFrame> FromJson(const Json& json, int depth) {
   if (!json.is_object()) return std::nullopt;
@@ -92,16 +94,14 @@ std::optional<RealtimeFrame> FromJson(const Json& json, int depth) {
   if (json.contains("bytes") && (!json["bytes"].is_array() || !std::ranges::all_of(json["bytes"], IsByte))) {
     return std::nullopt;
   }
-  const bool isRead = Take(json, "op", frame.op) && Take(json, "ticket", frame.ticket) &&
-                      Take(json, "version", frame.version) && Take(json, "user", frame.user) &&
-                      Take(json, "channel", frame.channel) && Take(json, "name", frame.name) &&
-                      Take(json, "view", frame.view) && Take(json, "reason", frame.reason) &&
-                      Take(json, "text", frame.text) && Take(json, "bytes", frame.bytes) &&
-                      Take(json, "list", frame.list) && Take(json, "results", frame.results) &&
-                      Take(json, "args", frame.args) && Take(json, "seat", frame.seat) &&
-                      Take(json, "number", frame.number) && Take(json, "flag", frame.flag) &&
-                      Take(json, "first", frame.first) && Take(json, "second", frame.second) &&
-                      Take(json, "numbers", frame.numbers);
+  const bool isRead =
+      Take(json, "op", frame.op) && Take(json, "ticket", frame.ticket) && Take(json, "version", frame.version) &&
+      Take(json, "user", frame.user) && Take(json, "channel", frame.channel) && Take(json, "name", frame.name) &&
+      Take(json, "view", frame.view) && Take(json, "reason", frame.reason) && Take(json, "text", frame.text) &&
+      Take(json, "bytes", frame.bytes) && Take(json, "list", frame.list) && Take(json, "results", frame.results) &&
+      Take(json, "args", frame.args) && Take(json, "seat", frame.seat) && Take(json, "number", frame.number) &&
+      Take(json, "flag", frame.flag) && Take(json, "first", frame.first) && Take(json, "second", frame.second) &&
+      Take(json, "numbers", frame.numbers);
   if (!isRead) return std::nullopt;
   if (!std::ranges::all_of(frame.first, [](float value) { return std::isfinite(value); }) ||
       !std::ranges::all_of(frame.second, [](float value) { return std::isfinite(value); })) {

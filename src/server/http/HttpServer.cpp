@@ -147,7 +147,6 @@ std::optional<Reply> ReplyToUnreadable(beast::error_code error) {
   return Reply::Of(Error::Of(EError::InvalidRequest, "The request is not HTTP"));
 }
 
-
 // A chat's or a relay's socket. Frames from the hub, on any thread, are written in their order on the worker's.
 template <class Stream>
 class SocketPeer final : public RealtimePeer, public std::enable_shared_from_this<SocketPeer<Stream>> {
@@ -330,7 +329,6 @@ class Worker {
       co_await http::async_write(stream, response, use_awaitable);
     }
   }
-
 
   // The rest of the connection belongs to the hub.
   template <class Stream>

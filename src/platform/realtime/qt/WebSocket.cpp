@@ -1,9 +1,9 @@
+#include <QElapsedTimer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QThread>
 #include <QTimer>
 #include <QWebSocket>
-#include <QElapsedTimer>
 #include <chrono>
 #include <utility>
 
@@ -44,8 +44,7 @@ class SocketWorker final : public QObject {
       m_Heard.restart();
       if (!m_IsDone) m_Listener.OnFrame(frame.toStdString());
     });
-    QObject::connect(m_Socket, &QWebSocket::disconnected, this,
-                     [this] { End(m_Socket->errorString().toStdString()); });
+    QObject::connect(m_Socket, &QWebSocket::disconnected, this, [this] { End(m_Socket->errorString().toStdString()); });
     m_KeepAlive = new QTimer(this);
     QObject::connect(m_KeepAlive, &QTimer::timeout, this, [this] {
       if (std::chrono::milliseconds(m_Heard.elapsed()) >= kSilence) {
@@ -111,7 +110,8 @@ class WebSocket final : public RealtimeSocket {
     m_Worker = new SocketWorker(m_Url, m_Authorities, listener);
     m_Worker->moveToThread(m_Thread.get());
     m_Thread->start();
-    QMetaObject::invokeMethod(m_Worker, [worker = m_Worker] { worker->Start(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_Worker, [worker = m_Worker] { worker->Start(); }, Qt::QueuedConnection);
   }
 
   void Send(std::string frame) override {
