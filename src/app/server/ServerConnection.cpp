@@ -216,7 +216,7 @@ ServerConnection::ServerConnection(EWebPace pace) {
 }
 
 ServerConnection::~ServerConnection() {
-  Realtime::Provide(nullptr);
+  // The chat and the relay stay provided: a client that is still about keeps its server until it is done.
   WebApi::Disconnect();
 }
 
