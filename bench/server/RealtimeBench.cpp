@@ -127,6 +127,7 @@ class Clients {
  public:
   explicit Clients(int port) : m_Port(port) {
     for (int index = 0; index < kClientThreads; ++index) {
+      m_Work.emplace_back(m_Io[index].get_executor());
       m_Threads.emplace_back([this, index] { m_Io[index].run(); });
     }
   }
@@ -160,6 +161,7 @@ class Clients {
  private:
   int m_Port;
   std::array<asio::io_context, kClientThreads> m_Io;
+  std::vector<asio::executor_work_guard<asio::io_context::executor_type>> m_Work;
   std::vector<std::jthread> m_Threads;
   std::atomic<int> m_Next = 0;
 };
@@ -184,8 +186,8 @@ asio::awaitable<void> Hold(std::shared_ptr<Held> held, std::function<void(std::s
   }
 }
 
-void Close(Held& held) {
-  asio::post(held.socket.get_executor(), [&held] { beast::get_lowest_layer(held.socket).socket().close(); });
+void Close(const std::shared_ptr<Held>& held) {
+  asio::post(held->socket.get_executor(), [held] { beast::get_lowest_layer(held->socket).socket().close(); });
 }
 
 // Streams from as many hosts to their guests, and gives the delays of what arrived in the stream time, sorted.
@@ -248,8 +250,8 @@ std::vector<double> StreamDelays(Clients& clients, const std::vector<Account>& a
                               1000};
             Write(hosting, protocol::Encode(stream));
           }
-          Close(*hosting);
-          Close(*guesting);
+          Close(hosting);
+          Close(guesting);
           ++ended;
         },
         asio::detached);
@@ -290,7 +292,8 @@ Figures Measure() {
   Figures figures;
 
   // Chat users, connected a few hundred at a time, each keeping itself alive as the game does.
-  std::vector<std::shared_ptr<Held>> chats(accounts.size());
+  // Only the clients' own steps keep a socket, so that it ends with its thread.
+  std::vector<std::weak_ptr<Held>> chats(accounts.size());
   std::atomic<int> connected = 0;
   std::atomic<bool> isSending = false;
   std::atomic<long> delivered = 0;
@@ -301,7 +304,9 @@ Figures Measure() {
       if (!isSending || frame.find(R"("op":"private")") == std::string_view::npos) return;
       ++delivered;
       if (frame.find(R"("user":")" + accounts[index].id + '"') == std::string_view::npos) return;
-      Write(chats[index], protocol::Encode({.op = "private", .user = accounts[index ^ 1].id, .text = "fight?"}));
+      if (const std::shared_ptr<Held> held = chats[index].lock()) {
+        Write(held, protocol::Encode({.op = "private", .user = accounts[index ^ 1].id, .text = "fight?"}));
+      }
     };
   };
   const double connectSeconds = SecondsTaken([&] {
@@ -332,9 +337,10 @@ Figures Measure() {
   // Private messages between friends, each of the senders with one on its way at a time.
   isSending = true;
   for (int index = 0; index < kSenders; ++index) {
-    if (!chats[index] || !chats[index ^ 1]) continue;
-    asio::post(chats[index]->socket.get_executor(), [&, index] {
-      Write(chats[index], protocol::Encode({.op = "private", .user = accounts[index ^ 1].id, .text = "fight?"}));
+    const std::shared_ptr<Held> held = chats[index].lock();
+    if (!held || chats[index ^ 1].expired()) continue;
+    asio::post(held->socket.get_executor(), [&, held, index] {
+      Write(held, protocol::Encode({.op = "private", .user = accounts[index ^ 1].id, .text = "fight?"}));
     });
   }
   const long before = delivered;
@@ -343,8 +349,8 @@ Figures Measure() {
   figures["private_messages_per_s"] = static_cast<double>(delivered - before) / 2 / seconds;
   isSending = false;
   std::this_thread::sleep_for(1s);
-  for (const std::shared_ptr<Held>& chat : chats) {
-    if (chat) Close(*chat);
+  for (const std::weak_ptr<Held>& chat : chats) {
+    if (const std::shared_ptr<Held> held = chat.lock()) Close(held);
   }
   std::this_thread::sleep_for(3s);
 
