@@ -108,6 +108,7 @@ struct Held {
 asio::awaitable<void> Drain(std::shared_ptr<Held> held) {
   beast::error_code error;
   while (!held->queue.empty() && !error) {
+    held->socket.binary(protocol::IsStreamFrame(held->queue.front()));
     co_await held->socket.async_write(asio::buffer(held->queue.front()), asio::redirect_error(use_awaitable, error));
     held->queue.pop_front();
   }
@@ -227,8 +228,8 @@ std::vector<double> StreamDelays(Clients& clients, const std::vector<Account>& a
           asio::co_spawn(co_await asio::this_coro::executor,
                          Hold(guesting,
                               [&](std::string_view frame) {
-                                const std::optional<protocol::RealtimeFrame> stream = protocol::DecodeRealtime(frame);
-                                if (!stream || stream->op != "stream") return;
+                                const std::optional<protocol::StreamFrame> stream = protocol::DecodeStream(frame);
+                                if (!stream) return;
                                 const std::int64_t sentAt = (static_cast<std::int64_t>(stream->numbers[0]) << 32) |
                                                             static_cast<std::uint32_t>(stream->numbers[1]);
                                 const std::lock_guard lock(mutex);
@@ -244,11 +245,10 @@ std::vector<double> StreamDelays(Clients& clients, const std::vector<Account>& a
             co_await timer.async_wait(use_awaitable);
             next += kPeriod;
             const std::int64_t now = Microseconds();
-            protocol::RealtimeFrame stream{
-                .op = "stream", .view = "arena", .first = {1.5F, 0, 2}, .second = {-3, 0, 2}};
+            protocol::StreamFrame stream{.view = "arena", .first = {1.5F, 0, 2}, .second = {-3, 0, 2}};
             stream.numbers = {static_cast<std::int32_t>(now >> 32), static_cast<std::int32_t>(now & 0xFFFFFFFF), 90,
                               1000};
-            Write(hosting, protocol::Encode(stream));
+            Write(hosting, protocol::EncodeStream(stream));
           }
           Close(hosting);
           Close(guesting);

@@ -1,4 +1,5 @@
 #include <deque>
+#include <limits>
 #include <mutex>
 
 #include "ServerTest.h"
@@ -20,6 +21,11 @@ using testing::UnorderedElementsAre;
 class FakePeer final : public server::RealtimePeer {
  public:
   void Send(std::string frame) override {
+    if (IsStreamFrame(frame)) {
+      ASSERT_TRUE(DecodeStream(frame));
+      frames.push_back({.op = "stream"});
+      return;
+    }
     const std::optional<RealtimeFrame> read = DecodeRealtime(frame);
     ASSERT_TRUE(read) << frame;
     frames.push_back(*read);
@@ -32,7 +38,8 @@ class FakePeer final : public server::RealtimePeer {
 
 // One end of a connection to the hub, as a game would hold it.
 struct Client {
-  void Send(RealtimeFrame frame) const { hub->Receive(id, Encode(frame), RealtimeHub::Clock::time_point{}); }
+  void Send(RealtimeFrame frame) const { Send(Encode(frame)); }
+  void Send(const std::string& frame) const { hub->Receive(id, frame, RealtimeHub::Clock::time_point{}); }
 
   /// What came since the last look, by kind.
   std::vector<std::string> Ops() {
@@ -366,14 +373,16 @@ TEST_F(RealtimeHubTest, CallsReachBothSeatsInOneOrderStampedWithTheSendersSeat) 
                                               Call("RPCFreeGems", {1}),
                                               Call("RPCBoostLeft", {1, 1})};
   for (const RealtimeFrame& call : refused) guest.Send(call);
-  RealtimeFrame stream = Op("stream");
-  stream.view = "arena";
+  const std::string stream = EncodeStream({.view = "arena", .first = {1, 0, 2}, .numbers = {90, 270, 100, 80}});
   guest.Send(stream);
   EXPECT_THAT(guest.Take(), Each(Field(&RealtimeFrame::op, "refused")));
   EXPECT_THAT(host.Take(), IsEmpty());
 
   host.Send(stream);
-  EXPECT_THAT(host.Take(), IsEmpty());
+  std::string unreadable = stream;
+  unreadable.pop_back();
+  host.Send(unreadable);
+  EXPECT_THAT(host.Ops(), ElementsAre("refused"));
   EXPECT_THAT(guest.Ops(), ElementsAre("stream"));
 }
 
@@ -457,15 +466,22 @@ TEST_F(RealtimeHubTest, ALookUpShowsOnlyFriendsOnline) {
 TEST(RealtimeFrames, ARealtimeFrameOfTheWrongShapeIsNone) {
   for (const char* text :
        {"", "[]", R"({"op":1})", R"({"op":"call","args":[1.5]})", R"({"op":"call","args":[4294967296]})",
-        R"({"op":"private","bytes":[256]})", R"({"op":"stream","first":[1,null,2]})",
+        R"({"op":"private","bytes":[256]})", R"({"op":"find","list":[1]})",
         R"({"op":"messages","messages":[{"messages":[{}]}]})", R"({"seat":"0"})"}) {
     EXPECT_FALSE(DecodeRealtime(text)) << text;
   }
-  RealtimeFrame stream{.op = "stream", .view = "arena", .first = {1.5F, 0, -2}, .numbers = {90, 270, 400, -1}};
-  const std::optional<RealtimeFrame> read = DecodeRealtime(Encode(stream));
+  const StreamFrame stream{.view = "arena", .first = {1.5F, 0, -2}, .second = {3, 4, 5}, .numbers = {90, 270, 400, -1}};
+  const std::string bytes = EncodeStream(stream);
+  const std::optional<StreamFrame> read = DecodeStream(bytes);
   ASSERT_TRUE(read);
+  EXPECT_EQ(read->view, "arena");
   EXPECT_EQ(read->first, stream.first);
+  EXPECT_EQ(read->second, stream.second);
   EXPECT_EQ(read->numbers, stream.numbers);
+  std::string notFinite = EncodeStream({.view = "arena", .first = {std::numeric_limits<float>::infinity(), 0, 0}});
+  for (const std::string& bad : {bytes.substr(0, bytes.size() - 1), bytes + "x", EncodeStream({}), notFinite}) {
+    EXPECT_FALSE(DecodeStream(bad));
+  }
 }
 
 TEST(RelayCalls, TheHostDecidesAndEachSpeaksForHisOwnSide) {

@@ -55,8 +55,9 @@ class Line {
     m_Socket->Open(*m_Inbox);
   }
 
-  void Send(const RealtimeFrame& frame) const {
-    if (m_Socket) m_Socket->Send(protocol::Encode(frame));
+  void Send(const RealtimeFrame& frame) const { SendBytes(protocol::Encode(frame)); }
+  void SendBytes(std::string frame) const {
+    if (m_Socket) m_Socket->Send(std::move(frame));
   }
 
   void Close() {
@@ -332,12 +333,8 @@ class SocketRelay final : public RelayClient {
 
   void SendStream(const RelayStream& stream) override {
     if (!IsHost()) return;
-    RealtimeFrame frame = Op("stream");
-    frame.view = stream.view;
-    frame.first = stream.first;
-    frame.second = stream.second;
-    frame.numbers = stream.numbers;
-    m_Line.Send(frame);
+    m_Line.SendBytes(protocol::EncodeStream(
+        {.view = stream.view, .first = stream.first, .second = stream.second, .numbers = stream.numbers}));
   }
 
   void Attach(const std::string& view, RelayViewHandler& handler) override {
@@ -371,6 +368,7 @@ class SocketRelay final : public RelayClient {
   }
 
   void Take(const std::string& text) {
+    if (protocol::IsStreamFrame(text)) return TakeStream(text);
     const std::optional<RealtimeFrame> read = protocol::DecodeRealtime(text);
     if (!read) return Log::Warning("The relay sent what is not a frame");
     const RealtimeFrame& frame = *read;
@@ -414,12 +412,18 @@ class SocketRelay final : public RelayClient {
       m_Listener.OnPlayerLeftRoom(frame.user);
     } else if (frame.op == "call") {
       Deliver(RelayCall{.view = frame.view, .name = frame.name, .args = frame.args, .senderSeat = frame.seat});
-    } else if (frame.op == "stream") {
-      const auto found = m_Handlers.find(frame.view);
-      if (m_IsHost || found == m_Handlers.end() || m_Expected.contains(frame.view)) return;
-      found->second->OnStream(
-          RelayStream{.view = frame.view, .first = frame.first, .second = frame.second, .numbers = frame.numbers});
     }
+  }
+
+  // Only while the view is there to take it: a stream is not held, as the next one will soon come.
+  void TakeStream(const std::string& bytes) {
+    if (m_State != ERelayState::Joined || m_IsHost) return;
+    const std::optional<protocol::StreamFrame> stream = protocol::DecodeStream(bytes);
+    if (!stream) return Log::Warning("The relay sent a stream that cannot be read");
+    const auto found = m_Handlers.find(stream->view);
+    if (found == m_Handlers.end() || m_Expected.contains(stream->view)) return;
+    found->second->OnStream(RelayStream{
+        .view = stream->view, .first = stream->first, .second = stream->second, .numbers = stream->numbers});
   }
 
   void Deliver(const RelayCall& call) {

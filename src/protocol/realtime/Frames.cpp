@@ -1,6 +1,7 @@
 #include "protocol/realtime/Frames.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -46,11 +47,6 @@ Json ToJson(const RealtimeFrame& frame, int depth) {
   if (frame.seat >= 0) json["seat"] = frame.seat;
   if (frame.number != 0) json["number"] = frame.number;
   if (frame.flag) json["flag"] = true;
-  if (frame.op == "stream") {
-    json["first"] = frame.first;
-    json["second"] = frame.second;
-    json["numbers"] = frame.numbers;
-  }
   return json;
 }
 
@@ -88,9 +84,6 @@ std::optional<RealtimeFrame> FromJson(const Json& json, int depth) {
   if (json.contains("args") && (!json["args"].is_array() || !std::ranges::all_of(json["args"], IsWhole))) {
     return std::nullopt;
   }
-  if (json.contains("numbers") && (!json["numbers"].is_array() || !std::ranges::all_of(json["numbers"], IsWhole))) {
-    return std::nullopt;
-  }
   if (json.contains("bytes") && (!json["bytes"].is_array() || !std::ranges::all_of(json["bytes"], IsByte))) {
     return std::nullopt;
   }
@@ -100,13 +93,8 @@ std::optional<RealtimeFrame> FromJson(const Json& json, int depth) {
       Take(json, "view", frame.view) && Take(json, "reason", frame.reason) && Take(json, "text", frame.text) &&
       Take(json, "bytes", frame.bytes) && Take(json, "list", frame.list) && Take(json, "results", frame.results) &&
       Take(json, "args", frame.args) && Take(json, "seat", frame.seat) && Take(json, "number", frame.number) &&
-      Take(json, "flag", frame.flag) && Take(json, "first", frame.first) && Take(json, "second", frame.second) &&
-      Take(json, "numbers", frame.numbers);
+      Take(json, "flag", frame.flag);
   if (!isRead) return std::nullopt;
-  if (!std::ranges::all_of(frame.first, [](float value) { return std::isfinite(value); }) ||
-      !std::ranges::all_of(frame.second, [](float value) { return std::isfinite(value); })) {
-    return std::nullopt;
-  }
   frame.isBytes = json.contains("bytes");
   if (const auto messages = json.find("messages"); messages != json.end()) {
     if (!messages->is_array() || depth >= kMostNesting) return std::nullopt;
@@ -131,6 +119,62 @@ std::optional<RealtimeFrame> FromJson(const Json& json, int depth) {
 }
 
 }  // namespace
+
+namespace {
+
+template <class T>
+void Append(std::string& bytes, T value) {
+  static_assert(sizeof(T) == 4);
+  const auto word = std::bit_cast<std::uint32_t>(value);
+  for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<char>((word >> shift) & 0xFF));
+}
+
+template <class T>
+T Read(std::string_view bytes, std::size_t at) {
+  std::uint32_t word = 0;
+  for (int index = 3; index >= 0; --index) {
+    word = (word << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(index)]);
+  }
+  return std::bit_cast<T>(word);
+}
+
+constexpr std::size_t kStreamNumbers = 10;
+
+}  // namespace
+
+std::string EncodeStream(const StreamFrame& stream) {
+  std::string bytes;
+  bytes.reserve(2 + stream.view.size() + 4 * kStreamNumbers);
+  bytes.push_back(kStreamTag);
+  bytes.push_back(static_cast<char>(std::min(stream.view.size(), kLongestViewName)));
+  bytes.append(stream.view.substr(0, kLongestViewName));
+  for (const float value : stream.first) Append(bytes, value);
+  for (const float value : stream.second) Append(bytes, value);
+  for (const std::int32_t value : stream.numbers) Append(bytes, value);
+  return bytes;
+}
+
+std::optional<StreamFrame> DecodeStream(std::string_view bytes) {
+  if (bytes.size() < 2 || bytes[0] != kStreamTag) return std::nullopt;
+  const auto viewLength = static_cast<std::size_t>(static_cast<unsigned char>(bytes[1]));
+  if (viewLength == 0 || viewLength > kLongestViewName || bytes.size() != 2 + viewLength + 4 * kStreamNumbers) {
+    return std::nullopt;
+  }
+  StreamFrame stream{.view = std::string(bytes.substr(2, viewLength))};
+  std::size_t at = 2 + viewLength;
+  for (std::array<float, 3>* position : {&stream.first, &stream.second}) {
+    for (float& value : *position) {
+      value = Read<float>(bytes, at);
+      at += 4;
+      if (!std::isfinite(value)) return std::nullopt;
+    }
+  }
+  for (std::int32_t& value : stream.numbers) {
+    value = Read<std::int32_t>(bytes, at);
+    at += 4;
+  }
+  return stream;
+}
 
 std::string Encode(const RealtimeFrame& frame) {
   return ToJson(frame, 0).dump(-1, ' ', false, Json::error_handler_t::replace);

@@ -62,15 +62,30 @@ struct RealtimeFrame {
   int seat = -1;
   int number = 0;
   bool flag = false;
-
-  std::array<float, 3> first{};
-  std::array<float, 3> second{};
-  std::array<std::int32_t, 4> numbers{};
 };
 
 std::string Encode(const RealtimeFrame& frame);
 /// Nothing for a frame that is not one, or that has a field of the wrong kind.
 std::optional<RealtimeFrame> DecodeRealtime(std::string_view text);
+
+/// The host's stream travels in a binary frame of its own, as it is most of what the relay carries: this byte, the
+/// view's length and name, six floats and four whole numbers, little-endian. A text frame starts with "{".
+inline constexpr char kStreamTag = 1;
+inline constexpr std::size_t kLongestViewName = 32;
+
+struct StreamFrame {
+  std::string view;
+  std::array<float, 3> first{};
+  std::array<float, 3> second{};
+  std::array<std::int32_t, 4> numbers{};
+};
+
+std::string EncodeStream(const StreamFrame& stream);
+/// Nothing for a frame that is not a stream, or has a view too long or a number that is not finite.
+std::optional<StreamFrame> DecodeStream(std::string_view bytes);
+inline bool IsStreamFrame(std::string_view frame) {
+  return !frame.empty() && frame.front() == kStreamTag;
+}
 
 /// The frames that keep a connection alive. Any frame counts as a sign of life.
 inline constexpr std::string_view kPingFrame = R"({"op":"ping"})";

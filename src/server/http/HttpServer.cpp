@@ -197,6 +197,7 @@ class SocketPeer final : public RealtimePeer, public std::enable_shared_from_thi
       m_Queue.pop_front();
       m_QueuedBytes -= m_Writing.size();
     }
+    m_Socket.binary(protocol::IsStreamFrame(m_Writing));
     m_Socket.async_write(asio::buffer(m_Writing),
                          [self = this->shared_from_this()](beast::error_code error, std::size_t /*bytes*/) {
                            if (error) {

@@ -14,7 +14,6 @@ using protocol::RealtimeFrame;
 
 constexpr std::size_t kMaxMessageBytes = 2048;
 constexpr std::size_t kLongestChannelName = 64;
-constexpr std::size_t kLongestViewName = 32;
 constexpr int kOffline = 0;
 constexpr int kOnline = 2;
 /// A private channel is named by its two players, and nobody subscribes to one.
@@ -96,6 +95,11 @@ void RealtimeHub::Receive(ConnectionId id, std::string_view text, Clock::time_po
   if (found == m_Connections.end()) return;
   Connection& connection = found->second;
   connection.heard = now;
+  // The keep-alive and the stream are most of the traffic, and are known without reading them as JSON.
+  if (text == protocol::kPingFrame) return connection.peer->Send(std::string(protocol::kPongFrame));
+  if (protocol::IsStreamFrame(text) && connection.service == ERealtimeService::Relay && !connection.player.empty()) {
+    return Stream(id, connection, text);
+  }
   std::optional<RealtimeFrame> frame = protocol::DecodeRealtime(text);
   if (!frame) return Refuse(connection, "frame", "That is not a frame of this service");
   if (frame->op == "ping") return connection.peer->Send(std::string(protocol::kPongFrame));
@@ -306,7 +310,6 @@ void RealtimeHub::ReceiveRelay(ConnectionId id, Connection& connection, Realtime
     return connection.Send(Op("left"));
   }
   if (frame.op == "call") return Call(connection, frame);
-  if (frame.op == "stream") return Stream(id, connection, frame);
   if (frame.op == "find") return LookUp(connection, frame);
   Refuse(connection, frame.op, "The relay has no such operation");
 }
@@ -424,7 +427,7 @@ void RealtimeHub::Call(Connection& connection, RealtimeFrame& frame) {
   Room& room = found->second;
   const int seat = room.host == connection.player ? protocol::kHostSeat : protocol::kGuestSeat;
   std::string refusal = protocol::RefusalOfCall(frame.name, frame.args, seat);
-  if (frame.view.empty() || frame.view.size() > kLongestViewName) refusal = "No such view";
+  if (frame.view.empty() || frame.view.size() > protocol::kLongestViewName) refusal = "No such view";
   if (frame.flag && room.buffered.size() >= m_Settings.mostBuffered) refusal = "The room keeps no more calls";
   if (!refusal.empty()) return Refuse(connection, frame.name, refusal);
 
@@ -438,20 +441,14 @@ void RealtimeHub::Call(Connection& connection, RealtimeFrame& frame) {
   if (frame.flag) room.buffered.push_back(std::move(call));
 }
 
-void RealtimeHub::Stream(ConnectionId id, Connection& connection, RealtimeFrame& frame) {
+void RealtimeHub::Stream(ConnectionId id, Connection& connection, std::string_view bytes) {
   const auto found = m_Rooms.find(connection.room);
   if (found == m_Rooms.end()) return;
   const Room& room = found->second;
   if (room.hostConnection != id) return Refuse(connection, "stream", "Only the host streams");
-  if (frame.view.empty() || frame.view.size() > kLongestViewName) return Refuse(connection, "stream", "No such view");
-  if (room.guestConnection == 0) return;
-  RealtimeFrame stream = Op("stream");
-  stream.view = std::move(frame.view);
-  stream.first = frame.first;
-  stream.second = frame.second;
-  stream.numbers = frame.numbers;
-  stream.seat = protocol::kHostSeat;
-  m_Connections.at(room.guestConnection).Send(stream);
+  if (!protocol::DecodeStream(bytes)) return Refuse(connection, "stream", "That is not a stream");
+  // It names nobody, so it goes on as it came.
+  if (room.guestConnection != 0) m_Connections.at(room.guestConnection).peer->Send(std::string(bytes));
 }
 
 void RealtimeHub::LookUp(Connection& connection, const RealtimeFrame& frame) {

@@ -31,7 +31,8 @@ struct RealtimeSettings {
 enum class ERealtimeService { Chat, Relay };
 
 /// A client's end of a connection, as its transport keeps it. The hub calls it with its lock held, from any thread, so
-/// it must neither block nor call back into the hub; frames must leave in the order of the calls.
+/// it must neither block nor call back into the hub; frames must leave in the order of the calls. A frame that starts
+/// with "{" is text, and any other binary.
 class RealtimePeer {
  public:
   virtual ~RealtimePeer() = default;
@@ -85,7 +86,7 @@ class RealtimeHub {
   void JoinRoom(ConnectionId id, Connection& connection, const protocol::RealtimeFrame& frame);
   void LeaveRoom(ConnectionId id, Connection& connection);
   void Call(Connection& connection, protocol::RealtimeFrame& frame);
-  void Stream(ConnectionId id, Connection& connection, protocol::RealtimeFrame& frame);
+  void Stream(ConnectionId id, Connection& connection, std::string_view bytes);
   void LookUp(Connection& connection, const protocol::RealtimeFrame& frame);
 
   /// Ends a connection and all it held, and tells the transport to close it.

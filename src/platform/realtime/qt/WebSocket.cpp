@@ -38,9 +38,15 @@ class SocketWorker final : public QObject {
     QObject::connect(m_Socket, &QWebSocket::connected, this, [this] {
       m_IsOpen = true;
       m_Listener.OnOpened();
-      for (const QString& frame : std::exchange(m_Waiting, {})) m_Socket->sendTextMessage(frame);
+      std::vector<std::string> waiting;
+      waiting.swap(m_Waiting);
+      for (const std::string& frame : waiting) Write(frame);
     });
     QObject::connect(m_Socket, &QWebSocket::textMessageReceived, this, [this](const QString& frame) {
+      m_Heard.restart();
+      if (!m_IsDone) m_Listener.OnFrame(frame.toStdString());
+    });
+    QObject::connect(m_Socket, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray& frame) {
       m_Heard.restart();
       if (!m_IsDone) m_Listener.OnFrame(frame.toStdString());
     });
@@ -58,9 +64,9 @@ class SocketWorker final : public QObject {
     m_Socket->open(m_Url);
   }
 
-  void Send(const QString& frame) {
+  void Send(const std::string& frame) {
     if (m_IsOpen) {
-      m_Socket->sendTextMessage(frame);
+      Write(frame);
     } else {
       m_Waiting.push_back(frame);
     }
@@ -77,6 +83,14 @@ class SocketWorker final : public QObject {
   }
 
  private:
+  void Write(const std::string& frame) {
+    if (protocol::IsStreamFrame(frame)) {
+      m_Socket->sendBinaryMessage(QByteArray::fromStdString(frame));
+    } else {
+      m_Socket->sendTextMessage(QString::fromStdString(frame));
+    }
+  }
+
   void End(const std::string& cause) {
     if (m_IsDone) return;
     m_IsDone = true;
@@ -91,7 +105,7 @@ class SocketWorker final : public QObject {
   QWebSocket* m_Socket = nullptr;
   QTimer* m_KeepAlive = nullptr;
   QElapsedTimer m_Heard;
-  QList<QString> m_Waiting;
+  std::vector<std::string> m_Waiting;
   bool m_IsOpen = false;
   bool m_IsDone = false;
 };
@@ -117,8 +131,7 @@ class WebSocket final : public RealtimeSocket {
   void Send(std::string frame) override {
     if (!m_Worker) return;
     QMetaObject::invokeMethod(
-        m_Worker, [worker = m_Worker, frame = QString::fromStdString(frame)] { worker->Send(frame); },
-        Qt::QueuedConnection);
+        m_Worker, [worker = m_Worker, frame = std::move(frame)] { worker->Send(frame); }, Qt::QueuedConnection);
   }
 
   void Close() override {
