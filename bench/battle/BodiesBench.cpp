@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "battle/rig/BuildRobotDisplayMesh.h"
 #include "core/parts/PartEnums.h"
 #include "engine/animation/Animator.h"
@@ -14,9 +16,11 @@ struct Advancing : Component {
   void FixedUpdate() override { Node().GetComponent<CharacterController>()->Move(Node().Forward() * 0.04f); }
 };
 
-FighterBody Brawler(float x, EChip chip) {
+constexpr float kLaneWidth = 4;
+
+FighterBody Brawler(float x, float z, EChip chip) {
   GameObject& root = Scene::Level().CreateChild("Fighter");
-  root.SetLocalPose({{x, 0, 0}, Euler(0, x < 0 ? 90 : 270, 0)});
+  root.SetLocalPose({{x, 0, z}, Euler(0, x < 0 ? 90 : 270, 0)});
   const FighterBody body = BuildFighterBody(root, kWhite);
   body.movement->AddComponent<Advancing>();
   body.model.animator->SetInteger("AtkChipIndex", static_cast<int>(chip));
@@ -33,12 +37,22 @@ double MicrosecondsAFrame(int frames) {
   return seconds * 1e6 / frames;
 }
 
-// Animation and physics alone, at their busiest: two bodies with four weapons each, locked together.
+// Animation and physics alone, at their busiest: pairs of bodies with four weapons each, locked together, a pair to
+// each lane of a wide floor. The argument is the number of bodies a side. One of the first pair collapses.
 void Bodies(benchmark::State& state) {
-  Report(state, [] {
-    Scene::Level().CreateChild("Floor").AddComponent<Collider>(Volume::Box({40, 2, 40}, -kUp), ECollider::Solid);
-    const FighterBody loser = Brawler(-0.5f, EChip::DualPunch);
-    Brawler(0.5f, EChip::Tornado);
+  const int pairs = static_cast<int>(state.range());
+  Report(state, [pairs] {
+    const float depth = std::max(40.0f, kLaneWidth * static_cast<float>(pairs + 2));
+    Scene::Level().CreateChild("Floor").AddComponent<Collider>(Volume::Box({40, 2, depth}, -kUp), ECollider::Solid);
+    const auto lane = [pairs](int pair) {
+      return kLaneWidth * (static_cast<float>(pair) - static_cast<float>(pairs - 1) / 2);
+    };
+    const FighterBody loser = Brawler(-0.5f, lane(0), EChip::DualPunch);
+    Brawler(0.5f, lane(0), EChip::Tornado);
+    for (int pair = 1; pair < pairs; ++pair) {
+      Brawler(-0.5f, lane(pair), EChip::DualPunch);
+      Brawler(0.5f, lane(pair), EChip::Tornado);
+    }
     Figures figures{{"brawl_us", MicrosecondsAFrame(60 * Time::kFramesPerSecond)}};
     loser.ragdoll->Collapse();
     figures["collapse_us"] = MicrosecondsAFrame(Time::kFramesPerSecond);
@@ -46,7 +60,7 @@ void Bodies(benchmark::State& state) {
     return figures;
   });
 }
-BENCHMARK(Bodies)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Bodies)->Arg(1)->Arg(3)->Arg(6)->Arg(12)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace clank::bench

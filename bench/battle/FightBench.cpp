@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kLongestFight = 180 * Time::kFramesPerSecond;
 
-// Four weapons a side, two of them firing.
-Duel SetUpShowFight() {
+// Four weapons, two of them firing.
+CustomMachineData ShowRobot() {
   CustomMachineData robot = PlainRobot();
   robot.stars = 11;
   robot.LWeapon = EWeapon::Axe;
@@ -26,18 +26,28 @@ Duel SetUpShowFight() {
   robot.RShoulderWeapon = EWeapon::MiniMissle;
   robot.chip = EChip::Slice;
   robot.chip2 = EChip::DualPunch;
-  return Duel::SetUp(robot, robot);
+  return robot;
+}
+
+Duel SetUpShowFight() {
+  return Duel::SetUp(ShowRobot(), ShowRobot());
+}
+
+/// Plays the fight that has been set up to its end, or for at most `longest` frames. Gives the real seconds that a
+/// frame took on average.
+double PlayToTheEnd(const std::function<void()>& runFrame, int longest) {
+  Duel::Start();
+  int frames = 0;
+  const double seconds = SecondsTaken([&] {
+    for (; !CGameMode::m_IsMatchOver && frames < longest; ++frames) runFrame();
+  });
+  return seconds / frames;
 }
 
 /// Plays the show fight to its end. Gives the real seconds that a frame took on average.
 double PlayShowFight(const std::function<void()>& runFrame) {
   SetUpShowFight();
-  Duel::Start();
-  int frames = 0;
-  const double seconds = SecondsTaken([&] {
-    for (; !CGameMode::m_IsMatchOver && frames < kLongestFight; ++frames) runFrame();
-  });
-  return seconds / frames;
+  return PlayToTheEnd(runFrame, kLongestFight);
 }
 
 void Fight(benchmark::State& state) {
@@ -51,6 +61,27 @@ void Fight(benchmark::State& state) {
   });
 }
 BENCHMARK(Fight)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The show robot three times a side, one after another.
+void ThreeASide(benchmark::State& state) {
+  Report(state, []() -> Figures {
+    constexpr int kFights = 5;
+    Random::Seed(1);
+    Host host;
+    const CustomMachineData robot = ShowRobot();
+    double perFrame = 0;
+    double destroyed = 0;
+    double unfinished = 0;
+    for (int fight = 0; fight < kFights; ++fight) {
+      SetUpThreeASide({robot, robot, robot}, {robot, robot, robot});
+      perFrame += PlayToTheEnd([&] { host.Step(); }, 3 * kLongestFight) / kFights;
+      destroyed += static_cast<double>(CGameMode::m_DestroyedRobots.size()) / kFights;
+      unfinished += !CGameMode::m_IsMatchOver;
+    }
+    return {{"x_realtime", Time::kDeltaTime / perFrame}, {"robots_destroyed", destroyed}, {"unfinished", unfinished}};
+  });
+}
+BENCHMARK(ThreeASide)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Needs a display. The first frame is that of the whole game, timed from before anything of it exists.
 void Render(benchmark::State& state) {

@@ -8,6 +8,7 @@
 #include "engine/scene/Time.h"
 #include "fixtures/Profiles.h"
 #include "garage/screen/InventoryMainUI.h"
+#include "platform/settings/Settings.h"
 #include "support/OwnProcess.h"
 
 namespace clank::bench {
@@ -15,6 +16,8 @@ namespace {
 
 constexpr int kParts = 700;
 constexpr int kGestureFrames = 240;
+constexpr float kLiftShare = 0.05f;
+constexpr float kLift = 110;
 
 /// Presses, follows `path` (from 0 to 1) and lets go. Gives the real milliseconds that a frame took on average.
 double TimeGesture(Host& host, Vec2 start, const std::function<Vec2(float)>& path) {
@@ -34,6 +37,9 @@ double TimeGesture(Host& host, Vec2 start, const std::function<Vec2(float)>& pat
 void Garage(benchmark::State& state) {
   Report(state, []() -> Figures {
     InstallProfile("veteran");
+    // As on a device where the player answered the first launch's questions long ago.
+    Settings::Set("notificationPermission", "allow");
+    Settings::Set("gameServiceSignIn", "accept");
     Game game({});
     InstallAccount("veteran");
     Host& host = game.GetHost();
@@ -50,9 +56,11 @@ void Garage(benchmark::State& state) {
       garage->GoToInventoryGroup(EInventoryIndex::Weapon);
       host.Step();
     });
-    // Round and round over the four weapon slots.
-    const double drag = TimeGesture(host, {735, 134}, [&](float t) {
+    // From the first card, lifted straight out of its row, then round and round over the four weapon slots.
+    const Vec2 card = Vec2(garage->Cards(EPartSlot::Weapon).at(0)->Node().Position());
+    const double drag = TimeGesture(host, card, [&](float t) {
       if (t > 0.5f && !garage->m_IsDraggingPartUI) throw std::runtime_error("No part is being dragged");
+      if (t < kLiftShare) return card + Vec2(0, kLift * t / kLiftShare);
       return Vec2(900, 580) + 200.0f * Vec2(std::sin(t * 40), std::cos(t * 40));
     });
     for (int frame = 0; frame < 10; ++frame) host.Step();

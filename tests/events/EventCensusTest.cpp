@@ -26,11 +26,7 @@ constexpr Awaited kAwaited[] = {
     // The quick fight's defences, whose screen nothing opens.
     {"CEventUI_OpenDefendedCountScreen", "underground"},
     // Friends, the online fight's room and opponent, and tag teams.
-    {"CFabEvent_AddFriendSuccess", "social"},
     {"CFabEvent_RemoveFriendSuccess", "social"},
-    {"CFabEvent_FriendSearchIDResult", "social"},
-    {"CFabEvent_OnlinePlayerJoinedLobbySuccess", "social"},
-    {"CFabEvent_GetChampionshipLeagueUserRobotDataSuccess", "social"},
     {"CFabEvent_CreatorAcceptJoinerResult", "social"},
     {"CFabEvent_GetPlayerProfileSuccess", "social"},
     {"CFabEvent_FinishUpdateTagRobotData", "social"},

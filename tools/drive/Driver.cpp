@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "drive/Desktop.h"
+#include "drive/OnlineArena.h"
 #include "drive/Rival.h"
 #include "drive/Targets.h"
 #include "engine/base/Enum.h"
@@ -58,6 +59,7 @@ void Driver::Execute(const std::vector<Word>& words) {
       {"rival", 2, 3, &Driver::Rival},
       {"ug-rival", 2, 3, &Driver::UGRival},
       {"admin", 1, 4, &Driver::Admin},
+      {"online-arena", 1, 1, &Driver::OnlineArena},
       {"relaunch", 0, 0, &Driver::Relaunch},
       {"quit", 0, 0, &Driver::Quit},
       {"monkey", 1, 1, &Driver::Monkey},
@@ -210,6 +212,13 @@ void Driver::Admin(Arguments arguments) {
   for (const auto& word : arguments) words.push_back(word.text);
   fmt::print("{}", RunServerAdmin(words));
   std::fflush(stdout);
+}
+
+void Driver::OnlineArena(Arguments arguments) {
+  const std::string& what = arguments[0].text;
+  if (what == "host" || what == "guest") return OpenOnlineArena(what == "host");
+  if (what == "over") return EndOnlineArena();
+  throw std::runtime_error("online-arena takes host, guest or over, not " + what);
 }
 
 void Driver::Screenshot(Arguments arguments) {

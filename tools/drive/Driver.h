@@ -47,6 +47,8 @@ class Driver {
   void Rival(Arguments arguments);
   void UGRival(Arguments arguments);
   void Admin(Arguments arguments);
+  /// `online-arena host`, `guest` or `over`: a look at the online arena's layout.
+  void OnlineArena(Arguments arguments);
   void Screenshot(Arguments arguments);
   void Relaunch(Arguments arguments);
   void Quit(Arguments arguments);

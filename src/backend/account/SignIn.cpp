@@ -25,6 +25,7 @@ constexpr int kCustomIdRetries = 4;
 void AcceptLogin(const LoginResult& result) {
   CEventManager::QueueEvent(CFabEvent_LoginSuccess{result});
   Session::m_PlayerPlayFabID = result.PlayFabId;
+  Session::m_SessionTicket = result.SessionTicket;
   PlayFabLogin::PF_LoginSuccessAll();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "protocol/api/Account.h"
+#include "protocol/api/Friends.h"
 #include "protocol/api/News.h"
 #include "protocol/api/SignIn.h"
 #include "protocol/wire/Error.h"
@@ -107,6 +108,10 @@ struct CFabEvent_DisplayError {
 struct CFabEvent_FriendSearchIDResult {
   std::string m_PlayfabID;
   std::string m_DisplayName;
+};
+/// The player's own friend list, in the server's order.
+struct CFabEvent_GetFriendListSuccess {
+  protocol::GetFriendsListResult m_Result;
 };
 struct CFabEvent_AddFriendSuccess {
   std::string m_PlayFabID;

@@ -10,6 +10,9 @@ struct Session {
   static inline std::string m_PlayerPlayFabID;
   /// Only the login with a custom id sets it.
   static inline std::string m_PlayerEntityID;
+  /// What the last login gave to sign later calls with. The chat and the relay present it, and the server takes the
+  /// caller from it.
+  static inline std::string m_SessionTicket;
   static inline bool m_HasLogin = false;
   /// 0 or 1 for the account's whole life, so that two groups of players can be compared.
   static inline int m_UserPropertyIndex = 0;

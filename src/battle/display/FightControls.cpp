@@ -37,6 +37,7 @@ bool Any(const Keys& keys, bool (*test)(EKey)) {
 }  // namespace
 
 void FightControls::Awake() {
+  if (m_IsThroughRoom) return;
   const Ref<CGameMode> match = CGameMode::Instance();
   m_TapCatcher = Find("tapCatcher");
   Find<TouchArea>("tapCatcher")->OnClick(match, &CGameMode::TapScreenStartGame);
@@ -44,7 +45,7 @@ void FightControls::Awake() {
 }
 
 void FightControls::Update() {
-  if (Input::Events().empty()) return;
+  if (m_IsThroughRoom || Input::Events().empty()) return;
   CGameMode& match = *CGameMode::Instance();
   if (m_TapCatcher->IsActiveInHierarchy()) {
     if (Any(kStartKeys, Input::WasKeyPressed)) match.TapScreenStartGame();

@@ -75,6 +75,8 @@ class RobotCharacter final : public Behaviour {
   void OnLanded();
   void BreakJoint(int jointIndex);
   void OnRobotDestroyed();
+  /// The guest's robots take their hit points from the host's stream.
+  void ClientUpdateHP(float hp);
   void HideMesh();
   void OnWin();
   void OnLose();

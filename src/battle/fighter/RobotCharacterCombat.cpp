@@ -66,12 +66,24 @@ bool RobotCharacter::CanBeHurt() const {
 void RobotCharacter::ReceiveDamage(float damage) {
   if (!CanBeHurt()) return;
   if (m_IsTrainingbot) return CountPracticeDamage(damage);
-  if (CPlayerData::m_PlayerRank <= kLastBeginnerRank)
+  // A beginner's help is the host's rank alone online, which would favour a new host over the other player.
+  if (CPlayerData::m_PlayerRank <= kLastBeginnerRank && !GameInstance::m_IsOnlinePlay)
     damage *= m_IsPlayer ? kBeginnerDamageTaken : kBeginnerDamageDealt;
 
   m_HP -= damage;
   if (m_HP < m_HPMax * kSmokeBelow && !std::exchange(m_IsAtCriticalHP, true)) m_SmokingVFX->SetActive(true);
   if (m_HP < m_HPMax * kBreakableBelow) EvaluatePartBroken();
+  if (m_HP <= 0) OnRobotDestroyed();
+  m_HPBar->UpdateHP(m_HP, m_HPMax);
+}
+
+void RobotCharacter::ClientUpdateHP(float hp) {
+  if (m_IsDead) return;
+  m_HP = hp;
+  if (!m_IsAtCriticalHP && hp < m_HPMax * kSmokeBelow) {
+    m_IsAtCriticalHP = true;
+    m_SmokingVFX->SetActive(true);
+  }
   if (m_HP <= 0) OnRobotDestroyed();
   m_HPBar->UpdateHP(m_HP, m_HPMax);
 }

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "battle/match/CGameMode.h"
 #include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
@@ -297,8 +299,11 @@ void CGameMode::RestartNetworkLevel() {
 
 void CGameMode::NetworkBackToMainMenu() {
   if (m_IsChangingLevel) return;
-  CPlayerData::m_IsEnableAutoFight = GameInstance::m_PreviousIsEnableAutoFight;
-  CPlayerData::m_IsManualControlMode = GameInstance::m_PreviousIsManualControlMode;
+  // Only settings that the lobby put aside come back: from the lobby they were never changed.
+  if (std::exchange(GameInstance::m_HasSavedControlSettings, false)) {
+    CPlayerData::m_IsEnableAutoFight = GameInstance::m_PreviousIsEnableAutoFight;
+    CPlayerData::m_IsManualControlMode = GameInstance::m_PreviousIsManualControlMode;
+  }
   NetworkManager::LeaveRoom();
   SoundManager::PlayAudio("SFX_UIChime");
   BackToMainMenu();

@@ -122,7 +122,8 @@ void CGameMode::InitFight() {
   for (const auto& group : {m_TagTeamStatUI, m_BoostButtonGroup, m_ChampionshipUI}) Show(group, false);
   Show(m_NormalStatUI, !CPlayerData::m_IsDisableFightUI);
   GameInstance::m_PlayerWinLastRound = GameInstance::m_PlayerLostLastRound = false;
-  if (std::exchange(GameInstance::m_InterstitialRewardPowerup, false)) {
+  // An ad's reward would make this game's robots stronger than the other game knows: it waits for a fight of one.
+  if (!GameInstance::m_IsOnlinePlay && std::exchange(GameInstance::m_InterstitialRewardPowerup, false)) {
     for (const auto& robot : m_PlayerRobotList) robot->m_IsRewardBot = true;
   }
 

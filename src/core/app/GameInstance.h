@@ -73,6 +73,8 @@ class GameInstance final : public CSingleton<GameInstance> {
   /// The settings to bring back after an online fight.
   static inline bool m_PreviousIsEnableAutoFight = false;
   static inline bool m_PreviousIsManualControlMode = false;
+  /// The two above hold the player's own settings, which the online fight has switched off meanwhile.
+  static inline bool m_HasSavedControlSettings = false;
   static inline bool m_HasWinBossRaid = false;
   static inline std::string m_EnemyRobotName;
 

@@ -56,6 +56,11 @@ void AnnounceLoadedProfile() {
 
 void CGameData::CopyFromProfile() {
   ForEachSavedField([this]<class T>(std::string_view name, T& liveValue) { SetLoadData(Field<T>(name), liveValue); });
+  // An online fight switches the player's control settings off while it runs; a save keeps the player's own.
+  if (GameInstance::m_HasSavedControlSettings) {
+    Field<bool>("m_IsEnableAutoFight") = GameInstance::m_PreviousIsEnableAutoFight;
+    Field<bool>("m_IsManualControlMode") = GameInstance::m_PreviousIsManualControlMode;
+  }
 }
 
 void CGameData::CopyToProfile() {

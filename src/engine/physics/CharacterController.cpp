@@ -50,8 +50,8 @@ void CharacterController::GatherObstacles(const Volume& capsule, float reach) {
   const Bounds range{own.low - reach, own.high + reach};
   m_Obstacles.clear();
   for (const ECollider kind : {ECollider::Character, ECollider::Solid}) {
-    for (const Ref<Collider>& collider : PhysicsWorld::Get().Colliders()) {
-      if (collider->Kind() != kind || collider.Get() == this) continue;
+    for (const Ref<Collider>& collider : PhysicsWorld::Get().Colliders(kind)) {
+      if (collider.Get() == this) continue;
       const Volume volume = collider->WorldShape();
       const Bounds bounds = volume.Extent();
       if (bounds.Meets(range)) m_Obstacles.push_back({volume, {bounds.low + kSlack, bounds.high - kSlack}});

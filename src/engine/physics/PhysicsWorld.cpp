@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <span>
 
 #include "engine/base/Log.h"
 #include "engine/physics/LooseBody.h"
@@ -59,11 +61,13 @@ void PhysicsWorld::Add(Collider& collider) {
   collider.m_WasSeen = false;
   collider.m_Before = collider.m_Now;
   m_Colliders.emplace_back(collider);
+  m_ByKind.at(static_cast<int>(collider.Kind())).emplace_back(collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
   collider.m_Serial = 0;
   std::erase(m_Colliders, Ref<Collider>{collider});
+  std::erase(m_ByKind.at(static_cast<int>(collider.Kind())), Ref<Collider>{collider});
 }
 
 void PhysicsWorld::Step() {
@@ -106,17 +110,41 @@ std::vector<PhysicsWorld::Entry> PhysicsWorld::FindEntries() {
   std::swap(m_Touching, m_WasTouching);
   m_Touching.clear();
 
-  std::vector<Entry> entries;
-  for (const Sweep& trigger : m_Sweeps) {
-    if (!trigger.collider->IsTrigger()) continue;
-    for (const Sweep& other : m_Sweeps) {
-      if (!trigger.bounds.Meets(other.bounds)) continue;
-      const Pair pair{trigger.collider->m_Serial, other.collider->m_Serial};
-      if (other.collider->IsTrigger() && pair.second <= pair.first) continue;
+  // Serials rise along the list, so pairs of places in it sort as pairs of serials do: grouped by the trigger's
+  // place, and each group by the other's.
+  m_Boxes.clear();
+  for (const Sweep& sweep : m_Sweeps) m_Boxes.push_back({sweep.bounds, sweep.collider->IsTrigger()});
+  const std::vector<std::pair<int, int>>& meetings = m_BroadPhase.Meetings(m_Boxes);
+  // Of two triggers the older notices the younger.
+  const auto triggerOf = [this](const std::pair<int, int>& meeting) {
+    return m_Boxes[meeting.first].isWanted ? meeting : std::pair(meeting.second, meeting.first);
+  };
+  // Counted up to where each group ends, then filled from its end back to its start.
+  m_GroupStarts.assign(m_Sweeps.size(), 0);
+  for (const auto& meeting : meetings) ++m_GroupStarts[triggerOf(meeting).first];
+  std::partial_sum(m_GroupStarts.begin(), m_GroupStarts.end(), m_GroupStarts.begin());
+  m_Others.resize(meetings.size());
+  for (const auto& meeting : meetings) {
+    const auto [trigger, other] = triggerOf(meeting);
+    m_Others[--m_GroupStarts[trigger]] = other;
+  }
+  m_GroupStarts.push_back(static_cast<int>(m_Others.size()));
 
+  std::vector<Entry> entries;
+  // The pairs come in the order in which those of the last step were kept.
+  auto wasTouching = m_WasTouching.begin();
+  for (int first = 0; first < std::ssize(m_Sweeps); ++first) {
+    const auto group =
+        std::span(m_Others).subspan(m_GroupStarts[first], m_GroupStarts[first + 1] - m_GroupStarts[first]);
+    std::ranges::sort(group);
+    for (const int second : group) {
+      const Sweep& trigger = m_Sweeps[first];
+      const Sweep& other = m_Sweeps[second];
+      const Pair pair{trigger.collider->m_Serial, other.collider->m_Serial};
       const bool touches = Overlap(trigger.collider->m_Now, other.collider->m_Now);
       if (touches) m_Touching.push_back(pair);
-      if (std::ranges::binary_search(m_WasTouching, pair)) continue;
+      while (wasTouching != m_WasTouching.end() && *wasTouching < pair) ++wasTouching;
+      if (wasTouching != m_WasTouching.end() && *wasTouching == pair) continue;
       if (const auto time = FirstTouch(trigger, other, touches)) {
         entries.push_back({*time, pair, trigger.collider, other.collider});
       }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
 
+#include "engine/physics/BroadPhase.h"
 #include "engine/physics/Collider.h"
 
 namespace clank {
@@ -17,6 +19,8 @@ class PhysicsWorld {
   void Remove(Collider& collider);
   /// In the order in which they were switched on.
   const std::vector<Ref<Collider>>& Colliders() const { return m_Colliders; }
+  /// Those of one kind, in the same order.
+  const std::vector<Ref<Collider>>& Colliders(ECollider kind) const { return m_ByKind.at(static_cast<int>(kind)); }
 
  private:
   /// The serial numbers of a trigger and of what touches it.
@@ -49,8 +53,14 @@ class PhysicsWorld {
   static void Deliver(const Entry& entry);
 
   std::vector<Ref<Collider>> m_Colliders;
+  std::array<std::vector<Ref<Collider>>, 4> m_ByKind;
   std::uint32_t m_LastSerial = 0;
   std::vector<Sweep> m_Sweeps;
+  BroadPhase m_BroadPhase;
+  std::vector<BroadBox> m_Boxes;
+  /// The places in m_Sweeps of what each trigger may touch, a group to each trigger, and where each group starts.
+  std::vector<int> m_Others;
+  std::vector<int> m_GroupStarts;
   /// Sorted.
   std::vector<Pair> m_Touching;
   std::vector<Pair> m_WasTouching;

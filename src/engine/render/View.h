@@ -7,6 +7,10 @@ class View {
  public:
   /// Puts the view in the window unless it is there, or there is no window. Cameras see to this.
   static void Open();
+  /// While a screen covers the whole window, the pictures leave the view out: they cost less, and the first picture of
+  /// a level does not wait for the view's shaders.
+  static void SetCovered(bool isCovered);
+  static bool IsCovered();
 };
 
 }  // namespace clank

@@ -4,6 +4,7 @@
 #include "core/app/FightType.h"
 #include "core/app/GameInstance.h"
 #include "core/framework/CEventManager.h"
+#include "engine/render/View.h"
 #include "engine/ui/UiClip.h"
 #include "engine/ui/UiElement.h"
 #include "platform/settings/Device.h"
@@ -15,6 +16,9 @@ namespace {
 constexpr float kMobileMaxWaitTime = 10;
 constexpr float kExitTime = 0.35f;
 constexpr float kFakeExitTime = 1;
+/// The first picture of a level shows the closed doors alone, and the next the world behind them: that one waits for
+/// the world's shaders, and the doors hide it.
+constexpr int kFramesWorldCovered = 1;
 
 }  // namespace
 
@@ -28,9 +32,15 @@ void LoadingScreen::Awake() {
   ListenWhileEnabled(&LoadingScreen::OnReconnectLogin);
   ListenWhileEnabled(&LoadingScreen::OnOpenLoadingScreen);
   ListenWhileEnabled(&LoadingScreen::OnStartFakeLoadingScreen);
+  View::SetCovered(true);
+}
+
+void LoadingScreen::OnDisable() {
+  View::SetCovered(false);
 }
 
 void LoadingScreen::Update() {
+  if (View::IsCovered() && ++m_FramesCovering > kFramesWorldCovered) View::SetCovered(false);
   const bool isMenu = GameInstance::m_CurrentSceneIndex == FightType::kMainMenu;
   if (m_DisabledScreen || (isMenu && !GameInstance::m_CanStartLoadingScreen)) return;
   m_Timer += Time::kDeltaTime;
@@ -45,6 +55,7 @@ void LoadingScreen::Close() {
 }
 
 void LoadingScreen::Open() {
+  View::SetCovered(false);
   m_DisabledScreen = true;
   Play("Loading_Exit");
 }

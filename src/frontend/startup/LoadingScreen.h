@@ -17,6 +17,7 @@ class LoadingScreen final : public Behaviour {
  private:
   void Awake() override;
   void Update() override;
+  void OnDisable() override;
   void CPlayer_OnStartGame(const CEventPlayer_GameDataFinishLoaded& event);
   void OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading& event);
   void OnLoginFailed(const CFabEvent_LoginFailed& event);
@@ -40,6 +41,8 @@ class LoadingScreen final : public Behaviour {
   bool m_FinishLoading = false;
   /// It has stopped waiting.
   bool m_DisabledScreen = false;
+  /// The frames that it has covered the 3D view for, at the start of a level.
+  int m_FramesCovering = 0;
 };
 
 }  // namespace clank

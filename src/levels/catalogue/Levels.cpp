@@ -12,6 +12,7 @@ void RegisterLevels() {
   Scene::RegisterLevel("RobotTestingGround", BuildTestingGround);
   Scene::RegisterLevel("RobotBoss", BuildBossArena);
   Scene::RegisterLevel("RobotUG", BuildUndergroundArena);
+  Scene::RegisterLevel("RobotNetwork", BuildNetworkArena);
 }
 
 }  // namespace clank

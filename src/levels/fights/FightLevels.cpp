@@ -3,13 +3,16 @@
 #include <string>
 
 #include "battle/camera/CameraMovement.h"
+#include "battle/display/FightControls.h"
 #include "battle/display/HPBar.h"
 #include "battle/fighter/CharacterMovement.h"
+#include "battle/online/RPCInput.h"
 #include "battle/saws/TimeUpSawBlade.h"
 #include "core/fights/FightTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/TouchArea.h"
 #include "frontend/tutorial/TestingGroundTutorial.h"
 #include "frontend/tutorial/TutorialGroup.h"
 #include "levels/fights/FightStage.h"
@@ -112,6 +115,55 @@ void BuildUndergroundArena(GameObject& level) {
   stage.AddEnemySquad();
   stage.Finish();
   stage.Match().m_WinScreen->m_GameMode = EGameMode::UG;
+}
+
+}  // namespace clank
+
+namespace clank {
+
+void BuildNetworkArena(GameObject& level) {
+  FightStage stage(level);
+  CGameMode& match = stage.Match();
+  stage.AddSawBlades();
+  stage.AddPlayerSquad(false);
+  stage.AddEnemySquad();
+  // Both games stand their robots where the host does: the guest's are on the right, so it fights with the other
+  // lists, and every robot takes its orders from the room rather than from a computer.
+  match.m_PlayerRobotListClient = match.m_EnemyRobotList;
+  match.m_EnemyRobotListClient = match.m_PlayerRobotList;
+  for (const auto* side : {&match.m_PlayerRobotList, &match.m_EnemyRobotList}) {
+    for (const Ref<RobotCharacter>& robot : *side) robot->m_Movement->m_IsAI = false;
+  }
+  stage.Finish();
+  match.m_WinScreen->m_GameMode = EGameMode::UG;
+
+  auto& rpc = Layout::Load<RPCInput>(level, "battle/OnlineArena");
+  rpc.m_PlayerOBJ = level.CreateChild("HostMarker");
+  rpc.m_EnemyOBJ = level.CreateChild("GuestMarker");
+  rpc.m_StartTimerCountdownText = rpc.Find<Label>("countdown");
+  rpc.m_CountdownGroup = rpc.Find("countdownPanel");
+  rpc.m_ReadyButton = rpc.Find("ready");
+  rpc.m_VoteGroup = rpc.Find("votes");
+  rpc.m_VictoryText = rpc.Find("votes/victory");
+  rpc.m_DefeatText = rpc.Find("votes/defeat");
+  rpc.Find<Button>("ready")->OnClick(&rpc, &RPCInput::RPC_OnPressPlayerReadyToStartButton);
+  rpc.m_RestartButton = rpc.Find<Button>("restart");
+  rpc.m_BackButton = rpc.Find<Button>("back");
+  rpc.m_RestartButton->OnClick(&rpc, &RPCInput::RPC_OnPressPlayerReadyRestartMatchButton);
+  rpc.m_BackButton->OnClick(&rpc, &RPCInput::RPC_OnPressPlayerReadyBackMainMenuButton);
+
+  // The fight starts when both are ready, or when the host forces it: never by a tap here.
+  GameObject& display = stage.Display();
+  display.GetComponent<FightControls>()->m_IsThroughRoom = true;
+  display.Find("tapCatcher")->SetActive(false);
+  display.Find("tapToStart")->SetActive(false);
+  display.Find<TouchArea>("boostUp")->OnPress(&rpc, &RPCInput::RPC_OnPressBoostUpButton);
+  display.Find<TouchArea>("boostLeft")->OnPress(&rpc, &RPCInput::RPC_OnPressBoostLeftButton);
+  display.Find<TouchArea>("boostRight")->OnPress(&rpc, &RPCInput::RPC_OnPressBoostRightButton);
+  for (int slot = 0; slot < CGameMode::kSlotCount; ++slot) {
+    display.Find<Button>(fmt::format("slot{}/button", slot + 1))
+        ->OnClick(&rpc, &RPCInput::RPC_OnPressSwitchRobotButton, slot);
+  }
 }
 
 }  // namespace clank

@@ -14,5 +14,7 @@ void BuildTestingGround(GameObject& level);
 void BuildBossArena(GameObject& level);
 /// "RobotUG": every fight of the underground.
 void BuildUndergroundArena(GameObject& level);
+/// "RobotNetwork": the online fight between two games, three robots a side, every press going through the room.
+void BuildNetworkArena(GameObject& level);
 
 }  // namespace clank

@@ -154,7 +154,7 @@ void FightStage::AddCurrentRobot() {
   m_Match.m_SwitchRobotBtnGrp->SetActive(false);
 }
 
-void FightStage::AddPlayerSquad() {
+void FightStage::AddPlayerSquad(bool switchesHere) {
   for (int slot = 0; slot < CGameMode::kSlotCount; ++slot) {
     const FighterSetup setup{.isPlayer = true, .team = 0, .machineIndex = slot + 1};
     RobotCharacter& robot = AddFighter(fmt::format("Player{}", slot + 1), setup).character;
@@ -163,7 +163,8 @@ void FightStage::AddPlayerSquad() {
 
     GameObject& button = *m_Display.Find(fmt::format("slot{}", slot + 1));
     m_Match.m_SwitchRobotGroup[slot] = button.AddComponent<SwitchRobotGroup>();
-    button.Find<Button>("button")->OnClick(&m_Match, &CGameMode::OnPressSwitchPlayerRobotButton, slot);
+    if (switchesHere)
+      button.Find<Button>("button")->OnClick(&m_Match, &CGameMode::OnPressSwitchPlayerRobotButton, slot);
   }
 }
 

@@ -23,8 +23,9 @@ class FightStage {
   Fighter AddFighter(std::string name, const FighterSetup& setup);
   /// The robot that the player has selected, with no choice of others.
   void AddCurrentRobot();
-  /// The player's three robots and their buttons. The match prepares and deploys them.
-  void AddPlayerSquad();
+  /// The player's three robots and their buttons. The match prepares and deploys them. Without `switchesHere` the
+  /// buttons are left for the level to bind.
+  void AddPlayerSquad(bool switchesHere = true);
   /// One opponent, who stands ready.
   Fighter AddOpponent();
   void AddEnemySquad();

@@ -20,11 +20,13 @@ void StartLevel::Build(GameObject& level) {
   AddUnderground(start);
   AddSettings(start);
   AddServices(start);
+  AddOnline(start);
   AddShop(start);
   AddTutorial(start);
   AddNotices(start);
   AddEconomyPrompts(start);
   AddFirstRun(start);
+  AddFriendScreens(start);
   AddCurtain(level);
 }
 

@@ -42,9 +42,11 @@ void AddModes(StartLevel& start);
 void AddFightClub(StartLevel& start);
 void AddEconomyPrompts(StartLevel& start);
 void AddServices(StartLevel& start);
+void AddOnline(StartLevel& start);
 void AddTutorial(StartLevel& start);
 void AddShop(StartLevel& start);
 void AddChampionship(StartLevel& start);
 void AddUnderground(StartLevel& start);
+void AddFriendScreens(StartLevel& start);
 
 }  // namespace clank

@@ -48,20 +48,19 @@ int UtcYear() {
 
 PastResultScreen& AddPastResults(GameObject& level) {
   auto& screen = Layout::Load<PastResultScreen>(level, "modes/underground/PastResultScreen");
-  GameObject& strip = *screen.Find("pastStrip");
-  const int pages = UtcYear() - PastResultScreen::kFirstYear + 1 + kSpareYears;
-  for (int page = 0; page < pages; ++page) {
-    GameObject& year = Layout::Load(strip, "modes/underground/PastResultYear");
+  const Ref<GameObject> strip = screen.Find("pastStrip");
+  screen.m_Pages = UtcYear() - PastResultScreen::kFirstYear + 1 + kSpareYears;
+  screen.m_BuildPage = [strip](int page) -> Ref<PastResultYearlyGroup> {
+    GameObject& year = Layout::Load(*strip, "modes/underground/PastResultYear");
     year.SetName(fmt::format("year{}", PastResultScreen::kFirstYear + page));
     year.SetLocalPosition({kYearPageStep * static_cast<float>(page), 0, 0});
     auto& group = year.AddComponent<PastResultYearlyGroup>();
     group.m_YearText = year.Find<Label>("year");
-    for (int month = 0; month < PastResultYearlyGroup::kMonths; ++month) {
-      group.m_MonthlyRankingUIGroup[month] =
-          AddRankWidget(*year.Find(fmt::format("month{}", month + 1)), kCalendarWidgetSize);
-    }
-    screen.m_AllMonthlyRankingUIGroup.emplace_back(group);
-  }
+    return group;
+  };
+  screen.m_BuildMonth = [](PastResultYearlyGroup& page, int month) -> Ref<UGRankingUI> {
+    return AddRankWidget(*page.Node().Find(fmt::format("month{}", month + 1)), kCalendarWidgetSize);
+  };
   screen.m_SliderGrp = strip;
   screen.m_YearlyScreenSize = -kYearPageStep;
   // A drag can always come back to the first page.

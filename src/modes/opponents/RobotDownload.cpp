@@ -94,10 +94,12 @@ bool UpdateUGLeagueSingleUsersRobotData(const TextMap& data, int index, EUGFight
   PlayerCustomPlayfabData& record = UndergroundRecord(kind);
   PublishedRobots robots = ReadRobots(data, kUGRobotKeys);
   bool canFight = false;
+  // Online the other player fights with what was published, and an empty slot stays empty.
+  const bool isOnline = kind == EUGFighterDataType::ONLINEMATCH;
   for (std::optional<CustomMachineData>& robot : robots) {
-    canFight = canFight || !robot || IsUsable(*robot);
+    canFight = canFight || (robot ? IsUsable(*robot) : !isOnline);
     record.playerName = robot ? robot->m_OwnerName : ListedName(kind, index).value_or(record.playerName);
-    if (!robot) robot = RobotDownload::CreateMachineData();
+    if (!robot && !isOnline) robot = RobotDownload::CreateMachineData();
   }
   StoreRobots(record, robots);
   return canFight;

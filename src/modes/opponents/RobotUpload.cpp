@@ -56,6 +56,19 @@ void RobotUpload::UpdatePlayerUGRobotData() {
   SetUserReadOnlyUGRobotData(texts.robots, texts.colors);
 }
 
+void RobotUpload::PublishLineUp(EGameMode gameMode) {
+  if (!Session::PlayerLoginIsValid()) return;
+  const bool isUnderground = gameMode == EGameMode::UG;
+  Publication texts;
+  for (std::size_t slot = 0; slot < texts.robots.size(); ++slot) {
+    MachineStruct& machine = *CPlayerData::kMachines[isUnderground ? slot + texts.robots.size() : slot];
+    texts.robots[slot] = SignAndWrite(machine, isUnderground ? EGameMode::UG : EGameMode::BASE);
+    texts.colors[slot] = RobotExchange::EncryptRobotColorDataToString(machine);
+  }
+  isUnderground ? SetUserReadOnlyUGRobotData(texts.robots, texts.colors)
+                : SetUserReadOnlyRobotData(texts.robots, texts.colors, false);
+}
+
 void RobotUpload::SetUserReadOnlyRobotData(const RobotTexts& robotData, const RobotTexts& robotColorData,
                                            bool isMasteryUpdate) {
   protocol::ValueMap arguments = Arguments(robotData, robotColorData);

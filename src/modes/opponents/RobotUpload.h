@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/parts/GameMode.h"
+
 namespace clank {
 
 /// Publishes the player's robots, for other players to fight. A base of PlayFabLogin.
@@ -17,6 +19,9 @@ struct RobotUpload {
   static void UpdatePlayerRobotData(bool isMasteryUpdate);
   /// Publishes the selected underground robot.
   static void UpdatePlayerUGRobotData();
+  /// Publishes all three robots of the mode with their colours, an empty slot as a robot without parts, so that a
+  /// friend in an online fight meets the whole line-up and nothing that was published before in its place.
+  static void PublishLineUp(EGameMode gameMode);
 
   static void SetUserReadOnlyRobotData(const RobotTexts& robotData, const RobotTexts& robotColorData,
                                        bool isMasteryUpdate);

@@ -36,7 +36,9 @@ int NumberOr0(std::string_view text) {
 }  // namespace
 
 void PastResultYearlyGroup::HideAllRankUI() {
-  for (const Ref<UGRankingUI>& month : m_MonthlyRankingUIGroup) month->Node().SetActive(false);
+  for (const Ref<UGRankingUI>& month : m_MonthlyRankingUIGroup) {
+    if (month) month->Node().SetActive(false);
+  }
 }
 
 void PastResultScreen::Awake() {
@@ -51,6 +53,32 @@ void PastResultScreen::Awake() {
 void PastResultScreen::Start() {
   m_ScreenGroup->SetActive(false);
   EvaluateUI();
+  StartStep(BuildPiecesInTurn());
+}
+
+bool PastResultScreen::BuildPiece() {
+  if (m_MonthsBuilt < PastResultYearlyGroup::kMonths) {
+    PastResultYearlyGroup& page = *m_AllMonthlyRankingUIGroup.back();
+    page.m_MonthlyRankingUIGroup[m_MonthsBuilt] = m_BuildMonth(page, m_MonthsBuilt);
+    // A page shows its records once it is whole.
+    if (++m_MonthsBuilt == PastResultYearlyGroup::kMonths) EvaluateUI();
+    return true;
+  }
+  if (std::ssize(m_AllMonthlyRankingUIGroup) == m_Pages) return false;
+  m_AllMonthlyRankingUIGroup.push_back(m_BuildPage(static_cast<int>(m_AllMonthlyRankingUIGroup.size())));
+  m_MonthsBuilt = 0;
+  return true;
+}
+
+void PastResultScreen::BuildRest() {
+  while (BuildPiece()) {
+  }
+}
+
+TimedStep PastResultScreen::BuildPiecesInTurn() {
+  do {
+    co_await NextFrame();
+  } while (BuildPiece());
 }
 
 void PastResultScreen::EvaluateUI() {
@@ -73,6 +101,7 @@ void PastResultScreen::EvaluateUI() {
     if (page < 0 || page >= std::ssize(m_AllMonthlyRankingUIGroup)) continue;
     if (month < 1 || month > PastResultYearlyGroup::kMonths) continue;
     const Ref<UGRankingUI>& widget = m_AllMonthlyRankingUIGroup[page]->m_MonthlyRankingUIGroup[month - 1];
+    if (!widget) continue;  // It is still to come, and will show the record then.
     // A season without an entry has no rank to show.
     if (rank <= 0) {
       widget->Node().SetActive(false);
@@ -85,6 +114,7 @@ void PastResultScreen::EvaluateUI() {
 }
 
 void PastResultScreen::OpenScreen() {
+  BuildRest();
   const int years = std::max(UtcYear() - kFirstYear, 1);
   m_MinPosX = m_YearlyScreenSize * static_cast<float>(years);
   for (int page = 0; page < std::ssize(m_AllMonthlyRankingUIGroup); ++page) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,13 @@ class PastResultScreen final : public Behaviour {
   void CloseScreen();
   void EvaluateSliderStartPos();
 
-  // Set by the level: page k is the year kFirstYear + k.
+  /// Set by the level: makes the page of the year kFirstYear + k without its months, and the rank of one month on a
+  /// page. The calendar makes a page or a month a frame from its start, since all at once would hold up the menu, and
+  /// whatever is still missing as it opens.
+  std::function<Ref<PastResultYearlyGroup>(int page)> m_BuildPage;
+  std::function<Ref<UGRankingUI>(PastResultYearlyGroup& page, int month)> m_BuildMonth;
+  int m_Pages = 0;
+  /// Page k is the year kFirstYear + k.
   std::vector<Ref<PastResultYearlyGroup>> m_AllMonthlyRankingUIGroup;
   Ref<GameObject> m_SliderGrp;
   float& m_MinPosX = m_Slider.m_Lowest;
@@ -53,10 +60,16 @@ class PastResultScreen final : public Behaviour {
   void OnBeginDrag();
   void OnDrag();
   void PlaceStrip(float x);
+  /// Makes the next page or month that is missing, and says whether there was one.
+  bool BuildPiece();
+  void BuildRest();
+  TimedStep BuildPiecesInTurn();
 
   Ref<GameObject> m_ScreenGroup;
   DragStrip m_Slider{.m_Lowest = -2850, .m_Highest = -785};
   std::string m_UGPastResultString;
+  /// Of the last page made.
+  int m_MonthsBuilt = PastResultYearlyGroup::kMonths;
 };
 
 }  // namespace clank

@@ -45,6 +45,7 @@ Operations AccountOperations();
 Operations DataOperations();
 Operations LeaderboardOperations();
 Operations FunctionOperations();
+Operations FriendOperations();
 
 /// All of the above.
 const Operations& AllOperations();

@@ -33,8 +33,8 @@ Error CurrentError() {
 }  // namespace
 
 const Operations& AllOperations() {
-  static const Operations all = Joined(
-      {SignInOperations(), AccountOperations(), DataOperations(), LeaderboardOperations(), FunctionOperations()});
+  static const Operations all = Joined({SignInOperations(), AccountOperations(), DataOperations(),
+                                        LeaderboardOperations(), FunctionOperations(), FriendOperations()});
   return all;
 }
 

@@ -51,6 +51,7 @@ Functions RobotFunctions();
 Functions LadderFunctions();
 Functions LeagueFunctions();
 Functions TitleFunctions();
+Functions FriendFunctions();
 
 /// All of the above.
 const Functions& AllFunctions();

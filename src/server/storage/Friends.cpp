@@ -4,9 +4,11 @@ namespace clank::server {
 
 std::vector<FriendEntry> Friends::Entries() const {
   std::vector<FriendEntry> entries;
-  for (auto& [friendId, tag] : m_Database.Rows<std::string, std::string>(
-           "SELECT friend, tag FROM friends WHERE player = ? ORDER BY arrival", m_Player)) {
-    entries.push_back({std::move(friendId), std::move(tag)});
+  for (auto& [friendId, tag, name] :
+       m_Database.Rows<std::string, std::string, std::string>("SELECT friend, tag, name FROM friends JOIN players ON "
+                                                              "players.id = friend WHERE player = ? ORDER BY arrival",
+                                                              m_Player)) {
+    entries.push_back({std::move(friendId), std::move(tag), std::move(name)});
   }
   return entries;
 }
@@ -33,6 +35,11 @@ bool Friends::AreConfirmed(Database& database, const PlayerId& one, const Player
                      one, other, FriendTag::kConfirmed)
                  .value_or(0) == 2 &&
          one != other;
+}
+
+void Friends::EndPair(Database& database, const PlayerId& one, const PlayerId& other) {
+  Friends(database, one).Remove(other);
+  Friends(database, other).Remove(one);
 }
 
 }  // namespace clank::server

@@ -19,6 +19,8 @@ inline constexpr std::string_view kConfirmed = "Confirmed";
 struct FriendEntry {
   PlayerId friendId;
   std::string tag;
+  /// The friend's display name.
+  std::string name;
 };
 
 /// One player's friends and friend requests.
@@ -36,6 +38,8 @@ class Friends {
 
   /// Whether each has confirmed the other: only then may they see each other online or talk in private.
   static bool AreConfirmed(Database& database, const PlayerId& one, const PlayerId& other);
+  /// Both sides' entries go.
+  static void EndPair(Database& database, const PlayerId& one, const PlayerId& other);
 
  private:
   Database& m_Database;

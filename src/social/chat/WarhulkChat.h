@@ -44,6 +44,8 @@ class WarhulkChat : public CSingleton<WarhulkChat>, public ChatListener {
   void CFabEvent_OnFinishPlayfabDataLoading(const CFabEvent_FinishPlayfabDataLoading& evt);
 
   std::unique_ptr<ChatClient> m_ChatClient;
+  /// What the client connected with: a new login connects again.
+  std::string m_Ticket;
 };
 
 }  // namespace clank

@@ -57,7 +57,17 @@ class NetworkManager : public CSingleton<NetworkManager>, public RelayListener {
       const CFabEvent_GetChampionshipLeagueUserRobotDataSuccess& evt);
   void CFabEvent_OnGetUGLeagueUserRobotDataSuccess(const CFabEvent_GetUGLeagueUserRobotDataSuccess& evt);
 
+  /// A fresh client, the earlier one closed.
+  void Reconnect();
+  void ShowStatus(const std::string& text) const;
+  /// The other player is gone, or so is the relay: back to the menu with the notice.
+  void OnPeerGone();
+
   std::unique_ptr<RelayClient> m_Client;
+  /// From entering a room until leaving it, as this game knows it.
+  bool m_IsInRoom = false;
+  /// The status line follows the client's state until a room is entered.
+  bool m_IsShowingState = false;
 };
 
 }  // namespace clank

@@ -37,6 +37,9 @@ TEST(Fighter, BeginnersTakeLessAndDealMoreAndAGuestTakesNothing) {
   EXPECT_THAT(hitBoth(), ElementsAre(150, 250));
   GameInstance::m_IsOnlinePlay = true;
   EXPECT_THAT(hitBoth(), ElementsAre(150, 250));
+  // Online the host's rank would help only the host: both take the plain blow.
+  GameInstance::m_IsServerHost = true;
+  EXPECT_THAT(hitBoth(), ElementsAre(250, 350));
 }
 
 TEST(Fighter, ShockBurstsWeakenFireBurnsOutAndABoostShedsIce) {

@@ -1,6 +1,7 @@
 #include "backend/events/BackendEvents.h"
 #include "core/app/GameInstance.h"
 #include "core/profile/CPlayerData.h"
+#include "engine/render/View.h"
 #include "frontend/startup/RandomName.h"
 #include "levels/common/Curtain.h"
 #include "support/Menu.h"
@@ -47,6 +48,20 @@ TEST_F(Curtain, DoesNotKeepANewPlayerWaitingForData) {
   Deliver(CFabEvent_LoginFailed{});
   RunSeconds(1);
   EXPECT_EQ(m_Lifts.size(), 1u);
+}
+
+// The first picture is of the doors alone; the world behind them is back in the next, long before they open, and
+// stays whatever ends the curtain.
+TEST_F(Curtain, LeavesTheWorldOutOfTheFirstPictureAlone) {
+  EXPECT_TRUE(View::IsCovered());
+  RunFrames(1);
+  EXPECT_TRUE(View::IsCovered());
+  RunFrames(1);
+  EXPECT_FALSE(View::IsCovered());
+
+  View::SetCovered(true);
+  Scene::Level().Find("LoadingScreen")->SetActive(false);
+  EXPECT_FALSE(View::IsCovered());
 }
 
 TEST_F(Curtain, ALevelChangeCancelsTheLift) {

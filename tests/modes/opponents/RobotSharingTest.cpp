@@ -1,6 +1,7 @@
 #include "core/generation/CPartGenerator.h"
 #include "modes/Ladder.h"
 #include "modes/opponents/OpponentRecords.h"
+#include "modes/opponents/PublishedRobots.h"
 #include "modes/opponents/RobotDownload.h"
 #include "modes/opponents/RobotUpload.h"
 #include "modes/titles/TitleMatches.h"
@@ -90,6 +91,36 @@ TEST_F(RobotSharing, UndergroundGapsAreFilledAndEachKindOfFightGetsItsAnswer) {
   EXPECT_EQ(record.machine1.m_OwnerName, "Holder");
   EXPECT_EQ(record.machineList.at(2).m_Name, "Robo");
   EXPECT_GT(record.machineList.at(2).HP, 0);
+}
+
+TEST_F(RobotSharing, AnOnlineOpponentsWholeLineUpArrivesAndAnEmptySlotStaysEmpty) {
+  const std::string first = Join("First");
+  RobotUpload::SetUserReadOnlyUGRobotData({Robot("Old", 1, 1, EGameMode::UG), "", ""}, {});
+  const std::string second = Join("Second");
+  CPlayerData::m_UGMachine1 = CPlayerData::m_UGMachine3 = CPlayerData::m_Machine1;
+  CPlayerData::m_UGMachine2 = {};
+  CPlayerData::m_UGMachine2.CreateEmptyParts();
+  RobotUpload::PublishLineUp(EGameMode::UG);
+  Join("Mine");
+
+  const auto& heard = Heard<CFabEvent_GetUGLeagueUserRobotDataSuccess>();
+  const PlayerCustomPlayfabData& record = OpponentRecords::m_OnlineMatchPlayerData;
+  const auto hasCores = [&record] {
+    std::vector<bool> slots;
+    for (const CustomMachineData& robot : record.machineList) slots.push_back(robot.core != ECore::None);
+    return slots;
+  };
+  // What was never published stays empty: the other player fights with what he has, and no random robot.
+  RobotDownload::GetUGLeagueUserReadOnlyRobotData(first, 0, ONLINEMATCH);
+  Settle();
+  EXPECT_TRUE(heard.back().m_IsSuccess);
+  EXPECT_EQ(hasCores(), (std::vector<bool>{true, false, false}));
+  // The whole line-up, a gap where the player has no robot, and nothing of the first opponent.
+  RobotDownload::GetUGLeagueUserReadOnlyRobotData(second, 0, ONLINEMATCH);
+  Settle();
+  EXPECT_TRUE(heard.back().m_IsSuccess);
+  EXPECT_EQ(hasCores(), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(record.machineList[0].m_OwnerName, "Second");
 }
 
 TEST_F(RobotSharing, ANewPartnerInheritsNothingFromTheLast) {

@@ -1,5 +1,6 @@
 // The calendar of the player's past seasons in the underground league.
 
+#include "backend/events/BackendEvents.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
@@ -92,6 +93,35 @@ TEST_F(PastResults, AYearAPageUpToThisOneDraggedWithinThemAndBackToTheFirst) {
   EXPECT_FLOAT_EQ(Calendar().Target(), 0);
   Tap("PastResultScreen/close");
   EXPECT_FALSE(Shows("PastResultScreen/screenGroup"));
+}
+
+// The calendar's pages and months come one a frame after the menu's first, and a page that comes after the records
+// shows them. This calendar has pages enough to last until the data are in.
+TEST(PastResultPages, ComeInTurnWithTheRecordsThatAreIn) {
+  LaunchMenu("starter");
+  PastResultScreen& calendar = *Scene::Level().Find<PastResultScreen>("PastResultScreen");
+  calendar.m_Pages += 20;
+  const auto& loaded = Heard<CFabEvent_FinishPlayfabDataLoading>();
+  ASSERT_TRUE(RunUntil([&] { return !loaded.empty(); }));
+  const int pages = calendar.m_Pages;
+  ASSERT_LT(std::ssize(calendar.m_AllMonthlyRankingUIGroup), pages);
+  const int lastYear = PastResultScreen::kFirstYear + pages - 1;
+  CPlayerData::m_UGLeaguePastResult = fmt::format("{0}_7_34_512,{0}_8_30_90,", lastYear);
+  calendar.EvaluateUI();
+  RunFrames(pages * (PastResultYearlyGroup::kMonths + 1));
+  ASSERT_EQ(std::ssize(calendar.m_AllMonthlyRankingUIGroup), pages);
+  EXPECT_TRUE(Scene::Level().Find(fmt::format("year{}/month7", lastYear))->Child(0)->IsActive());
+  EXPECT_FALSE(Scene::Level().Find(fmt::format("year{}/month6", lastYear))->Child(0)->IsActive());
+}
+
+TEST(PastResultPages, AreAllThereWhenTheCalendarOpensBeforeTheyHaveCome) {
+  LaunchMenu("starter");
+  PastResultScreen& calendar = *Scene::Level().Find<PastResultScreen>("PastResultScreen");
+  calendar.OpenScreen();
+  EXPECT_EQ(std::ssize(calendar.m_AllMonthlyRankingUIGroup), calendar.m_Pages);
+  RunFrames(2);
+  EXPECT_EQ(std::ssize(calendar.m_AllMonthlyRankingUIGroup), calendar.m_Pages);
+  EXPECT_EQ(Scene::Level().Find("pastStrip")->ChildCount(), calendar.m_Pages);
 }
 
 }  // namespace

@@ -72,6 +72,7 @@ Page {
         IconButton { objectName: "newsletter"; icon: "mail"; visible: false }
         IconButton { objectName: "developer"; icon: "info"; visible: false }
         IconButton { objectName: "achievements"; icon: "trophy"; visible: false }
+        IconButton { objectName: "friends"; icon: "friends"; visible: false }
         Button { objectName: "event"; width: 260; height: Theme.touchSize; term: "Event"; icon: "star"; kind: Button.Info }
         Button {
             objectName: "shop"

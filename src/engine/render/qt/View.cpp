@@ -202,7 +202,17 @@ void QtView::DropDeadGeometry() {
   });
 }
 
+bool isCovered = false;
+
 }  // namespace
+
+void View::SetCovered(bool covered) {
+  isCovered = covered;
+}
+
+bool View::IsCovered() {
+  return isCovered;
+}
 
 void View::Open() {
   static QPointer<QtView> view;
@@ -211,7 +221,7 @@ void View::Open() {
   view = new QtView;
   if (std::exchange(isAttached, true)) return;
   Scene::Attach(FramePhase::Draw, [] {
-    if (view) view->Show(DrawList::Gather());
+    if (view) view->Show(isCovered ? DrawList{} : DrawList::Gather());
   });
 }
 
