@@ -4,14 +4,19 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
+#include <mutex>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/DataDirectory.h"
+#include "platform/realtime/Realtime.h"
+#include "platform/realtime/Socket.h"
 #include "platform/settings/Settings.h"
 #include "platform/web/HttpTransport.h"
+#include "protocol/realtime/Frames.h"
 #include "protocol/rules/Secrets.h"
 #include "server/api/Service.h"
+#include "server/realtime/Hub.h"
 #include "server/storage/SqliteFile.h"
 
 namespace clank {
@@ -108,6 +113,84 @@ class EmbeddedTransport final : public WebTransport {
   server::Service m_Service{m_Path};
 };
 
+// The built-in server's chat and relay, in this process: a frame goes straight to the hub, and its answers straight to
+// the client's inbox.
+class InProcessSocket final : public RealtimeSocket {
+ public:
+  InProcessSocket(std::shared_ptr<server::RealtimeHub> hub, server::ERealtimeService service)
+      : m_Hub(std::move(hub)), m_Service(service) {}
+  ~InProcessSocket() override { Close(); }
+  InProcessSocket(const InProcessSocket&) = delete;
+  InProcessSocket& operator=(const InProcessSocket&) = delete;
+
+  void Open(RealtimeSocketListener& listener) override {
+    Close();
+    m_Peer = std::make_shared<Peer>(listener);
+    listener.OnOpened();
+    m_Id = m_Hub->Open(m_Service, m_Peer);
+  }
+
+  void Send(std::string frame) override {
+    if (m_Peer) m_Hub->Receive(m_Id, frame);
+  }
+
+  void Close() override {
+    if (!m_Peer) return;
+    m_Peer->Silence();
+    m_Hub->Closed(m_Id);
+    m_Peer.reset();
+  }
+
+ private:
+  class Peer final : public server::RealtimePeer {
+   public:
+    explicit Peer(RealtimeSocketListener& listener) : m_Listener(&listener) {}
+
+    void Send(std::string frame) override {
+      const std::lock_guard lock(m_Mutex);
+      if (m_Listener) m_Listener->OnFrame(std::move(frame));
+    }
+    void Close() override {
+      const std::lock_guard lock(m_Mutex);
+      if (m_Listener) m_Listener->OnClosed("The server closed the connection");
+      m_Listener = nullptr;
+    }
+    void Silence() {
+      const std::lock_guard lock(m_Mutex);
+      m_Listener = nullptr;
+    }
+
+   private:
+    std::mutex m_Mutex;
+    RealtimeSocketListener* m_Listener;
+  };
+
+  std::shared_ptr<server::RealtimeHub> m_Hub;
+  server::ERealtimeService m_Service;
+  std::shared_ptr<Peer> m_Peer;
+  server::RealtimeHub::ConnectionId m_Id = 0;
+};
+
+class InProcessSocketMaker final : public RealtimeSocketMaker {
+ public:
+  explicit InProcessSocketMaker(std::string database)
+      : m_Hub(std::make_shared<server::RealtimeHub>(std::move(database))) {}
+
+  std::unique_ptr<RealtimeSocket> Make(std::string_view path) override {
+    return std::make_unique<InProcessSocket>(
+        m_Hub, path == protocol::kChatPath ? server::ERealtimeService::Chat : server::ERealtimeService::Relay);
+  }
+
+ private:
+  std::shared_ptr<server::RealtimeHub> m_Hub;
+};
+
+std::shared_ptr<RealtimeSocketMaker> MakeSocketMaker() {
+  const std::string& address = Settings::Get("server");
+  if (address.empty()) return std::make_shared<InProcessSocketMaker>(BuiltInDatabasePath());
+  return MakeWebSocketMaker(address, Settings::Get("serverAuthority"));
+}
+
 std::unique_ptr<WebTransport> MakeTransport() {
   const std::string& address = Settings::Get("server");
   if (address.empty()) return std::make_unique<EmbeddedTransport>();
@@ -129,6 +212,12 @@ std::string DirectoryNameOf(std::string address) {
 
 ServerConnection::ServerConnection(EWebPace pace) {
   WebApi::Connect(MakeTransport(), pace);
+  Realtime::Provide(MakeSocketServices(MakeSocketMaker()));
+}
+
+ServerConnection::~ServerConnection() {
+  // The chat and the relay stay provided: a client that is still about keeps its server until it is done.
+  WebApi::Disconnect();
 }
 
 std::string BuiltInDatabasePath() {

@@ -6,12 +6,12 @@
 
 namespace clank {
 
-/// Ties the web API to the server that the "server" setting names or, when that is empty, to the built-in one. Its end
-/// waits for the calls that are still on their way.
+/// Ties the web API, the chat and the relay to the server that the "server" setting names or, when that is empty, to
+/// the built-in one. Its end waits for the calls that are still on their way.
 class ServerConnection {
  public:
   explicit ServerConnection(EWebPace pace);
-  ~ServerConnection() { WebApi::Disconnect(); }
+  ~ServerConnection();
   ServerConnection(const ServerConnection&) = delete;
   ServerConnection& operator=(const ServerConnection&) = delete;
 };

@@ -12,12 +12,15 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #include <deque>
 #include <map>
 #include <mutex>
 #include <set>
 #include <thread>
 
+#include "protocol/realtime/Frames.h"
 #include "protocol/rules/Text.h"
 #include "server/api/Service.h"
 
@@ -27,6 +30,7 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
+namespace websocket = beast::websocket;
 using asio::use_awaitable;
 using protocol::Error;
 using protocol::Reply;
@@ -39,6 +43,9 @@ constexpr auto kPauseAfterFailedAccept = std::chrono::milliseconds(100);
 constexpr std::size_t kFirstRead = 4 << 10;
 /// An IPv6 client is usually given a whole network of this many bits, and may send from any address in it.
 constexpr std::size_t kIpv6NetworkBytes = 8;
+/// What may wait to be written to one socket; a client that takes it no faster is dropped.
+constexpr std::size_t kMostQueuedBytes = 1 << 20;
+constexpr auto kTickInterval = std::chrono::milliseconds(250);
 
 Tcp::endpoint ParseEndpoint(const std::string& text) {
   const std::size_t colon = text.rfind(':');
@@ -140,11 +147,91 @@ std::optional<Reply> ReplyToUnreadable(beast::error_code error) {
   return Reply::Of(Error::Of(EError::InvalidRequest, "The request is not HTTP"));
 }
 
+// A chat's or a relay's socket. Frames from the hub, on any thread, are written in their order on the worker's.
+template <class Stream>
+class SocketPeer final : public RealtimePeer, public std::enable_shared_from_this<SocketPeer<Stream>> {
+ public:
+  explicit SocketPeer(Stream stream) : m_Socket(std::move(stream)) {}
+
+  websocket::stream<Stream>& Socket() { return m_Socket; }
+
+  void Send(std::string frame) override {
+    const std::lock_guard lock(m_Mutex);
+    if (m_IsClosing) return;
+    m_QueuedBytes += frame.size();
+    if (m_QueuedBytes > kMostQueuedBytes) {
+      m_Queue.clear();
+      m_IsClosing = true;
+    } else {
+      m_Queue.push_back(std::move(frame));
+    }
+    Wake();
+  }
+
+  void Close() override {
+    const std::lock_guard lock(m_Mutex);
+    m_IsClosing = true;
+    Wake();
+  }
+
+ private:
+  // With the lock held.
+  void Wake() {
+    if (m_IsWriting) return;
+    m_IsWriting = true;
+    asio::post(m_Socket.get_executor(), [self = this->shared_from_this()] { self->WriteNext(); });
+  }
+
+  void WriteNext() {
+    {
+      const std::lock_guard lock(m_Mutex);
+      if (m_Queue.empty()) {
+        if (!m_IsClosing) {
+          m_IsWriting = false;
+          return;
+        }
+        m_Socket.async_close(websocket::close_code::normal, [self = this->shared_from_this()](beast::error_code) {});
+        return;
+      }
+      m_Writing = std::move(m_Queue.front());
+      m_Queue.pop_front();
+      m_QueuedBytes -= m_Writing.size();
+    }
+    m_Socket.binary(protocol::IsStreamFrame(m_Writing));
+    m_Socket.async_write(asio::buffer(m_Writing),
+                         [self = this->shared_from_this()](beast::error_code error, std::size_t /*bytes*/) {
+                           if (error) {
+                             // The reader finds the same and tells the hub.
+                             const std::lock_guard lock(self->m_Mutex);
+                             self->m_Queue.clear();
+                             return;
+                           }
+                           self->WriteNext();
+                         });
+  }
+
+  websocket::stream<Stream> m_Socket;
+  std::mutex m_Mutex;
+  std::deque<std::string> m_Queue;
+  std::string m_Writing;
+  std::size_t m_QueuedBytes = 0;
+  bool m_IsWriting = false;
+  bool m_IsClosing = false;
+};
+
+std::optional<ERealtimeService> RealtimeServiceAt(const Request& request) {
+  if (!websocket::is_upgrade(request)) return std::nullopt;
+  if (request.target() == protocol::kChatPath) return ERealtimeService::Chat;
+  if (request.target() == protocol::kRelayPath) return ERealtimeService::Relay;
+  return std::nullopt;
+}
+
 // A thread with its own connection to the database, and the clients that were handed to it.
 class Worker {
  public:
-  Worker(const HttpOptions& options, asio::ssl::context* tls)
-      : m_Timeout(options.timeout),
+  Worker(const HttpOptions& options, asio::ssl::context* tls, RealtimeHub& hub)
+      : m_Hub(hub),
+        m_Timeout(options.timeout),
         m_IdleTimeout(std::min(options.idleTimeout, options.timeout)),
         m_Tls(tls),
         m_Service(options.database, options.limits) {
@@ -156,6 +243,7 @@ class Worker {
     asio::post(m_Io, [this] {
       m_IsStopping = true;
       for (beast::tcp_stream* stream : m_Awaited) stream->close();
+      for (beast::tcp_stream* stream : m_Sockets) stream->close();
     });
     m_KeepRunning.reset();
   }
@@ -226,6 +314,9 @@ class Worker {
         co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
       }
       if (m_IsStopping) co_return;
+      if (const std::optional<ERealtimeService> service = error ? std::nullopt : RealtimeServiceAt(parser.get())) {
+        co_return co_await ServeSocket(std::move(stream), parser.release(), *service);
+      }
       std::optional<Reply> reply = error ? ReplyToUnreadable(error) : Route(m_Service, parser.get(), sender);
       if (!reply) co_return;
 
@@ -240,11 +331,46 @@ class Worker {
     }
   }
 
+  // The rest of the connection belongs to the hub.
+  template <class Stream>
+  asio::awaitable<void> ServeSocket(Stream stream, Request request, ERealtimeService service) {
+    beast::get_lowest_layer(stream).expires_never();
+    const auto peer = std::make_shared<SocketPeer<Stream>>(std::move(stream));
+    websocket::stream<Stream>& socket = peer->Socket();
+    socket.set_option(websocket::stream_base::timeout{
+        .handshake_timeout = m_Timeout, .idle_timeout = websocket::stream_base::none(), .keep_alive_pings = false});
+    socket.read_message_max(protocol::kMaxRealtimeFrameBytes);
+    socket.text(true);
+    beast::tcp_stream& tcp = beast::get_lowest_layer(socket);
+    m_Sockets.insert(&tcp);
+    struct Forgotten {
+      ~Forgotten() { worker.m_Sockets.erase(&tcp); }
+      Worker& worker;
+      beast::tcp_stream& tcp;
+    } forgotten{*this, tcp};
+    if (m_IsStopping) co_return;
+
+    beast::error_code error;
+    co_await socket.async_accept(request, asio::redirect_error(use_awaitable, error));
+    if (error) co_return;
+    const RealtimeHub::ConnectionId id = m_Hub.Open(service, peer);
+    beast::flat_buffer buffer;
+    while (true) {
+      co_await socket.async_read(buffer, asio::redirect_error(use_awaitable, error));
+      if (error || m_IsStopping) break;
+      m_Hub.Receive(id, std::string_view(static_cast<const char*>(buffer.data().data()), buffer.size()));
+      buffer.consume(buffer.size());
+    }
+    m_Hub.Closed(id);
+  }
+
+  RealtimeHub& m_Hub;
   std::chrono::seconds m_Timeout;
   std::chrono::seconds m_IdleTimeout;
   asio::ssl::context* m_Tls;
   Service m_Service;
   std::set<beast::tcp_stream*> m_Awaited;
+  std::set<beast::tcp_stream*> m_Sockets;
   bool m_IsStopping = false;
   std::atomic<int> m_Clients = 0;
   asio::io_context m_Io{1};
@@ -273,6 +399,15 @@ asio::awaitable<void> Accept(Tcp::acceptor& acceptor, std::deque<Worker>& worker
   }
 }
 
+asio::awaitable<void> Tick(Tcp::acceptor& acceptor, RealtimeHub& hub) {
+  asio::steady_timer timer(acceptor.get_executor());
+  while (acceptor.is_open()) {
+    timer.expires_after(kTickInterval);
+    co_await timer.async_wait(use_awaitable);
+    hub.Tick();
+  }
+}
+
 }  // namespace
 
 void Serve(const HttpOptions& options, const std::function<void(const std::string& url)>& onListening) {
@@ -286,8 +421,9 @@ void Serve(const HttpOptions& options, const std::function<void(const std::strin
 
   // Before the workers, whose connections count down here until the last one has ended.
   Senders senders(options.maxConnectionsPerAddress);
+  RealtimeHub hub(options.database, options.realtime);
   std::deque<Worker> workers;
-  for (int index = 0; index < options.threads; ++index) workers.emplace_back(options, tls ? &*tls : nullptr);
+  for (int index = 0; index < options.threads; ++index) workers.emplace_back(options, tls ? &*tls : nullptr, hub);
 
   asio::io_context io(1);
   Tcp::acceptor acceptor(io, endpoint);
@@ -295,6 +431,7 @@ void Serve(const HttpOptions& options, const std::function<void(const std::strin
   signals.async_wait([&](beast::error_code, int) { acceptor.close(); });
   const int maxClientsPerWorker = (options.maxConnections - 1) / options.threads + 1;
   asio::co_spawn(io, Accept(acceptor, workers, senders, maxClientsPerWorker), asio::detached);
+  asio::co_spawn(io, Tick(acceptor, hub), asio::detached);
 
   const std::string host = options.listen.substr(0, options.listen.rfind(':'));
   onListening(fmt::format("{}://{}:{}", tls ? "https" : "http", host, acceptor.local_endpoint().port()));

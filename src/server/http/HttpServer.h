@@ -5,6 +5,7 @@
 #include <string>
 
 #include "server/api/Context.h"
+#include "server/realtime/Hub.h"
 
 namespace clank::server {
 
@@ -29,6 +30,8 @@ struct HttpOptions {
   /// soon as it connects, so only a client that holds connections for their own sake waits longer.
   std::chrono::seconds idleTimeout{5};
   SenderLimits limits;
+  /// For the chat's and the relay's sockets, which stay open on the same port and count against the same limits.
+  RealtimeSettings realtime;
 };
 
 /// Serves until SIGINT or SIGTERM, then finishes the requests that it has begun. Once clients can connect, it calls

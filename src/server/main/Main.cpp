@@ -68,6 +68,11 @@ int Main(int argc, char** argv) {
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
 
+  double silence = std::chrono::duration<double>(options.realtime.silence).count();
+  serve.add_option("--realtime-silence", silence, "Seconds until a silent chat or relay client is dropped")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+
   admin.add_option("command", words, "A command and its arguments")->required();
   admin.footer("Commands (PLAYER is an id or a display name):\n" + AdminHelp());
   CLI11_PARSE(flags, argc, argv);
@@ -79,6 +84,8 @@ int Main(int argc, char** argv) {
   if (threads->empty()) options.threads = DefaultThreads(options.database);
   options.timeout = std::chrono::seconds(timeout);
   options.idleTimeout = std::chrono::seconds(idleTimeout);
+  options.realtime.silence =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(silence));
   std::signal(SIGPIPE, SIG_IGN);
   Serve(options, [](const std::string& url) { std::cout << "Listening on " << url << std::endl; });
   return EXIT_SUCCESS;
