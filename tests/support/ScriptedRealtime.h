@@ -117,6 +117,9 @@ class ScriptedRelay final : public RelayClient {
       if (const auto view = m_Views.find(stream.view); view != m_Views.end()) view->second->OnStream(stream);
     });
   }
+  void OtherEnters() {
+    Later([this] { m_Listener.OnPlayerEnteredRoom("OTHER"); });
+  }
   void OtherLeaves() {
     Later([this] { m_Listener.OnPlayerLeftRoom("OTHER"); });
   }

@@ -244,7 +244,7 @@ void Driver::Send(InputEvent event) {
 }
 
 void Driver::RunFrame() {
-  Host::HasWindow() ? m_Host.StepInRealTime() : m_Host.Step();
+  Host::HasWindow() || m_IsRealTime ? m_Host.StepInRealTime() : m_Host.Step();
 }
 
 void Driver::RunFor(double seconds) {

@@ -13,9 +13,10 @@ namespace clank::drive {
 class Driver {
  public:
   /// `clockAtLaunch` is the wall clock, in UTC seconds, at which game time was 0. Skipping moves it.
-  /// `seed` is the monkey's, for its random taps.
-  Driver(Host& host, double& clockAtLaunch, std::uint64_t seed)
-      : m_Host(host), m_ClockAtLaunch(clockAtLaunch), m_Seed(seed) {}
+  /// `seed` is the monkey's, for its random taps. A run in real time paces its frames as a window does, for play
+  /// against another game at the same time.
+  Driver(Host& host, double& clockAtLaunch, std::uint64_t seed, bool isRealTime = false)
+      : m_Host(host), m_ClockAtLaunch(clockAtLaunch), m_Seed(seed), m_IsRealTime(isRealTime) {}
 
   /// Throws when the command is wrong or fails.
   void Execute(const std::vector<Word>& words);
@@ -65,6 +66,7 @@ class Driver {
   Host& m_Host;
   double& m_ClockAtLaunch;
   std::uint64_t m_Seed;
+  bool m_IsRealTime = false;
   bool m_WantsRelaunch = false;
 };
 

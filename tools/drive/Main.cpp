@@ -31,6 +31,7 @@ struct Options {
   std::vector<std::string> settings;
   std::uint64_t seed = 1;
   double clock = kDefaultClock;
+  bool isRealTime = false;
   HostOptions host;
 };
 
@@ -70,7 +71,7 @@ void Launch(const Options& options, int script, Progress& progress) {
   {
     Game game(options.host);
     if (installsProfile) InstallAccount(options.profile);
-    Driver driver(game.GetHost(), progress.clockAtLaunch, options.seed + progress.launches);
+    Driver driver(game.GetHost(), progress.clockAtLaunch, options.seed + progress.launches, options.isRealTime);
     while (!driver.WantsRelaunch()) {
       failOnError();
       const std::optional<std::string> line = ReadLine(script);
@@ -132,6 +133,7 @@ int main(int argc, char** argv) {
   flags.add_option("script", options.script, "One command a line; without it, standard input")
       ->check(CLI::ExistingFile);
   flags.add_flag("--window", options.host.window, "Play in the real window and in real time");
+  flags.add_flag("--real-time", options.isRealTime, "Play in real time without a window, as beside another game");
   flags.add_option("--size", size, "Of the window, or the shape of the canvas without one")->delimiter('x');
   flags.add_option("--data-dir", options.dataDirectory, "Without it, an empty directory that is deleted afterwards");
   flags.add_option("--profile", options.profile, "A fixture profile to start from, such as starter");

@@ -109,8 +109,8 @@ void NetworkManager::Update() {
 }
 
 void NetworkManager::OnApplicationQuit() {
-  if (m_Client && m_Client->IsConnected()) m_Client->Disconnect();
   CSingleton::OnApplicationQuit();
+  if (m_Client && m_Client->IsConnected()) m_Client->Disconnect();
 }
 
 void NetworkManager::ShowStatus(const std::string& text) const {
@@ -132,6 +132,9 @@ void NetworkManager::OnCreatedRoom() {
 void NetworkManager::OnJoinedRoom() {
   m_IsInRoom = true;
   m_IsShowingState = false;
+  // The guest publishes its line-up as it accepts, so the host fetches it once the guest is in; fetched on entering
+  // its own room, as soon as it is made, it would find nothing from a player who has never published, and leave.
+  if (m_Client && m_Client->IsHost()) return ShowStatus("Room entered, waiting for the opponent");
   ShowStatus("Room entered, fetching the robot data");
   Service<OnlinePlay>::Get().DownloadOpponent(m_TargetJoinID, CPlayerData::m_CurrentGameMode);
 }
@@ -149,6 +152,9 @@ void NetworkManager::OnLeftRoom() {
 
 void NetworkManager::OnPlayerEnteredRoom(const std::string& userId) {
   ShowStatus("Player entered the room: " + userId);
+  if (!m_Client || !m_Client->IsHost()) return;
+  ShowStatus("Player entered the room, fetching the robot data");
+  Service<OnlinePlay>::Get().DownloadOpponent(m_TargetJoinID, CPlayerData::m_CurrentGameMode);
 }
 
 void NetworkManager::OnPlayerLeftRoom(const std::string& /*userId*/) {
@@ -158,6 +164,8 @@ void NetworkManager::OnPlayerLeftRoom(const std::string& /*userId*/) {
 void NetworkManager::OnPeerGone() {
   m_IsInRoom = false;
   ClearOnlineFlags();
+  // A game that is quitting has closed the connection itself, and has no menu to go back to.
+  if (IsQuitting()) return;
   GameInstance::m_IsDisconnectedFromFriendMatch = true;
   Service<OnlinePlay>::Get().BackToMainMenu();
 }

@@ -101,6 +101,10 @@ TEST(Lobby, TheHostInvitesOnceItsRoomIsUpAndBothReadyOpenTheArenaOnce) {
   EXPECT_THAT(Relay().roomsCreated, ElementsAre(Pair("HOST", "GUEST")));
   EXPECT_THAT(Chat().privateMessages, ElementsAre(Pair("GUEST", "0102OnlineBattleUG")));
   EXPECT_TRUE(GameInstance::m_IsOnlinePlay && GameInstance::m_IsServerHost);
+  // The guest's robots are fetched once the guest is in, as it publishes them when it accepts.
+  EXPECT_THAT(Play().downloads, IsEmpty());
+  Relay().OtherEnters();
+  RunFrames(2);
   EXPECT_THAT(Play().downloads, ElementsAre("GUEST"));
 
   // Another screen's download is none of the lobby's business.
