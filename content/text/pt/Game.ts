@@ -910,7 +910,7 @@
     <message>
         <source>Gold</source>
         <extracomment>Coins</extracomment>
-        <translation>Moedas</translation>
+        <translation>Ouro</translation>
     </message>
 </context>
 <context>
