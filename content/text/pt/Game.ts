@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>The test is over. Start the game afresh with 3,000 gems.</source>
-        <translation>O teste acabou. Comece o jogo do zero com 3.000 gemas.</translation>
+        <translation>O teste acabou. Comece o jogo do zero com 3,000 gemas.</translation>
     </message>
     <message>
         <source>Claim</source>
@@ -283,7 +283,7 @@
     <name>CPlayerData</name>
     <message>
         <source>Very Slow</source>
-        <translation>Muito lento</translation>
+        <translation>Lerdo</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>Balanced</source>
-        <translation>Equilibrado</translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>Very Fast</source>
-        <translation>Muito rápido</translation>
+        <translation>Turbo</translation>
     </message>
 </context>
 <context>
@@ -1388,15 +1388,15 @@
     </message>
     <message>
         <source>No rules down here</source>
-        <translation>Aqui embaixo não há regras</translation>
+        <translation>Aqui não há regras</translation>
     </message>
     <message>
         <source>Pilot skills</source>
-        <translation>Habilidades do piloto</translation>
+        <translation>Habilidades</translation>
     </message>
     <message>
         <source>Spend your skill points</source>
-        <translation>Gaste seus pontos de habilidade</translation>
+        <translation>Gaste seus pontos</translation>
     </message>
     <message>
         <source>Testing ground</source>
@@ -1905,7 +1905,7 @@
     <name>PilotSkillScreen</name>
     <message>
         <source>Pilot skills</source>
-        <translation>Habilidades do piloto</translation>
+        <translation>Habilidades</translation>
     </message>
     <message>
         <source>Unlocks at mastery 5</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>Energy left</source>
-        <translation>Energia restante</translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -2322,7 +2322,7 @@
     </message>
     <message>
         <source>Licensed robot: 9 parts and 100,000 coins</source>
-        <translation>Robô licenciado: 9 peças e 100.000 moedas</translation>
+        <translation>Robô licenciado: 9 peças e 100,000 moedas</translation>
     </message>
     <message>
         <source>Shop</source>
@@ -2454,7 +2454,7 @@
     </message>
     <message>
         <source>1,000,000 coins for your purse.</source>
-        <translation>1.000.000 de moedas para o seu bolso.</translation>
+        <translation>1,000,000 de moedas para o seu bolso.</translation>
     </message>
     <message>
         <source>No more ads between fights, for good.</source>
@@ -2478,7 +2478,7 @@
     </message>
     <message>
         <source>A licensed robot of the underground: all 9 of its parts, and 100,000 coins.</source>
-        <translation>Um robô licenciado do Submundo: todas as 9 peças e 100.000 moedas.</translation>
+        <translation>Um robô licenciado do Submundo: todas as 9 peças e 100,000 moedas.</translation>
     </message>
     <message>
         <source>Learn more</source>
@@ -2999,15 +2999,15 @@
     <name>Tables</name>
     <message>
         <source>1,300 gems</source>
-        <translation>1.300 gemas</translation>
+        <translation>1,300 gemas</translation>
     </message>
     <message>
         <source>10,000 gems and a Legendary crate</source>
-        <translation>10.000 gemas e uma caixa Lendária</translation>
+        <translation>10,000 gemas e uma caixa Lendária</translation>
     </message>
     <message>
         <source>10,000 gems</source>
-        <translation>10.000 gemas</translation>
+        <translation>10,000 gemas</translation>
     </message>
     <message>
         <source>100 gems</source>
@@ -3019,11 +3019,11 @@
     </message>
     <message>
         <source>25,000 gems</source>
-        <translation>25.000 gemas</translation>
+        <translation>25,000 gemas</translation>
     </message>
     <message>
         <source>3,000 gems</source>
-        <translation>3.000 gemas</translation>
+        <translation>3,000 gemas</translation>
     </message>
     <message>
         <source>500 gems and a Legendary crate</source>
@@ -3315,7 +3315,7 @@
     </message>
     <message>
         <source>Boost 1,000 times.</source>
-        <translation>Dê 1.000 impulsos.</translation>
+        <translation>Dê 1,000 impulsos.</translation>
     </message>
     <message>
         <source>Boost 100 times.</source>
@@ -3323,7 +3323,7 @@
     </message>
     <message>
         <source>Boost 5,000 times.</source>
-        <translation>Dê 5.000 impulsos.</translation>
+        <translation>Dê 5,000 impulsos.</translation>
     </message>
     <message>
         <source>Born Again</source>
@@ -3431,7 +3431,7 @@
     </message>
     <message>
         <source>Collect 1,000 parts.</source>
-        <translation>Colete 1.000 peças.</translation>
+        <translation>Colete 1,000 peças.</translation>
     </message>
     <message>
         <source>Collect 300 parts.</source>
@@ -3675,7 +3675,7 @@
     </message>
     <message>
         <source>Fuse parts 1,000 times.</source>
-        <translation>Funda peças 1.000 vezes.</translation>
+        <translation>Funda peças 1,000 vezes.</translation>
     </message>
     <message>
         <source>Fuse parts 300 times.</source>
@@ -4595,7 +4595,7 @@
     </message>
     <message>
         <source>Win 1,000 fights with an Ultimate robot.</source>
-        <translation>Vença 1.000 lutas com um robô Supremo.</translation>
+        <translation>Vença 1,000 lutas com um robô Supremo.</translation>
     </message>
     <message>
         <source>Win 10 championship fights outright.</source>
@@ -4651,7 +4651,7 @@
     </message>
     <message>
         <source>Win 5,000 fights.</source>
-        <translation>Vença 5.000 lutas.</translation>
+        <translation>Vença 5,000 lutas.</translation>
     </message>
     <message>
         <source>Win 50 fights.</source>
@@ -5292,7 +5292,7 @@
     </message>
     <message>
         <source>Take a start crate with 50,000 gold, and build a robot for the underground.</source>
-        <translation>Pegue uma caixa inicial com 50.000 de ouro e monte um robô para o Submundo.</translation>
+        <translation>Pegue uma caixa inicial com 50,000 de ouro e monte um robô para o Submundo.</translation>
     </message>
     <message>
         <source>Go on</source>
