@@ -1322,7 +1322,7 @@
     </message>
     <message>
         <source>%1 DEFEND</source>
-        <translation>%1 DEFENDE</translation>
+        <translation>%1 DEFESAS</translation>
     </message>
 </context>
 <context>
