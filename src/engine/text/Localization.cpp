@@ -21,7 +21,7 @@ constexpr Language kLanguages[] = {
     {"zh-CN", "Chinese (Simplified)", false, false, "Noto Sans CJK SC"},
     {"ko", "Korean", false, false, "Noto Sans CJK KR"},
     {"ja", "Japanese", false, false, "Noto Sans CJK JP"},
-    {"pt", "Portuguese"},
+    {"pt", "Portuguese", false, true},
     {"it", "Italian"},
     {"ru", "Russian"},
     {"hi", "Hindi", false, false, "Noto Sans Devanagari"},
