@@ -283,7 +283,7 @@
     <name>CPlayerData</name>
     <message>
         <source>Very Slow</source>
-        <translation>Zeer traag</translation>
+        <translation>Erg traag</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>Balanced</source>
-        <translation>Gebalanceerd</translation>
+        <translation>Normaal</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>Very Fast</source>
-        <translation>Zeer snel</translation>
+        <translation>Erg snel</translation>
     </message>
 </context>
 <context>
@@ -1388,15 +1388,15 @@
     </message>
     <message>
         <source>No rules down here</source>
-        <translation>Hier beneden gelden geen regels</translation>
+        <translation>Geen regels hier</translation>
     </message>
     <message>
         <source>Pilot skills</source>
-        <translation>Pilotenvaardigheden</translation>
+        <translation>Vaardigheden</translation>
     </message>
     <message>
         <source>Spend your skill points</source>
-        <translation>Besteed je vaardigheidspunten</translation>
+        <translation>Besteed je punten</translation>
     </message>
     <message>
         <source>Testing ground</source>
@@ -1905,7 +1905,7 @@
     <name>PilotSkillScreen</name>
     <message>
         <source>Pilot skills</source>
-        <translation>Pilotenvaardigheden</translation>
+        <translation>Vaardigheden</translation>
     </message>
     <message>
         <source>Unlocks at mastery 5</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>Energy left</source>
-        <translation>Energie over</translation>
+        <translation>Energie</translation>
     </message>
     <message>
         <source>Weight</source>
