@@ -1787,7 +1787,7 @@
     </message>
     <message>
         <source>Lv</source>
-        <translation>Nv</translation>
+        <translation>Niv.</translation>
     </message>
 </context>
 <context>
@@ -1798,7 +1798,7 @@
     </message>
     <message>
         <source>Lv</source>
-        <translation>Nv</translation>
+        <translation>Niv.</translation>
     </message>
     <message>
         <source>New</source>
