@@ -27,7 +27,7 @@ constexpr Language kLanguages[] = {
     {"hi", "Hindi", false, false, "Noto Sans Devanagari"},
     {"th", "Thai", false, false, "Noto Sans Thai"},
     {"ar", "Arabic", true, false, "Noto Sans Arabic"},
-    {"nl", "Dutch"},
+    {"nl", "Dutch", false, true},
 };
 constexpr const Language& kEnglish = kLanguages[0];
 
