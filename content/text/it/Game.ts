@@ -1388,7 +1388,7 @@
     </message>
     <message>
         <source>No rules down here</source>
-        <translation>Quaggiù non ci sono regole</translation>
+        <translation>Niente regole quaggiù</translation>
     </message>
     <message>
         <source>Pilot skills</source>
@@ -1404,7 +1404,7 @@
     </message>
     <message>
         <source>Try out your build</source>
-        <translation>Metti alla prova il tuo robot</translation>
+        <translation>Prova il tuo robot</translation>
     </message>
     <message>
         <source>Garage</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>Energy left</source>
-        <translation>Energia libera</translation>
+        <translation>Energia</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -2350,7 +2350,7 @@
     </message>
     <message>
         <source>Watch an ad to make it a Super crate</source>
-        <translation>Guarda una pubblicità per farla diventare una super cassa</translation>
+        <translation>Con una pubblicità diventa una super cassa</translation>
     </message>
     <message>
         <source>Giant crate</source>
