@@ -1979,7 +1979,7 @@
     </message>
     <message>
         <source>Fight again</source>
-        <translation>Combatti ancora</translation>
+        <translation>Rigioca</translation>
     </message>
     <message>
         <source>Main menu</source>
