@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Sign out</source>
-        <translation>Esci</translation>
+        <translation>Disconnetti</translation>
     </message>
     <message>
         <source>OK</source>
