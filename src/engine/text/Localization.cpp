@@ -22,7 +22,7 @@ constexpr Language kLanguages[] = {
     {"ko", "Korean", false, false, "Noto Sans CJK KR"},
     {"ja", "Japanese", false, false, "Noto Sans CJK JP"},
     {"pt", "Portuguese", false, true},
-    {"it", "Italian"},
+    {"it", "Italian", false, true},
     {"ru", "Russian"},
     {"hi", "Hindi", false, false, "Noto Sans Devanagari"},
     {"th", "Thai", false, false, "Noto Sans Thai"},
