@@ -283,7 +283,7 @@
     <name>CPlayerData</name>
     <message>
         <source>Very Slow</source>
-        <translation>Очень медленно</translation>
+        <translation>Оч. медленно</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>Balanced</source>
-        <translation>Сбалансированно</translation>
+        <translation>Средне</translation>
     </message>
     <message>
         <source>Fast</source>
@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>Very Fast</source>
-        <translation>Очень быстро</translation>
+        <translation>Оч. быстро</translation>
     </message>
 </context>
 <context>
@@ -1364,7 +1364,7 @@
     <name>MainMenu</name>
     <message>
         <source>Tier</source>
-        <translation>Ступень</translation>
+        <translation>Ступ.</translation>
     </message>
     <message>
         <source>Event</source>
@@ -1396,7 +1396,7 @@
     </message>
     <message>
         <source>Spend your skill points</source>
-        <translation>Потратьте очки навыков</translation>
+        <translation>Распределите очки</translation>
     </message>
     <message>
         <source>Testing ground</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>Energy left</source>
-        <translation>Остаток энергии</translation>
+        <translation>Энергия</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -4779,7 +4779,7 @@
     <name>TierCard</name>
     <message>
         <source>Tier</source>
-        <translation>Ступень</translation>
+        <translation>Ступ.</translation>
     </message>
     <message>
         <source>Unlocks</source>
