@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>Sort</source>
-        <translation>Сортировка</translation>
+        <translation>Порядок</translation>
     </message>
     <message>
         <source>Type</source>
@@ -1322,7 +1322,7 @@
     </message>
     <message>
         <source>%1 DEFEND</source>
-        <translation>%1 ЗАЩИТА</translation>
+        <translation>ЗАЩИТ: %1</translation>
     </message>
 </context>
 <context>
@@ -4841,12 +4841,12 @@
     <message>
         <source>Defended the match title against 1234567890555555</source>
         <extracomment>Defended the belt against 1234567890555555</extracomment>
-        <translation>Отстоял пояс в бою с 1234567890555555</translation>
+        <translation>Пояс отстоян. Соперник: 1234567890555555</translation>
     </message>
     <message>
         <source>You lost the match title to 1234567890555555</source>
         <extracomment>Lost the belt to 1234567890555555</extracomment>
-        <translation>Уступил пояс игроку 1234567890555555</translation>
+        <translation>Пояс уступлен. Новый владелец: 1234567890555555</translation>
     </message>
 </context>
 <context>
@@ -4860,7 +4860,7 @@
     <name>TournamentScreen</name>
     <message>
         <source>wins</source>
-        <translation>побед</translation>
+        <translation>победы</translation>
     </message>
     <message>
         <source>Claim</source>
