@@ -4779,7 +4779,7 @@
     <name>TierCard</name>
     <message>
         <source>Tier</source>
-        <translation>Ступ.</translation>
+        <translation>Ступень</translation>
     </message>
     <message>
         <source>Unlocks</source>
