@@ -4779,7 +4779,7 @@
     <name>TierCard</name>
     <message>
         <source>Tier</source>
-        <translation>Ступень</translation>
+        <translation>Ступ.</translation>
     </message>
     <message>
         <source>Unlocks</source>
