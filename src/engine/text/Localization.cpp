@@ -23,7 +23,7 @@ constexpr Language kLanguages[] = {
     {"ja", "Japanese", false, false, "Noto Sans CJK JP"},
     {"pt", "Portuguese", false, true},
     {"it", "Italian", false, true},
-    {"ru", "Russian"},
+    {"ru", "Russian", false, true},
     {"hi", "Hindi", false, false, "Noto Sans Devanagari"},
     {"th", "Thai", false, false, "Noto Sans Thai"},
     {"ar", "Arabic", true, false, "Noto Sans Arabic"},
