@@ -158,6 +158,9 @@ class ScriptedChat final : public ChatClient {
  public:
   explicit ScriptedChat(ChatListener& listener) : m_Listener(listener) {}
 
+  /// Of every chat made, as one that is replaced is gone before a test can ask it.
+  static inline int s_Disconnections = 0;
+
   bool Connect(const std::string& appId, const std::string& /*appVersion*/, const std::string& ticket) override {
     connections.push_back({appId, ticket});
     m_State = EChatState::Connected;
@@ -166,6 +169,7 @@ class ScriptedChat final : public ChatClient {
   }
   void Disconnect() override {
     ++disconnections;
+    ++s_Disconnections;
     m_State = EChatState::Disconnected;
   }
   void Service() override {

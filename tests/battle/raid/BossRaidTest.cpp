@@ -141,8 +141,9 @@ TEST(BossRaid, IsLostByTheOrdinaryRulesWhenThePlayersRobotsAreGone) {
     Wreck(PlayerRobot(slot));
   }
   EXPECT_TRUE(CGameMode::m_IsMatchOver);
-  RunSeconds(3);
   EXPECT_FALSE(boss.m_IsDead);
+  // The lost raid goes back to the menu, and the boss with its level.
+  RunSeconds(3);
   EXPECT_FALSE(GameInstance::m_HasWinBossRaid);
   ASSERT_EQ(changes.size(), 1U);
   EXPECT_EQ(changes.front().m_SceneName, ELevelName::Start);

@@ -211,9 +211,10 @@ TEST(Chat, ConnectsOnlyWhenSignedInAndOnceForEachLogin) {
   SignIn("HOST", "ticket-1");
   EXPECT_EQ(ScriptedRealtime::s_Chat, first);
 
-  const int disconnectionsBefore = first->disconnections;
+  // The earlier client is closed before the new one takes its place, and is gone after it.
+  const int disconnectionsBefore = ScriptedChat::s_Disconnections;
   SignIn("HOST", "ticket-2");
-  EXPECT_EQ(first->disconnections, disconnectionsBefore + 1);
+  EXPECT_EQ(ScriptedChat::s_Disconnections, disconnectionsBefore + 1);
   EXPECT_THAT(Chat().connections, ElementsAre(Pair("clankfray", "ticket-2")));
 }
 
