@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/app/GameInstance.h"
 #include "drive/Desktop.h"
 #include "drive/OnlineArena.h"
 #include "drive/Rival.h"
@@ -52,6 +53,7 @@ void Driver::Execute(const std::vector<Word>& words) {
       {"expect", 1, 2, &Driver::Expect},
       {"expect-no", 1, 1, &Driver::ExpectNo},
       {"expect-scene", 2, 2, &Driver::ExpectScene},
+      {"expect-flag", 2, 2, &Driver::ExpectFlag},
       {"list", 0, 0, &Driver::List},
       {"skip", 1, 1, &Driver::Skip},
       {"screenshot", 1, 1, &Driver::Screenshot},
@@ -176,6 +178,20 @@ void Driver::ExpectScene(Arguments arguments) {
   if (!ShowsScene(screenshot, {PlaceOf(arguments[0]), PlaceOf(arguments[1])})) {
     throw std::runtime_error("the picture is blank there");
   }
+}
+
+void Driver::ExpectFlag(Arguments arguments) {
+  struct Flag {
+    std::string_view name;
+    const bool& value;
+  };
+  static const Flag kFlags[] = {{"raidWon", GameInstance::m_HasWinBossRaid}};
+  const std::string& name = arguments[0].text;
+  const std::string& wanted = arguments[1].text;
+  if (wanted != "true" && wanted != "false") throw std::runtime_error("a flag is true or false, not " + wanted);
+  const auto flag = std::ranges::find(kFlags, name, &Flag::name);
+  if (flag == std::end(kFlags)) throw std::runtime_error("there is no flag " + name);
+  if (flag->value != (wanted == "true")) throw std::runtime_error(fmt::format("{} is {}", name, flag->value));
 }
 
 void Driver::List(Arguments) {

@@ -41,6 +41,8 @@ class Driver {
   void Expect(Arguments arguments);
   void ExpectNo(Arguments arguments);
   void ExpectScene(Arguments arguments);
+  /// `expect-flag NAME true|false`: a flag of the game's that nothing on screen shows.
+  void ExpectFlag(Arguments arguments);
   void List(Arguments arguments);
   void Skip(Arguments arguments);
   void Ads(Arguments arguments);
