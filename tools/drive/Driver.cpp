@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "core/app/GameInstance.h"
 #include "drive/Desktop.h"
@@ -50,6 +52,8 @@ void Driver::Execute(const std::vector<Word>& words) {
       {"key", 1, 2, &Driver::Key},
       {"wait", 1, 1, &Driver::Wait},
       {"wait-for", 1, 2, &Driver::WaitFor},
+      {"mark", 1, 1, &Driver::Mark},
+      {"wait-file", 1, 2, &Driver::WaitFile},
       {"expect", 1, 2, &Driver::Expect},
       {"expect-no", 1, 1, &Driver::ExpectNo},
       {"expect-scene", 2, 2, &Driver::ExpectScene},
@@ -145,6 +149,19 @@ void Driver::Wait(Arguments arguments) {
 void Driver::WaitFor(Arguments arguments) {
   const double patience = arguments.size() > 1 ? ParseDuration(arguments[1].text) : kDefaultPatience;
   for (double waited = 0; !IsReady(arguments[0]); waited += kLookInterval) {
+    if (waited >= patience)
+      throw std::runtime_error(fmt::format("{} did not come in {} s", arguments[0].text, patience));
+    RunFor(kLookInterval);
+  }
+}
+
+void Driver::Mark(Arguments arguments) {
+  std::ofstream(arguments[0].text).flush();
+}
+
+void Driver::WaitFile(Arguments arguments) {
+  const double patience = arguments.size() > 1 ? ParseDuration(arguments[1].text) : kDefaultPatience;
+  for (double waited = 0; !std::filesystem::exists(arguments[0].text); waited += kLookInterval) {
     if (waited >= patience)
       throw std::runtime_error(fmt::format("{} did not come in {} s", arguments[0].text, patience));
     RunFor(kLookInterval);

@@ -38,6 +38,10 @@ class Driver {
   void Key(Arguments arguments);
   void Wait(Arguments arguments);
   void WaitFor(Arguments arguments);
+  /// `mark FILE` makes an empty file, and `wait-file FILE [TIME]` waits for one: two games played at once tell each
+  /// other so how far each has got.
+  void Mark(Arguments arguments);
+  void WaitFile(Arguments arguments);
   void Expect(Arguments arguments);
   void ExpectNo(Arguments arguments);
   void ExpectScene(Arguments arguments);
