@@ -34,7 +34,8 @@ Error CurrentError() {
 
 const Operations& AllOperations() {
   static const Operations all = Joined({SignInOperations(), AccountOperations(), DataOperations(),
-                                        LeaderboardOperations(), FunctionOperations(), FriendOperations()});
+                                        LeaderboardOperations(), FunctionOperations(), FriendOperations(),
+                                        SharedGroupOperations(), GuildOperations()});
   return all;
 }
 
