@@ -75,7 +75,8 @@ std::vector<std::string> GroupOf(const Player& reader, const std::string& group)
 // The names of the player's tags.
 std::vector<std::string> TagsOf(const Player& player) {
   std::vector<std::string> names;
-  for (const std::string& tag : player.Ask(GetPlayerTags{player.id}).Tags) names.push_back(tag.substr(tag.rfind('.') + 1));
+  for (const std::string& tag : player.Ask(GetPlayerTags{player.id}).Tags)
+    names.push_back(tag.substr(tag.rfind('.') + 1));
   return names;
 }
 
@@ -100,9 +101,9 @@ TEST_F(ServerTagTeams, AJoinerTakesAnOpenTeamAtOnceAndEitherLeavesIt) {
   EXPECT_EQ(Answered(bob, JoinTeam(TeamOf(ann), ann.id)), "true");
   EXPECT_EQ(Answered(bob, JoinTeam(TeamOf(ann), ann.id)), "true") << "a repeat changes nothing";
   bob.Ask(UpdateSharedGroupData{TeamOf(ann), {{"JoinerMachineIndex", "2"}}});
-  EXPECT_THAT(GroupOf(cid, TeamOf(ann)), ElementsAre("CreatorID=" + ann.id, "JoinerMachineIndex=2",
-                                                     "PartnerID=" + bob.id, "TagTeamName=Iron Pair",
-                                                     "members: " + ann.id + ' ' + bob.id));
+  EXPECT_THAT(GroupOf(cid, TeamOf(ann)),
+              ElementsAre("CreatorID=" + ann.id, "JoinerMachineIndex=2", "PartnerID=" + bob.id, "TagTeamName=Iron Pair",
+                          "members: " + ann.id + ' ' + bob.id));
   EXPECT_EQ(bob.Record("HasJoinedTagTeam"), "1");
   EXPECT_EQ(ann.Record("HasJoinedTagTeam"), "1");
   EXPECT_THAT(TagsOf(bob), ElementsAre("TagTeamJoiner"));
@@ -134,7 +135,8 @@ TEST_F(ServerTagTeams, AJoinerTakesAnOpenTeamAtOnceAndEitherLeavesIt) {
             "InvalidRequest");
 
   // The partner leaves with an empty id, and the group is still there for the creator to find out.
-  for (const char* tag : {"TagTeamCreatorPending", "TagTeamCreator"}) ann.Run("AddPlayerTagServerCall", {{"playerTagName", tag}});
+  for (const char* tag : {"TagTeamCreatorPending", "TagTeamCreator"})
+    ann.Run("AddPlayerTagServerCall", {{"playerTagName", tag}});
   bob.Run("AddPlayerTagServerCall", {{"playerTagName", "TagTeamJoinerPending"}});
   ASSERT_EQ(Outcome(bob.Try(Leave("", ann.id))), "ok");
   EXPECT_THAT(GroupOf(ann, TeamOf(ann)), ElementsAre("TagTeamName=Bolt Pair", "members:"));
@@ -208,7 +210,9 @@ TEST_F(ServerTagTeams, NoCallActsForAnotherPlayerOrChangesAnything) {
     const char* outcome;
   };
   std::vector<Attempt> attempts;
-  const auto asEve = [&](Call call, const char* outcome) { attempts.push_back({eve.ticket, std::move(call), outcome}); };
+  const auto asEve = [&](Call call, const char* outcome) {
+    attempts.push_back({eve.ticket, std::move(call), outcome});
+  };
 
   std::vector<Call> calls = {
       Call::Of(CreateSharedGroup{TeamOf(ann)}),
@@ -227,7 +231,8 @@ TEST_F(ServerTagTeams, NoCallActsForAnotherPlayerOrChangesAnything) {
       Listed(1),
   };
   for (const Call& call : calls) {
-    for (const std::string& ticket : {std::string(), forged, ann.id}) attempts.push_back({ticket, call, "NotAuthenticated"});
+    for (const std::string& ticket : {std::string(), forged, ann.id})
+      attempts.push_back({ticket, call, "NotAuthenticated"});
   }
 
   // Eve names the others in every argument she can.
@@ -293,7 +298,8 @@ TEST_F(ServerTagTeams, OfGamesRacingToJoinAnOpenTeamExactlyOneWins) {
       games.emplace_back([&, index] {
         const Player& joiner = joiners[static_cast<std::size_t>(index)];
         const std::string applied = Outcome(joiner.Try(Apply(TeamOf(creator), joiner.id)));
-        answers[static_cast<std::size_t>(index)] = applied + ' ' + Answered(joiner, JoinTeam(TeamOf(creator), creator.id));
+        answers[static_cast<std::size_t>(index)] =
+            applied + ' ' + Answered(joiner, JoinTeam(TeamOf(creator), creator.id));
       });
     }
   }

@@ -24,7 +24,8 @@ const std::string& GuildOf(Context& context, const EntityKey& group) {
 
 // A player who is there, whom the caller locks before changing what he belongs to.
 const PlayerId& PlayerOf(Context& context, const EntityKey& entity) {
-  Require(entity.Type == kPlayerEntity, EError::InvalidRequest, "A member is an entity of the type title_player_account");
+  Require(entity.Type == kPlayerEntity, EError::InvalidRequest,
+          "A member is an entity of the type title_player_account");
   Require(context.accounts.Lock(entity.Id), EError::NotFound, "There is no such player");
   return entity.Id;
 }
@@ -66,8 +67,8 @@ ListMembershipResult ListGuilds(Context& context, const ListMembership& request)
 }
 
 CreateGroupResult NewGuild(Context& context, const CreateGroup& request) {
-  Require(IsPlainText(request.GroupName, kMinNameCharacters, kMaxNameCharacters) &&
-              request.GroupName.front() != ' ' && request.GroupName.back() != ' ',
+  Require(IsPlainText(request.GroupName, kMinNameCharacters, kMaxNameCharacters) && request.GroupName.front() != ' ' &&
+              request.GroupName.back() != ' ',
           EError::InvalidRequest, "A guild's name has 3 to 25 characters, and no blank at either end");
   Require(!context.database.Find<int>("SELECT 1 FROM guilds WHERE name = ?", request.GroupName).has_value(),
           EError::Conflict, "That name is taken");
@@ -146,7 +147,8 @@ EmptyResult Kick(Context& context, const RemoveMembers& request) {
   RequireAdmin(context, guild);
   Require(!request.Members.empty(), EError::InvalidRequest, "Name the members to remove");
   for (const EntityKey& member : request.Members) {
-    Require(member.Type == kPlayerEntity, EError::InvalidRequest, "A member is an entity of the type title_player_account");
+    Require(member.Type == kPlayerEntity, EError::InvalidRequest,
+            "A member is an entity of the type title_player_account");
     Require(member.Id != context.player, EError::InvalidRequest, "The administrator does not remove himself");
   }
   for (const EntityKey& member : request.Members) {
@@ -159,10 +161,14 @@ EmptyResult Kick(Context& context, const RemoveMembers& request) {
 
 Operations GuildOperations() {
   return {
-      Answering(EAccess::Read, ListGuilds),        Answering(EAccess::Write, NewGuild),
-      Answering(EAccess::Write, EndGuild),         Answering(EAccess::Write, Invite),
-      Answering(EAccess::Write, AcceptInvitation), Answering(EAccess::Write, Apply),
-      Answering(EAccess::Write, AcceptApplication), Answering(EAccess::Write, AddToGuild),
+      Answering(EAccess::Read, ListGuilds),
+      Answering(EAccess::Write, NewGuild),
+      Answering(EAccess::Write, EndGuild),
+      Answering(EAccess::Write, Invite),
+      Answering(EAccess::Write, AcceptInvitation),
+      Answering(EAccess::Write, Apply),
+      Answering(EAccess::Write, AcceptApplication),
+      Answering(EAccess::Write, AddToGuild),
       Answering(EAccess::Write, Kick),
   };
 }

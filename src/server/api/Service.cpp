@@ -33,9 +33,9 @@ Error CurrentError() {
 }  // namespace
 
 const Operations& AllOperations() {
-  static const Operations all = Joined({SignInOperations(), AccountOperations(), DataOperations(),
-                                        LeaderboardOperations(), FunctionOperations(), FriendOperations(),
-                                        SharedGroupOperations(), GuildOperations()});
+  static const Operations all =
+      Joined({SignInOperations(), AccountOperations(), DataOperations(), LeaderboardOperations(), FunctionOperations(),
+              FriendOperations(), SharedGroupOperations(), GuildOperations()});
   return all;
 }
 

@@ -61,8 +61,7 @@ std::int64_t FunctionCall::LargeNumber(const std::string& name, std::int64_t min
 
 const Functions& AllFunctions() {
   static const Functions all = Joined({TimeFunctions(), AccountFunctions(), RobotFunctions(), LadderFunctions(),
-                                       LeagueFunctions(), TitleFunctions(), FriendFunctions(),
-                                       TagTeamFunctions()});
+                                       LeagueFunctions(), TitleFunctions(), FriendFunctions(), TagTeamFunctions()});
   return all;
 }
 

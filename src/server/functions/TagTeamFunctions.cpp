@@ -97,8 +97,7 @@ bool IsPartnerOf(Database& database, const std::string& group, const PlayerId& p
 // Whoever asks first wins the team; one who comes after is no longer a member of it.
 void Join(FunctionCall& call, const std::string& group, const PlayerId& creator, const PlayerId& partner) {
   if (IsPartnerOf(call.database, group, partner)) return call.Return(true);
-  if (!tagteams::CreatorOfOpen(call, group) || HasJoined(call.database, creator) ||
-      HasJoined(call.database, partner)) {
+  if (!tagteams::CreatorOfOpen(call, group) || HasJoined(call.database, creator) || HasJoined(call.database, partner)) {
     SharedGroups(call.database).RemoveMember(group, partner);
     call.Log("Already has team");
     return call.Return(false);
@@ -203,14 +202,10 @@ void AddSelfToGroup(FunctionCall& call) {
 
 Functions TagTeamFunctions() {
   return {
-      {"CreateSharedGroupServer", CreateGroupServer},
-      {"AddSharedGroupMembersServer", AddGroupMembers},
-      {"RemoveSharedGroupMembersServer", RemoveGroupMembers},
-      {"AddMembersToGroup", AddSelfToGroup},
-      {"SetUserReadOnlyJoinedTagTeam", SetJoinedTagTeam},
-      {"TagTeamJoinerJoinTeam", JoinerJoinsTeam},
-      {"TagTeamCreatorAcceptJoiner", CreatorAcceptsJoiner},
-      {"TagTeamLeaveTeam", LeaveTeam},
+      {"CreateSharedGroupServer", CreateGroupServer},         {"AddSharedGroupMembersServer", AddGroupMembers},
+      {"RemoveSharedGroupMembersServer", RemoveGroupMembers}, {"AddMembersToGroup", AddSelfToGroup},
+      {"SetUserReadOnlyJoinedTagTeam", SetJoinedTagTeam},     {"TagTeamJoinerJoinTeam", JoinerJoinsTeam},
+      {"TagTeamCreatorAcceptJoiner", CreatorAcceptsJoiner},   {"TagTeamLeaveTeam", LeaveTeam},
       {"UpdateTeamCreatorStatistic", UpdateCreatorStatistic},
   };
 }

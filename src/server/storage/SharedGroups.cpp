@@ -41,8 +41,7 @@ std::vector<PlayerId> SharedGroups::Members(const std::string& group) const {
 }
 
 bool SharedGroups::IsMember(const std::string& group, const PlayerId& player) const {
-  return m_Database
-      .Find<int>("SELECT 1 FROM shared_group_members WHERE shared_group = ? AND player = ?", group, player)
+  return m_Database.Find<int>("SELECT 1 FROM shared_group_members WHERE shared_group = ? AND player = ?", group, player)
       .has_value();
 }
 
