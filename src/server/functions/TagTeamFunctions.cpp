@@ -46,7 +46,8 @@ void Create(Context& context, const std::string& group) {
 
 void AddMembers(Context& context, const std::string& group, const protocol::TextList& players) {
   Require(players == protocol::TextList{context.player}, EError::Forbidden, "A player adds only himself");
-  OwnerOf(context, group);
+  // The creator's lock keeps an application from slipping in while the team forms.
+  context.accounts.Lock(OwnerOf(context, group));
   Require(CreatorOfOpen(context, group).has_value(), EError::Conflict, "The tag team is not open");
   SharedGroups(context.database).AddMember(group, context.player);
 }
