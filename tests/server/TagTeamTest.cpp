@@ -97,6 +97,7 @@ TEST_F(ServerTagTeams, AJoinerTakesAnOpenTeamAtOnceAndEitherLeavesIt) {
   EXPECT_EQ(Outcome(bob.Try(Listed(-1))), "ok") << "a joiner's game sends -1 too";
   EXPECT_THAT(OpenTeams(bob), ElementsAre("Ann 1", "Cid 1", "Bob -1"));
 
+  ann.Run("AddPlayerTagServerCall", {{"playerTagName", "TagTeamCreatorPending"}});
   ASSERT_EQ(Outcome(bob.Try(Apply(TeamOf(ann), bob.id))), "ok");
   EXPECT_EQ(Answered(bob, JoinTeam(TeamOf(ann), ann.id)), "true");
   EXPECT_EQ(Answered(bob, JoinTeam(TeamOf(ann), ann.id)), "true") << "a repeat changes nothing";
@@ -107,7 +108,7 @@ TEST_F(ServerTagTeams, AJoinerTakesAnOpenTeamAtOnceAndEitherLeavesIt) {
   EXPECT_EQ(bob.Record("HasJoinedTagTeam"), "1");
   EXPECT_EQ(ann.Record("HasJoinedTagTeam"), "1");
   EXPECT_THAT(TagsOf(bob), ElementsAre("TagTeamJoiner"));
-  EXPECT_THAT(TagsOf(ann), IsEmpty()) << "the creator's game moves his own tags";
+  EXPECT_THAT(TagsOf(ann), ElementsAre("TagTeamCreatorPending")) << "the creator's game moves his own tags";
   EXPECT_EQ(StatisticOf(ann, "TagTeamCreator"), -1);
 
   // The team is closed to anyone else, and neither of the two may form another.
