@@ -173,7 +173,12 @@ TEST_F(ServerTagTeams, TheCreatorAcceptsOnlyAnApplicantAndOnlyOneWhoHasNoTeam) {
   // Dan opens his own; Bob, who has a team, applies and is turned down with a false.
   Open(dan);
   ASSERT_EQ(Outcome(bob.Try(Apply(TeamOf(dan), bob.id))), "ok");
-  EXPECT_EQ(Answered(dan, Accept(TeamOf(dan), bob.id)), "false");
+  EXPECT_EQ(Answered(dan, Function("TagTeamCreatorAcceptJoiner", {{"currentGroupID", TeamOf(dan)},
+                                                                  {"currentJoinerID", bob.id},
+                                                                  {"keyCheck", TextList{"ChampionshipTier"}},
+                                                                  {"teamName", ""}})),
+            "false")
+      << "the server checks its own key, whatever the game names";
   EXPECT_THAT(GroupOf(dan, TeamOf(dan)).back(), "members: " + dan.id);
 
   // The creator lets an applicant go; a cancelled team is open to nobody.
