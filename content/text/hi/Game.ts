@@ -2586,382 +2586,382 @@
     <message>
         <source>Before_Boss0_D0</source>
         <extracomment>Heads up, pilot. A ronin has been cutting through the lower tiers, and he just asked for you by name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सावधान, पायलट। एक रोनिन निचले टियर्स को चीरता आ रहा है, और उसने अभी-अभी तुम्हारा नाम लेकर तुम्हें बुलाया है।</translation>
     </message>
     <message>
         <source>Before_Boss0_D1</source>
         <extracomment>They call me Old Sable. Your robot has a good stance. Let us see whether it has a spine.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>लोग मुझे Old Sable कहते हैं। तुम्हारे रोबोट का पैंतरा अच्छा है। देखते हैं उसमें रीढ़ भी है या नहीं।</translation>
     </message>
     <message>
         <source>After_Boss0_D0</source>
         <extracomment>Ronin challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ronin तुम्हें ललकारता है!</translation>
     </message>
     <message>
         <source>After_Boss0_D1</source>
         <extracomment>Hm. You parried my third cut. Nobody parries my third cut.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>हम्म। तुमने मेरा तीसरा वार रोक लिया। मेरा तीसरा वार कोई नहीं रोकता।</translation>
     </message>
     <message>
         <source>After_Boss0_D2</source>
         <extracomment>Told you the new shoulder joints would hold!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कहा था ना, नए कंधे के जोड़ टिकेंगे!</translation>
     </message>
     <message>
         <source>After_Boss0_D3</source>
         <extracomment>Do not grin, mechanic. Your pilot won with the arms, not with the head.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>दाँत मत दिखाओ, मैकेनिक। तुम्हारा पायलट बाँहों से जीता, सिर से नहीं।</translation>
     </message>
     <message>
         <source>After_Boss0_D4</source>
         <extracomment>A win is a win, old man.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>जीत तो जीत है, बूढ़े बाबा।</translation>
     </message>
     <message>
         <source>After_Boss0_D5</source>
         <extracomment>Then take my frame as the prize. Head, core, arms and legs: they have never lost twice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तो इनाम में मेरा फ़्रेम ले लो। सिर, कोर, बाँहें और पैर: ये कभी दो बार नहीं हारे।</translation>
     </message>
     <message>
         <source>After_Boss0_D6</source>
         <extracomment>Bumblebee is waiting further up the ladder. She stings first and asks later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सीढ़ी पर आगे Bumblebee इंतज़ार कर रही है। वह पहले डंक मारती है, सवाल बाद में पूछती है।</translation>
     </message>
     <message>
         <source>After_Boss0_D7</source>
         <extracomment>Ronin parts in our garage. Go on, bolt them on and feel the difference.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>हमारे गैराज में Ronin के पार्ट्स! चलो, कस लो और फ़र्क महसूस करो।</translation>
     </message>
     <message>
         <source>Before_Boss1_D0</source>
         <extracomment>Something is buzzing on the radio. That is Queenie Volt, and she is not happy you passed Old Sable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>रेडियो पर कुछ भनभना रहा है। वह Queenie Volt है, और वह खुश नहीं कि तुमने Old Sable को पार कर लिया।</translation>
     </message>
     <message>
         <source>Before_Boss1_D1</source>
         <extracomment>Sweetie, my hive has drilled through champions twice your size. Stand still and it stops hurting sooner.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>जानेमन, मेरे छत्ते ने तुमसे दोगुने बड़े चैंपियनों में छेद कर दिए हैं। चुपचाप खड़े रहो, दर्द जल्दी खत्म होगा।</translation>
     </message>
     <message>
         <source>After_Boss1_D0</source>
         <extracomment>Bumblebee challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bumblebee तुम्हें ललकारती है!</translation>
     </message>
     <message>
         <source>After_Boss1_D1</source>
         <extracomment>You dodged the drills. Nobody dodges the drills.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तुम ड्रिल से बच निकले। ड्रिल से कोई नहीं बचता।</translation>
     </message>
     <message>
         <source>After_Boss1_D2</source>
         <extracomment>We practised that boost about four hundred times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वह बूस्ट हमने कोई चार सौ बार प्रैक्टिस किया था।</translation>
     </message>
     <message>
         <source>After_Boss1_D3</source>
         <extracomment>It shows. Fine, you earned the hive. Take my Bumblebee frame, it is light and it is quick.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>दिखता है। ठीक है, छत्ता तुम्हारा हुआ। मेरा Bumblebee फ़्रेम ले लो, हल्का भी है और फुर्तीला भी।</translation>
     </message>
     <message>
         <source>After_Boss1_D4</source>
         <extracomment>Light frame, big heart. I like it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>हल्का फ़्रेम, बड़ा दिल। मुझे पसंद आया।</translation>
     </message>
     <message>
         <source>After_Boss1_D5</source>
         <extracomment>Watch the water further up. Captain Brine keeps a cold arena and a colder temper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आगे पानी से सावधान। Captain Brine का एरीना ठंडा है और मिज़ाज उससे भी ठंडा।</translation>
     </message>
     <message>
         <source>After_Boss1_D6</source>
         <extracomment>Ice weapons. Great. I will dig out the de-icer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>बर्फ़ वाले हथियार। बढ़िया। मैं डी-आइसर निकालता हूँ।</translation>
     </message>
     <message>
         <source>After_Boss1_D7</source>
         <extracomment>Bring a coat, pilot. Buzz buzz.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>कोट ले आना, पायलट। भन भन।</translation>
     </message>
     <message>
         <source>Before_Boss2_D0</source>
         <extracomment>The arena is freezing over. Captain Brine has tracked us down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>एरीना जम रहा है। Captain Brine ने हमें ढूँढ निकाला है।</translation>
     </message>
     <message>
         <source>Before_Boss2_D1</source>
         <extracomment>Ahoy, little tin. The deep swallows bigger boats than yours. Come and drown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>अहोय, छोटे टिन के डिब्बे। गहराई तुमसे बड़ी नावें निगल चुकी है। आओ और डूब जाओ।</translation>
     </message>
     <message>
         <source>After_Boss2_D0</source>
         <extracomment>Orca challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orca तुम्हें ललकारता है!</translation>
     </message>
     <message>
         <source>After_Boss2_D1</source>
         <extracomment>By the tides... my hull is cracked. Well fought, pilot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>लहरों की कसम... मेरा ढाँचा चटक गया। खूब लड़े, पायलट।</translation>
     </message>
     <message>
         <source>After_Boss2_D2</source>
         <extracomment>Never doubted it. Well, I doubted it a little.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>मुझे कभी शक नहीं था। अच्छा, थोड़ा-सा था।</translation>
     </message>
     <message>
         <source>After_Boss2_D3</source>
         <extracomment>Forty years I sailed the arenas. Few have sent me back to port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>चालीस साल मैंने एरीना में लंगर डाले। बहुत कम लोग मुझे वापस बंदरगाह भेज पाए।</translation>
     </message>
     <message>
         <source>After_Boss2_D4</source>
         <extracomment>So, about that frame of yours...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तो, तुम्हारे उस फ़्रेम के बारे में...</translation>
     </message>
     <message>
         <source>After_Boss2_D5</source>
         <extracomment>A deal is a deal. The Orca frame is yours: heavy plates, steady legs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सौदा तो सौदा है। Orca फ़्रेम तुम्हारा: भारी प्लेटें, मज़बूत पैर।</translation>
     </message>
     <message>
         <source>After_Boss2_D6</source>
         <extracomment>But hear me. Above the clouds flies Sunniva Ash, and her robot breathes fire.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पर सुनो। बादलों के ऊपर Sunniva Ash उड़ती है, और उसका रोबोट आग उगलता है।</translation>
     </message>
     <message>
         <source>After_Boss2_D7</source>
         <extracomment>Fire, ice, what next? Lightning?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आग, बर्फ़, अब आगे क्या? बिजली?</translation>
     </message>
     <message>
         <source>After_Boss2_D8</source>
         <extracomment>Aye, that too. Doctor Hush waits beyond her.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>हाँ, वह भी। उसके आगे Doctor Hush इंतज़ार कर रहा है।</translation>
     </message>
     <message>
         <source>After_Boss2_D9</source>
         <extracomment>Right. One boss at a time. Back to the garage, pilot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ठीक है। एक बार में एक बॉस। वापस गैराज चलो, पायलट।</translation>
     </message>
     <message>
         <source>Before_Boss3_D0</source>
         <extracomment>Look at the sky. That streak of fire is Sunniva Ash on her way down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आसमान देखो। आग की वह लकीर Sunniva Ash है, नीचे उतरती हुई।</translation>
     </message>
     <message>
         <source>Before_Boss3_D1</source>
         <extracomment>I have watched you climb, pilot. Now watch me burn the ladder behind you.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>मैंने तुम्हें चढ़ते देखा है, पायलट। अब मुझे तुम्हारे पीछे की सीढ़ी जलाते देखो।</translation>
     </message>
     <message>
         <source>After_Boss3_D0</source>
         <extracomment>Garuda challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garuda तुम्हें ललकारती है!</translation>
     </message>
     <message>
         <source>After_Boss3_D1</source>
         <extracomment>The flames... went out. How?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>लपटें... बुझ गईं। कैसे?</translation>
     </message>
     <message>
         <source>After_Boss3_D2</source>
         <extracomment>You overheated, mostly. We just kept moving.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ज़्यादातर तो तुम खुद ओवरहीट हो गईं। हम बस चलते रहे।</translation>
     </message>
     <message>
         <source>After_Boss3_D3</source>
         <extracomment>Clever. Cold feet and a hot head. That is how you beat a Garuda.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>चालाक। ठंडे पैर और गरम दिमाग। Garuda को ऐसे ही हराते हैं।</translation>
     </message>
     <message>
         <source>After_Boss3_D4</source>
         <extracomment>So that is what the wings were called.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तो उन पंखों का नाम यह था।</translation>
     </message>
     <message>
         <source>After_Boss3_D5</source>
         <extracomment>They are yours now. Take the Garuda frame and keep it flying.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>अब वे तुम्हारे हैं। Garuda फ़्रेम लो और इसे उड़ाते रहो।</translation>
     </message>
     <message>
         <source>After_Boss3_D6</source>
         <extracomment>Careful with those feathers in the garage, they are sharp.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>गैराज में उन पंखों से सावधान, वे धारदार हैं।</translation>
     </message>
     <message>
         <source>After_Boss3_D7</source>
         <extracomment>One more boss stands before the champion. Doctor Hush.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>चैंपियन से पहले एक और बॉस खड़ा है। Doctor Hush।</translation>
     </message>
     <message>
         <source>After_Boss3_D8</source>
         <extracomment>Never met anyone who fought him and could tell about it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>आज तक ऐसा कोई नहीं मिला जो उससे लड़ा हो और किस्सा सुनाने बचा हो।</translation>
     </message>
     <message>
         <source>After_Boss3_D9</source>
         <extracomment>He listens. He learns your moves before you make them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वह सुनता है। तुम्हारी चालें तुम्हारे चलने से पहले सीख लेता है।</translation>
     </message>
     <message>
         <source>After_Boss3_D10</source>
         <extracomment>Then we will make moves we have never made before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तो हम वो चालें चलेंगे जो पहले कभी नहीं चलीं।</translation>
     </message>
     <message>
         <source>After_Boss3_D11</source>
         <extracomment>Good luck, pilot. Truly.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>गुड लक, पायलट। सच में।</translation>
     </message>
     <message>
         <source>Before_Boss4_D0</source>
         <extracomment>The lights are flickering. That is Doctor Hush. He drains the arena&apos;s power before a fight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>बत्तियाँ टिमटिमा रही हैं। यह Doctor Hush है। वह फ़ाइट से पहले एरीना की पावर चूस लेता है।</translation>
     </message>
     <message>
         <source>Before_Boss4_D1</source>
         <extracomment>Shh. Listen. That rattle is your robot&apos;s heart. I will stop it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>श्श्श। सुनो। वह खड़खड़ाहट तुम्हारे रोबोट का दिल है। मैं उसे रोक दूँगा।</translation>
     </message>
     <message>
         <source>After_Boss4_D0</source>
         <extracomment>Viper challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Viper तुम्हें ललकारता है!</translation>
     </message>
     <message>
         <source>After_Boss4_D1</source>
         <extracomment>Impossible. My numbers... did not add up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>नामुमकिन। मेरे हिसाब... गलत निकले।</translation>
     </message>
     <message>
         <source>After_Boss4_D2</source>
         <extracomment>Our pilot does not do numbers. Our pilot does punches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>हमारा पायलट हिसाब नहीं लगाता। हमारा पायलट मुक्के लगाता है।</translation>
     </message>
     <message>
         <source>After_Boss4_D3</source>
         <extracomment>Take the Viper frame, then. It coils, it strikes, it never tires.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तो Viper फ़्रेम ले लो। यह कुंडली मारता है, डसता है, कभी थकता नहीं।</translation>
     </message>
     <message>
         <source>After_Boss4_D4</source>
         <extracomment>Next stop: the top of the ladder. The champion is waiting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>अगला पड़ाव: सीढ़ी की चोटी। चैंपियन इंतज़ार कर रहा है।</translation>
     </message>
     <message>
         <source>Before_Boss5_D0</source>
         <extracomment>This is it, pilot. The last tier. The Regent has ruled this arena longer than I have fixed robots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>यही है, पायलट। आखिरी टियर। Regent इस एरीना पर तब से राज कर रहा है, जब से मैं रोबोट ठीक कर रहा हूँ, उससे भी ज़्यादा।</translation>
     </message>
     <message>
         <source>Before_Boss5_D1</source>
         <extracomment>So, the one who beat my five guards. You are brave, or you cannot count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तो, तुम वो हो जिसने मेरे पाँच पहरेदारों को हराया। या तो तुम बहादुर हो, या गिनती नहीं आती।</translation>
     </message>
     <message>
         <source>Before_Boss5_D2</source>
         <extracomment>We can count. Five down, one to go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>गिनती आती है। पाँच गए, एक बाकी।</translation>
     </message>
     <message>
         <source>Before_Boss5_D3</source>
         <extracomment>My Bronze Oath has never knelt. It will not start for a garage crew.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>मेरा Bronze Oath कभी नहीं झुका। किसी गैराज वाली टोली के आगे झुकना शुरू नहीं करेगा।</translation>
     </message>
     <message>
         <source>Before_Boss5_D4</source>
         <extracomment>Give it everything, pilot. Everything we built is in that robot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सब कुछ झोंक दो, पायलट। हमने जो कुछ बनाया, सब उस रोबोट में है।</translation>
     </message>
     <message>
         <source>After_Boss5_D0</source>
         <extracomment>The Regent challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regent तुम्हें ललकारता है!</translation>
     </message>
     <message>
         <source>After_Boss5_D1</source>
         <extracomment>It... knelt. My Bronze Oath knelt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>यह... झुक गया। मेरा Bronze Oath झुक गया।</translation>
     </message>
     <message>
         <source>After_Boss5_D2</source>
         <extracomment>We did it! Pilot, we did it!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>हमने कर दिखाया! पायलट, हमने कर दिखाया!</translation>
     </message>
     <message>
         <source>After_Boss5_D3</source>
         <extracomment>Rise, champion. The crown of the arena is yours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>उठो, चैंपियन। एरीना का ताज तुम्हारा है।</translation>
     </message>
     <message>
         <source>After_Boss5_D4</source>
         <extracomment>I am going to frame this moment. Next to the first bolt we ever fitted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>मैं इस पल को फ़्रेम में जड़वाऊँगा। हमारे लगाए पहले बोल्ट के बगल में।</translation>
     </message>
     <message>
         <source>After_Boss5_D5</source>
         <extracomment>Know this: a champion is hunted by every pilot who climbs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>यह जान लो: ऊपर चढ़ने वाला हर पायलट चैंपियन का शिकार करता है।</translation>
     </message>
     <message>
         <source>After_Boss5_D6</source>
         <extracomment>Let them climb. We will be waiting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>चढ़ने दो उन्हें। हम इंतज़ार करेंगे।</translation>
     </message>
     <message>
         <source>After_Boss5_D7</source>
         <extracomment>Then start again, champion, and climb once more. The arena remembers those who do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>तो फिर से शुरू करो, चैंपियन, और एक बार और चढ़ो। एरीना ऐसे लोगों को याद रखता है।</translation>
     </message>
     <message>
         <source>Intro_D0</source>
         <extracomment>The champion of the arena. It still sounds strange, does it not?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>एरीना का चैंपियन। अब भी अजीब लगता है, है ना?</translation>
     </message>
     <message>
         <source>Intro_D1</source>
         <extracomment>The league wants you back on the ladder, to prove it was no fluke.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>लीग चाहती है कि तुम फिर सीढ़ी पर उतरो, ये साबित करने को कि वह तुक्का नहीं था।</translation>
     </message>
     <message>
         <source>Intro_D2</source>
         <extracomment>Start from the first tier again and the bosses will come back stronger.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>पहले टियर से फिर शुरू करो और बॉस और भी ताकतवर होकर लौटेंगे।</translation>
     </message>
     <message>
         <source>Intro_D3</source>
         <extracomment>Every time you climb, you bring more mastery with you.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>हर बार चढ़ने पर तुम अपने साथ और मास्टरी लाते हो।</translation>
     </message>
     <message>
         <source>Intro_CheckBossWin_D0</source>
         <extracomment>Did you see the board? Your name is at the top, in bronze.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>बोर्ड देखा? तुम्हारा नाम सबसे ऊपर है, कांसे में।</translation>
     </message>
     <message>
         <source>Intro_CheckBossWin_D1</source>
         <extracomment>Enjoy it. Crowns rust when they sit still.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>मज़े करो। ताज एक जगह पड़े-पड़े ज़ंग खा जाते हैं।</translation>
     </message>
     <message>
         <source>Intro_CheckBossWin_D2</source>
         <extracomment>Was that the Regent? Is he following us?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>वो Regent था? क्या वह हमारा पीछा कर रहा है?</translation>
     </message>
     <message>
         <source>Intro_CheckBossWin_D3</source>
         <extracomment>I will be watching the next climb, champion.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>अगली चढ़ाई पर मेरी नज़र रहेगी, चैंपियन।</translation>
     </message>
     <message>
         <source>BotAnnounce_D0</source>
         <extracomment>News from the league: new challengers are building robots as we speak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>लीग से खबर: नए चैलेंजर इसी वक़्त रोबोट बना रहे हैं।</translation>
     </message>
     <message>
         <source>BotAnnounce_D1</source>
         <extracomment>Keep the garage busy, pilot. The arena never sleeps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>गैराज को व्यस्त रखो, पायलट। एरीना कभी नहीं सोता।</translation>
     </message>
 </context>
 <context>
