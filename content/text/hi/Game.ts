@@ -241,7 +241,7 @@
     <name>BossStatus</name>
     <message>
         <source>The Colossus</source>
-        <translation>द कोलोसस</translation>
+        <translation>कोलोसस</translation>
     </message>
 </context>
 <context>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>End</source>
-        <translation>अंत</translation>
+        <translation>खत्म करें</translation>
     </message>
     <message>
         <source>Skip</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>Salvage</source>
-        <translation>कबाड़</translation>
+        <translation>कबाड़ में बेचें</translation>
     </message>
     <message>
         <source>Tap the parts below that you want to sell. Locked parts are safe.</source>
@@ -1318,11 +1318,11 @@
     </message>
     <message>
         <source>%1 Defeated</source>
-        <translation>%1 हारा</translation>
+        <translation>%1 ढेर!</translation>
     </message>
     <message>
         <source>%1 DEFEND</source>
-        <translation>%1 बचाओ</translation>
+        <translation>%1 बचाव</translation>
     </message>
 </context>
 <context>
