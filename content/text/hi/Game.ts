@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>Secondary</source>
-        <translation>दूसरा</translation>
+        <translation>सहायक</translation>
     </message>
 </context>
 <context>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>Leave</source>
-        <translation>छोड़ें</translation>
+        <translation>निकलें</translation>
     </message>
 </context>
 <context>
@@ -5113,7 +5113,7 @@
     </message>
     <message>
         <source>League gold</source>
-        <translation>लीग गोल्ड</translation>
+        <translation>लीग के सिक्के</translation>
     </message>
     <message>
         <source>Win the next one to climb again</source>
