@@ -24,7 +24,7 @@ constexpr Language kLanguages[] = {
     {"pt", "Portuguese", false, true},
     {"it", "Italian", false, true},
     {"ru", "Russian", false, true},
-    {"hi", "Hindi", false, false, "Noto Sans Devanagari"},
+    {"hi", "Hindi", false, true, "Noto Sans Devanagari"},
     {"th", "Thai", false, false, "Noto Sans Thai"},
     {"ar", "Arabic", true, false, "Noto Sans Arabic"},
     {"nl", "Dutch", false, true},
