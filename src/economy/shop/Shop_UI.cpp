@@ -304,7 +304,11 @@ void Shop_UI::PlaceStrip(float x) {
 }
 
 void Shop_UI::FreeCrateCountdown() {
-  if (m_HasReachedTime) return;
+  if (m_HasReachedTime) {
+    // Set again each time, so that a change of language reaches the waiting crate too.
+    m_TimerText->SetText(Localization::Translate("Collect"));
+    return;
+  }
   const double left = kFreeCrateWaitTime - CPlayerData::FreeCrateTimePassed;
   if (left < 0) {
     m_FreeCrateButton->SetInteractable(true);
