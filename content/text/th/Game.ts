@@ -1290,7 +1290,7 @@
     </message>
     <message>
         <source>%1h %2m %3s</source>
-        <translation>%1 ชม. %2 น. %3 วิ</translation>
+        <translation>%1:%2:%3</translation>
     </message>
     <message>
         <source>Invalid Email Address</source>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>%1d %2h %3m %4s</source>
-        <translation>%1 วัน %2 ชม. %3 น. %4 วิ</translation>
+        <translation>%1 วัน %2:%3:%4</translation>
     </message>
     <message>
         <source>You are promoted to Tier %1</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>Energy left</source>
-        <translation>พลังงานเหลือ</translation>
+        <translation>พลังเหลือ</translation>
     </message>
     <message>
         <source>Weight</source>
