@@ -1729,11 +1729,11 @@
     </message>
     <message>
         <source>Victory</source>
-        <translation>ชนะ</translation>
+        <translation>ชัยชนะ</translation>
     </message>
     <message>
         <source>Defeat</source>
-        <translation>แพ้</translation>
+        <translation>พ่ายแพ้</translation>
     </message>
     <message>
         <source>Rematch</source>
@@ -1955,11 +1955,11 @@
     <name>QuickFightEndScreen</name>
     <message>
         <source>Victory</source>
-        <translation>ชนะ</translation>
+        <translation>ชัยชนะ</translation>
     </message>
     <message>
         <source>Defeat</source>
-        <translation>แพ้</translation>
+        <translation>พ่ายแพ้</translation>
     </message>
     <message>
         <source>Every third win brings a crate</source>
@@ -2106,11 +2106,11 @@
     <name>ResultBanner</name>
     <message>
         <source>Victory</source>
-        <translation>ชนะ</translation>
+        <translation>ชัยชนะ</translation>
     </message>
     <message>
         <source>Defeat</source>
-        <translation>แพ้</translation>
+        <translation>พ่ายแพ้</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -5101,11 +5101,11 @@
     <name>UGEndScreen</name>
     <message>
         <source>Victory</source>
-        <translation>ชนะ</translation>
+        <translation>ชัยชนะ</translation>
     </message>
     <message>
         <source>Defeat</source>
-        <translation>แพ้</translation>
+        <translation>พ่ายแพ้</translation>
     </message>
     <message>
         <source>League rank</source>
