@@ -25,7 +25,7 @@ constexpr Language kLanguages[] = {
     {"it", "Italian", false, true},
     {"ru", "Russian", false, true},
     {"hi", "Hindi", false, true, "Noto Sans Devanagari"},
-    {"th", "Thai", false, false, "Noto Sans Thai"},
+    {"th", "Thai", false, true, "Noto Sans Thai UI"},
     {"ar", "Arabic", true, false, "Noto Sans Arabic"},
     {"nl", "Dutch", false, true},
 };
