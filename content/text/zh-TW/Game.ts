@@ -5,485 +5,485 @@
     <name>AccountChoice</name>
     <message>
         <source>Build a giant robot. Send it into the ring.</source>
-        <translation type="unfinished"></translation>
+        <translation>打造巨型機器人，送它上擂台！</translation>
     </message>
     <message>
         <source>New player</source>
-        <translation type="unfinished"></translation>
+        <translation>新玩家</translation>
     </message>
     <message>
         <source>I have an account code</source>
-        <translation type="unfinished"></translation>
+        <translation>我有帳號代碼</translation>
     </message>
 </context>
 <context>
     <name>AccountPrompts</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Your account code</source>
-        <translation type="unfinished"></translation>
+        <translation>你的帳號代碼</translation>
     </message>
     <message>
         <source>Type it on another device to go on playing there. Keep it secret: whoever has it has your account.</source>
-        <translation type="unfinished"></translation>
+        <translation>在其他裝置輸入這組代碼，就能接著玩。請保密：拿到代碼的人就能用你的帳號。</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>登出</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Keep your progress</source>
-        <translation type="unfinished"></translation>
+        <translation>保存你的進度</translation>
     </message>
     <message>
         <source>Get an account code, and your robots are safe even if this device is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>取得帳號代碼，就算裝置遺失，你的機器人也不會消失。</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後</translation>
     </message>
     <message>
         <source>Get a code</source>
-        <translation type="unfinished"></translation>
+        <translation>取得代碼</translation>
     </message>
     <message>
         <source>Cloud save</source>
-        <translation type="unfinished"></translation>
+        <translation>雲端存檔</translation>
     </message>
     <message>
         <source>Your progress goes to the cloud with the next save. This secret code brings it back on any device.</source>
-        <translation type="unfinished"></translation>
+        <translation>下次存檔時，進度會上傳到雲端。用這組祕密代碼，在任何裝置都能找回來。</translation>
     </message>
     <message>
         <source>Reset game</source>
-        <translation type="unfinished"></translation>
+        <translation>重置遊戲</translation>
     </message>
     <message>
         <source>All your robots, parts, coins and gems will be lost, here and in the cloud. This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>你所有的機器人、零件、金幣和寶石都會消失，本機和雲端都一樣。此操作無法復原。</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Thank you, tester</source>
-        <translation type="unfinished"></translation>
+        <translation>感謝你的測試</translation>
     </message>
     <message>
         <source>The test is over. Start the game afresh with 3,000 gems.</source>
-        <translation type="unfinished"></translation>
+        <translation>測試結束了。帶著 3,000 顆寶石重新開始吧。</translation>
     </message>
     <message>
         <source>Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>領取</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除帳號</translation>
     </message>
     <message>
         <source>Your account and all its progress will be marked for deletion.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的帳號和所有進度都將標記為待刪除。</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Your account is marked for deletion. Do you want to keep it after all?</source>
-        <translation type="unfinished"></translation>
+        <translation>你的帳號已標記為待刪除。還是要保留嗎？</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>不要</translation>
     </message>
     <message>
         <source>Keep it</source>
-        <translation type="unfinished"></translation>
+        <translation>保留</translation>
     </message>
     <message>
         <source>Your account is marked for deletion. Until it is gone you can take that back here.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的帳號已標記為待刪除。在刪除之前，你都可以在這裡取消。</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>離開</translation>
     </message>
     <message>
         <source>Welcome back</source>
-        <translation type="unfinished"></translation>
+        <translation>歡迎回來</translation>
     </message>
     <message>
         <source>Your account will not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的帳號不會被刪除。</translation>
     </message>
 </context>
 <context>
     <name>AchievementBanner</name>
     <message>
         <source>Achievement unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>解鎖成就</translation>
     </message>
 </context>
 <context>
     <name>AchievementList</name>
     <message>
         <source>Achievements</source>
-        <translation type="unfinished"></translation>
+        <translation>成就</translation>
     </message>
 </context>
 <context>
     <name>AdStandIn</name>
     <message>
         <source>Rewarded ad</source>
-        <translation type="unfinished"></translation>
+        <translation>獎勵廣告</translation>
     </message>
     <message>
         <source>Ad stand-in</source>
-        <translation type="unfinished"></translation>
+        <translation>廣告替代畫面</translation>
     </message>
     <message>
         <source>No ad network is built into this game. This is a placeholder: nothing is shown to you from outside, and nothing is tracked.</source>
-        <translation type="unfinished"></translation>
+        <translation>本遊戲沒有內建任何廣告網路。這只是個替代畫面：不會顯示外部內容，也不會追蹤你。</translation>
     </message>
     <message>
         <source>The reward comes when the countdown ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>倒數結束後就會發放獎勵。</translation>
     </message>
     <message>
         <source>The game goes on when the countdown ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>倒數結束後遊戲就會繼續。</translation>
     </message>
     <message>
         <source>Skip, no reward</source>
-        <translation type="unfinished"></translation>
+        <translation>略過，不拿獎勵</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>略過</translation>
     </message>
 </context>
 <context>
     <name>AllPartInfoUI_Screen</name>
     <message>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>頭部</translation>
     </message>
     <message>
         <source>Core</source>
-        <translation type="unfinished"></translation>
+        <translation>核心</translation>
     </message>
     <message>
         <source>Right Shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>右肩</translation>
     </message>
     <message>
         <source>Left Shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>左肩</translation>
     </message>
     <message>
         <source>Chip 1</source>
-        <translation type="unfinished"></translation>
+        <translation>晶片 1</translation>
     </message>
     <message>
         <source>Chip 2</source>
-        <translation type="unfinished"></translation>
+        <translation>晶片 2</translation>
     </message>
     <message>
         <source>Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>手臂</translation>
     </message>
     <message>
         <source>Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>腿部</translation>
     </message>
     <message>
         <source>Right Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>右手</translation>
     </message>
     <message>
         <source>Left Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>左手</translation>
     </message>
     <message>
         <source>Chip 3</source>
-        <translation type="unfinished"></translation>
+        <translation>晶片 3</translation>
     </message>
 </context>
 <context>
     <name>BasePartDataStruct</name>
     <message>
         <source>No description available</source>
-        <translation type="unfinished"></translation>
+        <translation>暫無說明</translation>
     </message>
 </context>
 <context>
     <name>BodySlot</name>
     <message>
         <source>Drag here</source>
-        <translation type="unfinished"></translation>
+        <translation>拖到這裡</translation>
     </message>
 </context>
 <context>
     <name>BossStatus</name>
     <message>
         <source>The Colossus</source>
-        <translation type="unfinished"></translation>
+        <translation>巨像</translation>
     </message>
 </context>
 <context>
     <name>BuildUpdateScreen</name>
     <message>
         <source>New version</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本</translation>
     </message>
     <message>
         <source>A newer version of the game is out.</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲推出新版本了。</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Something went wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>發生錯誤</translation>
     </message>
     <message>
         <source>Would you mail us a report? You can read it before you send it.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以寄一份報告給我們嗎？寄出前你可以先看過內容。</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Write the mail</source>
-        <translation type="unfinished"></translation>
+        <translation>寫信</translation>
     </message>
 </context>
 <context>
     <name>CPlayerData</name>
     <message>
         <source>Very Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>非常慢</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>慢</translation>
     </message>
     <message>
         <source>Balanced</source>
-        <translation type="unfinished"></translation>
+        <translation>平衡</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>快</translation>
     </message>
     <message>
         <source>Very Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>非常快</translation>
     </message>
 </context>
 <context>
     <name>ChampionshipDisplay</name>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>勝場</translation>
     </message>
     <message>
         <source>Match</source>
-        <translation type="unfinished"></translation>
+        <translation>比賽</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>結束</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>略過</translation>
     </message>
     <message>
         <source>Domination</source>
-        <translation type="unfinished"></translation>
+        <translation>完勝</translation>
     </message>
 </context>
 <context>
     <name>ChampionshipScreen</name>
     <message>
         <source>Championship</source>
-        <translation type="unfinished"></translation>
+        <translation>錦標賽</translation>
     </message>
     <message>
         <source>This round</source>
-        <translation type="unfinished"></translation>
+        <translation>本輪</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>名次</translation>
     </message>
     <message>
         <source>Pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>駕駛員</translation>
     </message>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>勝場</translation>
     </message>
     <message>
         <source>Your tier</source>
-        <translation type="unfinished"></translation>
+        <translation>你的階級</translation>
     </message>
     <message>
         <source>Next tier</source>
-        <translation type="unfinished"></translation>
+        <translation>下一階級</translation>
     </message>
     <message>
         <source>Top tier</source>
-        <translation type="unfinished"></translation>
+        <translation>最高階級</translation>
     </message>
     <message>
         <source>Round ends in</source>
-        <translation type="unfinished"></translation>
+        <translation>本輪剩餘</translation>
     </message>
     <message>
         <source>Round over! Open again to collect</source>
-        <translation type="unfinished"></translation>
+        <translation>本輪結束！再次開啟即可領取</translation>
     </message>
     <message>
         <source>Prizes of your tier</source>
-        <translation type="unfinished"></translation>
+        <translation>本階級獎勵</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>第1名</translation>
     </message>
     <message>
         <source>2nd - 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation>第2－3名</translation>
     </message>
     <message>
         <source>4th - 10th</source>
-        <translation type="unfinished"></translation>
+        <translation>第4－10名</translation>
     </message>
     <message>
         <source>11th - 15th</source>
-        <translation type="unfinished"></translation>
+        <translation>第11－15名</translation>
     </message>
     <message>
         <source>Tier map</source>
-        <translation type="unfinished"></translation>
+        <translation>階級地圖</translation>
     </message>
     <message>
         <source>Reincarnate</source>
-        <translation type="unfinished"></translation>
+        <translation>轉生</translation>
     </message>
     <message>
         <source>Fight!</source>
-        <translation type="unfinished"></translation>
+        <translation>開打！</translation>
     </message>
     <message>
         <source>Start again from tier 1 at a higher mastery level, with tougher rivals and bigger prizes.</source>
-        <translation type="unfinished"></translation>
+        <translation>以更高的精通等級從第 1 階級重新出發，對手更強，獎勵更豐富。</translation>
     </message>
     <message>
         <source>Not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>還不要</translation>
     </message>
     <message>
         <source>Mastery level</source>
-        <translation type="unfinished"></translation>
+        <translation>精通等級</translation>
     </message>
     <message>
         <source>Round over</source>
-        <translation type="unfinished"></translation>
+        <translation>本輪結束</translation>
     </message>
     <message>
         <source>Your place</source>
-        <translation type="unfinished"></translation>
+        <translation>你的名次</translation>
     </message>
     <message>
         <source>Instant promotion!</source>
-        <translation type="unfinished"></translation>
+        <translation>直接晉級！</translation>
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation>領取</translation>
     </message>
 </context>
 <context>
     <name>CloudSyncResetScreen</name>
     <message>
         <source>Load cloud save</source>
-        <translation type="unfinished"></translation>
+        <translation>載入雲端存檔</translation>
     </message>
     <message>
         <source>Something missing? Restart the menu, or replace the progress on this device with your cloud save.</source>
-        <translation type="unfinished"></translation>
+        <translation>少了什麼東西嗎？可以重新啟動選單，或用雲端存檔取代這台裝置上的進度。</translation>
     </message>
     <message>
         <source>Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>重新啟動</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>載入</translation>
     </message>
     <message>
         <source>Loading your cloud save</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入雲端存檔</translation>
     </message>
 </context>
 <context>
     <name>ColorSliderScreen</name>
     <message>
         <source>Overall</source>
-        <translation type="unfinished"></translation>
+        <translation>整體</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>頭部</translation>
     </message>
     <message>
         <source>Core</source>
-        <translation type="unfinished"></translation>
+        <translation>核心</translation>
     </message>
     <message>
         <source>Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>手臂</translation>
     </message>
     <message>
         <source>Leg</source>
-        <translation type="unfinished"></translation>
+        <translation>腿部</translation>
     </message>
     <message>
         <source>Primary</source>
-        <translation type="unfinished"></translation>
+        <translation>主色</translation>
     </message>
     <message>
         <source>Secondary</source>
-        <translation type="unfinished"></translation>
+        <translation>副色</translation>
     </message>
 </context>
 <context>
@@ -491,408 +491,408 @@
     <message>
         <source>OK</source>
         <extracomment>OK</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>Cancel</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CrateBox</name>
     <message>
         <source>Tap to Open</source>
-        <translation type="unfinished"></translation>
+        <translation>點擊開啟</translation>
     </message>
 </context>
 <context>
     <name>CrateBoxShopScreen</name>
     <message>
         <source>Buy a crate</source>
-        <translation type="unfinished"></translation>
+        <translation>購買寶箱</translation>
     </message>
     <message>
         <source>Underground Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>地下寶箱</translation>
     </message>
     <message>
         <source>Normal Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>普通寶箱</translation>
     </message>
     <message>
         <source>Get 5 Underground Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>獲得 5 個地下機器人零件</translation>
     </message>
     <message>
         <source>Get 5 Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>獲得 5 個機器人零件</translation>
     </message>
 </context>
 <context>
     <name>CrateBoxUnlockScreen</name>
     <message>
         <source>Get 5 Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>獲得 5 個機器人零件</translation>
     </message>
     <message>
         <source>Start unlocking</source>
-        <translation type="unfinished"></translation>
+        <translation>開始解鎖</translation>
     </message>
     <message>
         <source>Watch an ad</source>
-        <translation type="unfinished"></translation>
+        <translation>看廣告</translation>
     </message>
     <message>
         <source>- 30 min</source>
-        <translation type="unfinished"></translation>
+        <translation>－30 分鐘</translation>
     </message>
     <message>
         <source>Open now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即開啟</translation>
     </message>
     <message>
         <source>Another crate is unlocking. Open this one now, or wait your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一個寶箱正在解鎖。現在就開這個，或是排隊等候。</translation>
     </message>
     <message>
         <source>Free</source>
-        <translation type="unfinished"></translation>
+        <translation>免費</translation>
     </message>
 </context>
 <context>
     <name>CrateRack</name>
     <message>
         <source>Instant open</source>
-        <translation type="unfinished"></translation>
+        <translation>立即開啟</translation>
     </message>
     <message>
         <source>Win quick fights to earn crates</source>
-        <translation type="unfinished"></translation>
+        <translation>贏得快速對戰來獲得寶箱</translation>
     </message>
 </context>
 <context>
     <name>CrateSlot</name>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
 </context>
 <context>
     <name>DevScreen</name>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>連結</translation>
     </message>
     <message>
         <source>Fan group</source>
-        <translation type="unfinished"></translation>
+        <translation>粉絲團</translation>
     </message>
     <message>
         <source>Chat with other pilots</source>
-        <translation type="unfinished"></translation>
+        <translation>和其他駕駛員聊天</translation>
     </message>
     <message>
         <source>Another game of ours</source>
-        <translation type="unfinished"></translation>
+        <translation>我們的另一款遊戲</translation>
     </message>
     <message>
         <source>And one more</source>
-        <translation type="unfinished"></translation>
+        <translation>還有一款</translation>
     </message>
 </context>
 <context>
     <name>FightClubEntry</name>
     <message>
         <source>Fight club</source>
-        <translation type="unfinished"></translation>
+        <translation>格鬥俱樂部</translation>
     </message>
     <message>
         <source>Today: single duel</source>
-        <translation type="unfinished"></translation>
+        <translation>今日：單挑</translation>
     </message>
     <message>
         <source>Today: three against three</source>
-        <translation type="unfinished"></translation>
+        <translation>今日：三對三</translation>
     </message>
     <message>
         <source>Today: tag team</source>
-        <translation type="unfinished"></translation>
+        <translation>今日：雙人搭檔</translation>
     </message>
     <message>
         <source>Today: giant robot</source>
-        <translation type="unfinished"></translation>
+        <translation>今日：巨型機器人</translation>
     </message>
     <message>
         <source>streak</source>
-        <translation type="unfinished"></translation>
+        <translation>連勝</translation>
     </message>
 </context>
 <context>
     <name>FightClubPanel</name>
     <message>
         <source>Fight club</source>
-        <translation type="unfinished"></translation>
+        <translation>格鬥俱樂部</translation>
     </message>
     <message>
         <source>Not enough gold for a fight. Pay with gems instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>金幣不夠打一場。改用寶石支付？</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>先不要</translation>
     </message>
     <message>
         <source>Pay with gems</source>
-        <translation type="unfinished"></translation>
+        <translation>用寶石支付</translation>
     </message>
     <message>
         <source>or</source>
-        <translation type="unfinished"></translation>
+        <translation>或</translation>
     </message>
     <message>
         <source>Your opponent steps into the ring</source>
-        <translation type="unfinished"></translation>
+        <translation>對手走上擂台</translation>
     </message>
     <message>
         <source>The opponent&apos;s robots could not be fetched. Nothing was paid. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得對手的機器人。沒有扣款，請稍後再試。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>FightClubScreen</name>
     <message>
         <source>Fight club</source>
-        <translation type="unfinished"></translation>
+        <translation>格鬥俱樂部</translation>
     </message>
     <message>
         <source>Today&apos;s fight</source>
-        <translation type="unfinished"></translation>
+        <translation>今日對戰</translation>
     </message>
     <message>
         <source>The kind of fight changes every day.</source>
-        <translation type="unfinished"></translation>
+        <translation>對戰類型每天都會變化。</translation>
     </message>
     <message>
         <source>Win streak</source>
-        <translation type="unfinished"></translation>
+        <translation>連勝紀錄</translation>
     </message>
     <message>
         <source>Next win</source>
-        <translation type="unfinished"></translation>
+        <translation>下一勝</translation>
     </message>
     <message>
         <source>Every third win brings a crate</source>
-        <translation type="unfinished"></translation>
+        <translation>每三勝就送一個寶箱</translation>
     </message>
     <message>
         <source>The longer your streak, the more a win pays. A loss ends it.</source>
-        <translation type="unfinished"></translation>
+        <translation>連勝越久，每場勝利賺越多。輸一場就中斷。</translation>
     </message>
 </context>
 <context>
     <name>FightDisplay</name>
     <message>
         <source>Rival</source>
-        <translation type="unfinished"></translation>
+        <translation>對手</translation>
     </message>
     <message>
         <source>Partner</source>
-        <translation type="unfinished"></translation>
+        <translation>隊友</translation>
     </message>
     <message>
         <source>Tap to start</source>
-        <translation type="unfinished"></translation>
+        <translation>點擊開始</translation>
     </message>
     <message>
         <source>Tap a robot to send it in</source>
-        <translation type="unfinished"></translation>
+        <translation>點擊機器人讓它上場</translation>
     </message>
     <message>
         <source>Space</source>
-        <translation type="unfinished"></translation>
+        <translation>空白鍵</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>離開</translation>
     </message>
 </context>
 <context>
     <name>FightInviteScreens</name>
     <message>
         <source>Fight invitation</source>
-        <translation type="unfinished"></translation>
+        <translation>對戰邀請</translation>
     </message>
     <message>
         <source>challenges you to a fight!</source>
-        <translation type="unfinished"></translation>
+        <translation>向你發起挑戰！</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>拒絕</translation>
     </message>
     <message>
         <source>Fight!</source>
-        <translation type="unfinished"></translation>
+        <translation>開打！</translation>
     </message>
     <message>
         <source>Joining the fight...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加入對戰……</translation>
     </message>
     <message>
         <source>Fight ended</source>
-        <translation type="unfinished"></translation>
+        <translation>對戰結束</translation>
     </message>
     <message>
         <source>Your opponent left the fight.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的對手離開了對戰。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Challenge sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已送出挑戰</translation>
     </message>
     <message>
         <source>Waiting for an answer...</source>
-        <translation type="unfinished"></translation>
+        <translation>等待回應中……</translation>
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation>撤回</translation>
     </message>
 </context>
 <context>
     <name>FriendRow</name>
     <message>
         <source>Request sent</source>
-        <translation type="unfinished"></translation>
+        <translation>已送出邀請</translation>
     </message>
 </context>
 <context>
     <name>FriendScreen</name>
     <message>
         <source>Friends</source>
-        <translation type="unfinished"></translation>
+        <translation>好友</translation>
     </message>
     <message>
         <source>No friends yet. Find a pilot by name, and send a friend request.</source>
-        <translation type="unfinished"></translation>
+        <translation>還沒有好友。用名字搜尋駕駛員，送出好友邀請吧。</translation>
     </message>
     <message>
         <source>Find a pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>尋找駕駛員</translation>
     </message>
     <message>
         <source>Type a name</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入名字</translation>
     </message>
     <message>
         <source>Searching...</source>
-        <translation type="unfinished"></translation>
+        <translation>搜尋中……</translation>
     </message>
     <message>
         <source>Nobody has that name.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有人叫這個名字。</translation>
     </message>
     <message>
         <source>Send request</source>
-        <translation type="unfinished"></translation>
+        <translation>送出邀請</translation>
     </message>
     <message>
         <source>Request sent!</source>
-        <translation type="unfinished"></translation>
+        <translation>邀請已送出！</translation>
     </message>
     <message>
         <source>Friend request</source>
-        <translation type="unfinished"></translation>
+        <translation>好友邀請</translation>
     </message>
     <message>
         <source>wants to be your friend.</source>
-        <translation type="unfinished"></translation>
+        <translation>想跟你成為好友。</translation>
     </message>
     <message>
         <source>Decline</source>
-        <translation type="unfinished"></translation>
+        <translation>拒絕</translation>
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation>接受</translation>
     </message>
     <message>
         <source>Remove friend</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除好友</translation>
     </message>
     <message>
         <source>will no longer be your friend.</source>
-        <translation type="unfinished"></translation>
+        <translation>將不再是你的好友。</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>保留</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Loading friends...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入好友……</translation>
     </message>
 </context>
 <context>
     <name>FriendSearchKeyboard</name>
     <message>
         <source>Pilot name</source>
-        <translation type="unfinished"></translation>
+        <translation>駕駛員名字</translation>
     </message>
 </context>
 <context>
     <name>GDPR_Screen</name>
     <message>
         <source>Your data</source>
-        <translation type="unfinished"></translation>
+        <translation>你的資料</translation>
     </message>
     <message>
         <source>May the ads in this game use data about your device to suit you better? You get ads either way, and you can read how we handle data.</source>
-        <translation type="unfinished"></translation>
+        <translation>本遊戲的廣告可以使用你裝置的資料，讓廣告更合你的胃口嗎？不管選哪個都會有廣告，你也可以看看我們如何處理資料。</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>不要</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>好</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>隱私權政策</translation>
     </message>
 </context>
 <context>
     <name>GameServiceSheet</name>
     <message>
         <source>Game service</source>
-        <translation type="unfinished"></translation>
+        <translation>遊戲服務</translation>
     </message>
     <message>
         <source>Sign in to keep your achievements and take your progress to another device.</source>
-        <translation type="unfinished"></translation>
+        <translation>登入後可以保存成就，並把進度帶到其他裝置。</translation>
     </message>
     <message>
         <source>Not now</source>
-        <translation type="unfinished"></translation>
+        <translation>先不要</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>登入</translation>
     </message>
 </context>
 <context>
@@ -900,1685 +900,1685 @@
     <message>
         <source>Missle</source>
         <extracomment>Missile</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>飛彈</translation>
     </message>
     <message>
         <source>EnergyWeapon</source>
         <extracomment>Energy Weapon</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>能量武器</translation>
     </message>
     <message>
         <source>Gold</source>
         <extracomment>Coins</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>金幣</translation>
     </message>
 </context>
 <context>
     <name>GarageScreen</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Needs a better head</source>
-        <translation type="unfinished"></translation>
+        <translation>需要更好的頭部</translation>
     </message>
     <message>
         <source>Garage</source>
-        <translation type="unfinished"></translation>
+        <translation>機庫</translation>
     </message>
     <message>
         <source>No spare parts of this kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有這類的備用零件。</translation>
     </message>
     <message>
         <source>Core</source>
-        <translation type="unfinished"></translation>
+        <translation>核心</translation>
     </message>
     <message>
         <source>Head</source>
-        <translation type="unfinished"></translation>
+        <translation>頭部</translation>
     </message>
     <message>
         <source>Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>手臂</translation>
     </message>
     <message>
         <source>Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>腿部</translation>
     </message>
     <message>
         <source>Weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>武器</translation>
     </message>
     <message>
         <source>Chips</source>
-        <translation type="unfinished"></translation>
+        <translation>晶片</translation>
     </message>
     <message>
         <source>Every robot starts with a core.</source>
-        <translation type="unfinished"></translation>
+        <translation>每台機器人都從核心開始。</translation>
     </message>
     <message>
         <source>Fit a core</source>
-        <translation type="unfinished"></translation>
+        <translation>裝上核心</translation>
     </message>
     <message>
         <source>Paint</source>
-        <translation type="unfinished"></translation>
+        <translation>塗裝</translation>
     </message>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>總覽</translation>
     </message>
     <message>
         <source>Test run</source>
-        <translation type="unfinished"></translation>
+        <translation>試跑</translation>
     </message>
     <message>
         <source>Needs a head</source>
-        <translation type="unfinished"></translation>
+        <translation>需要頭部</translation>
     </message>
     <message>
         <source>Quick fuse</source>
-        <translation type="unfinished"></translation>
+        <translation>快速融合</translation>
     </message>
     <message>
         <source>Drop here to fuse</source>
-        <translation type="unfinished"></translation>
+        <translation>拖到這裡融合</translation>
     </message>
     <message>
         <source>Quick sell</source>
-        <translation type="unfinished"></translation>
+        <translation>快速出售</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>排序</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>品質</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>等級</translation>
     </message>
     <message>
         <source>Attack</source>
-        <translation type="unfinished"></translation>
+        <translation>攻擊</translation>
     </message>
     <message>
         <source>HP</source>
-        <translation type="unfinished"></translation>
+        <translation>HP</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>能量</translation>
     </message>
     <message>
         <source>Salvage</source>
-        <translation type="unfinished"></translation>
+        <translation>回收</translation>
     </message>
     <message>
         <source>Tap the parts below that you want to sell. Locked parts are safe.</source>
-        <translation type="unfinished"></translation>
+        <translation>點選下方要出售的零件。已鎖定的零件不會被賣掉。</translation>
     </message>
     <message>
         <source>Sell</source>
-        <translation type="unfinished"></translation>
+        <translation>出售</translation>
     </message>
     <message>
         <source>Tap the parts below that you want to use up to level this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>點選下方要拿來升級這個零件的素材。</translation>
     </message>
     <message>
         <source>Fuse</source>
-        <translation type="unfinished"></translation>
+        <translation>融合</translation>
     </message>
     <message>
         <source>Core needed</source>
-        <translation type="unfinished"></translation>
+        <translation>需要核心</translation>
     </message>
     <message>
         <source>Fit a core first. Every other part is mounted on it.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先裝上核心，其他零件都裝在它上面。</translation>
     </message>
     <message>
         <source>Arms needed</source>
-        <translation type="unfinished"></translation>
+        <translation>需要手臂</translation>
     </message>
     <message>
         <source>Fit arms first. They carry the weapons.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先裝上手臂，武器要靠它來拿。</translation>
     </message>
     <message>
         <source>Head needed</source>
-        <translation type="unfinished"></translation>
+        <translation>需要頭部</translation>
     </message>
     <message>
         <source>Fit a head first. It holds the chips.</source>
-        <translation type="unfinished"></translation>
+        <translation>請先裝上頭部，晶片要插在上面。</translation>
     </message>
     <message>
         <source>Wrong mount</source>
-        <translation type="unfinished"></translation>
+        <translation>裝錯位置</translation>
     </message>
     <message>
         <source>This weapon does not fit there.</source>
-        <translation type="unfinished"></translation>
+        <translation>這把武器裝不上那裡。</translation>
     </message>
     <message>
         <source>Not enough energy</source>
-        <translation type="unfinished"></translation>
+        <translation>能量不足</translation>
     </message>
     <message>
         <source>The core cannot power this part. Take something off, or fit a stronger core.</source>
-        <translation type="unfinished"></translation>
+        <translation>核心帶不動這個零件。拆掉一些東西，或換個更強的核心。</translation>
     </message>
     <message>
         <source>Remove the core?</source>
-        <translation type="unfinished"></translation>
+        <translation>拆下核心？</translation>
     </message>
     <message>
         <source>Every part comes off the robot and goes back to your inventory.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有零件都會從機器人上拆下，放回你的庫存。</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Fuse your spares</source>
-        <translation type="unfinished"></translation>
+        <translation>融合備用零件</translation>
     </message>
     <message>
         <source>Tap a part, then drag a spare onto its panel to level it up. The spare is used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>點選零件，再把備用零件拖到它的面板上來升級。備用零件會被用掉。</translation>
     </message>
     <message>
         <source>Not enough coins</source>
-        <translation type="unfinished"></translation>
+        <translation>金幣不足</translation>
     </message>
     <message>
         <source>You are short of coins for this fuse. Pay in gems instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>這次融合的金幣不夠。改用寶石支付？</translation>
     </message>
 </context>
 <context>
     <name>GemPack</name>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>購買</translation>
     </message>
 </context>
 <context>
     <name>GlobalBoardScreen</name>
     <message>
         <source>Global ranking</source>
-        <translation type="unfinished"></translation>
+        <translation>全球排行榜</translation>
     </message>
     <message>
         <source>Best of the season</source>
-        <translation type="unfinished"></translation>
+        <translation>本季最強</translation>
     </message>
     <message>
         <source>Season ends in</source>
-        <translation type="unfinished"></translation>
+        <translation>本季剩餘</translation>
     </message>
     <message>
         <source>Your points</source>
-        <translation type="unfinished"></translation>
+        <translation>你的積分</translation>
     </message>
     <message>
         <source>Beat players above you for more points</source>
-        <translation type="unfinished"></translation>
+        <translation>打敗排名比你高的玩家，拿更多積分</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>載入中</translation>
     </message>
     <message>
         <source>Challenging</source>
-        <translation type="unfinished"></translation>
+        <translation>挑戰中</translation>
     </message>
     <message>
         <source>A win pays</source>
-        <translation type="unfinished"></translation>
+        <translation>勝利可得</translation>
     </message>
     <message>
         <source>No robots</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有機器人</translation>
     </message>
     <message>
         <source>This player&apos;s robots could not be loaded. Try another player.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入這位玩家的機器人。換個玩家試試。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Season over</source>
-        <translation type="unfinished"></translation>
+        <translation>本季結束</translation>
     </message>
     <message>
         <source>You finished</source>
-        <translation type="unfinished"></translation>
+        <translation>你的最終名次</translation>
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation>領取</translation>
     </message>
 </context>
 <context>
     <name>ItemGainedUIScreen</name>
     <message>
         <source>Tap to open</source>
-        <translation type="unfinished"></translation>
+        <translation>點擊開啟</translation>
     </message>
     <message>
         <source>Tap to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>點擊繼續</translation>
     </message>
     <message>
         <source>Collect all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部領取</translation>
     </message>
     <message>
         <source>You got</source>
-        <translation type="unfinished"></translation>
+        <translation>你獲得了</translation>
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation>領取</translation>
     </message>
     <message>
         <source>Gem</source>
-        <translation type="unfinished"></translation>
+        <translation>寶石</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>金幣</translation>
     </message>
 </context>
 <context>
     <name>LanguagePopup</name>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
 </context>
 <context>
     <name>LinkNotice</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Nothing here can write the mail. Write to this address:</source>
-        <translation type="unfinished"></translation>
+        <translation>這裡沒辦法寫信。請寄到這個地址：</translation>
     </message>
     <message>
         <source>Nothing here can open the page. Its address is:</source>
-        <translation type="unfinished"></translation>
+        <translation>這裡沒辦法開啟網頁。網址是：</translation>
     </message>
 </context>
 <context>
     <name>LoadingScreen</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>載入中</translation>
     </message>
 </context>
 <context>
     <name>Localization</name>
     <message>
         <source>%1th</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1名</translation>
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation>第1名</translation>
     </message>
     <message>
         <source>%1st</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1名</translation>
     </message>
     <message>
         <source>%1nd</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1名</translation>
     </message>
     <message>
         <source>%1rd</source>
-        <translation type="unfinished"></translation>
+        <translation>第%1名</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>No Core</source>
-        <translation type="unfinished"></translation>
+        <translation>無核心</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
     <message>
         <source>%1 + %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 + %2</translation>
     </message>
     <message>
         <source>Drag here</source>
-        <translation type="unfinished"></translation>
+        <translation>拖到這裡</translation>
     </message>
     <message>
         <source>Unlock: %1h</source>
-        <translation type="unfinished"></translation>
+        <translation>解鎖：%1小時</translation>
     </message>
     <message>
         <source>%1h %2m %3s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1時 %2分 %3秒</translation>
     </message>
     <message>
         <source>Invalid Email Address</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件地址無效</translation>
     </message>
     <message>
         <source>Bought</source>
-        <translation type="unfinished"></translation>
+        <translation>已購買</translation>
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation>領取</translation>
     </message>
     <message>
         <source>%1d %2h %3m %4s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1天 %2時 %3分 %4秒</translation>
     </message>
     <message>
         <source>You are promoted to Tier %1</source>
-        <translation type="unfinished"></translation>
+        <translation>你晉升到第 %1 階級了</translation>
     </message>
     <message>
         <source>You didn&apos;t get promoted this time</source>
-        <translation type="unfinished"></translation>
+        <translation>這次沒能晉級</translation>
     </message>
     <message>
         <source>%1 Defeated</source>
-        <translation type="unfinished"></translation>
+        <translation>擊敗 %1</translation>
     </message>
     <message>
         <source>%1 DEFEND</source>
-        <translation type="unfinished"></translation>
+        <translation>衛冕 %1 次</translation>
     </message>
 </context>
 <context>
     <name>MailingListScreen</name>
     <message>
         <source>Newsletter</source>
-        <translation type="unfinished"></translation>
+        <translation>電子報</translation>
     </message>
     <message>
         <source>Sign up for news of the game, and get 500 gems once you have confirmed your address.</source>
-        <translation type="unfinished"></translation>
+        <translation>訂閱遊戲最新消息，確認信箱後就送你 500 顆寶石。</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名字</translation>
     </message>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件</translation>
     </message>
     <message>
         <source>Sign up</source>
-        <translation type="unfinished"></translation>
+        <translation>訂閱</translation>
     </message>
     <message>
         <source>Thank you! Confirm the mail that we have sent you, and your gems will come.</source>
-        <translation type="unfinished"></translation>
+        <translation>謝謝你！請確認我們寄給你的信，寶石馬上就到。</translation>
     </message>
     <message>
         <source>How to claim</source>
-        <translation type="unfinished"></translation>
+        <translation>如何領取</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>Tier</source>
-        <translation type="unfinished"></translation>
+        <translation>階級</translation>
     </message>
     <message>
         <source>Event</source>
-        <translation type="unfinished"></translation>
+        <translation>活動</translation>
     </message>
     <message>
         <source>Shop</source>
-        <translation type="unfinished"></translation>
+        <translation>商店</translation>
     </message>
     <message>
         <source>Main league</source>
-        <translation type="unfinished"></translation>
+        <translation>主聯賽</translation>
     </message>
     <message>
         <source>Underground</source>
-        <translation type="unfinished"></translation>
+        <translation>地下</translation>
     </message>
     <message>
         <source>Back to the surface</source>
-        <translation type="unfinished"></translation>
+        <translation>回到地面</translation>
     </message>
     <message>
         <source>No rules down here</source>
-        <translation type="unfinished"></translation>
+        <translation>這裡沒有規則</translation>
     </message>
     <message>
         <source>Pilot skills</source>
-        <translation type="unfinished"></translation>
+        <translation>駕駛技能</translation>
     </message>
     <message>
         <source>Spend your skill points</source>
-        <translation type="unfinished"></translation>
+        <translation>分配你的技能點數</translation>
     </message>
     <message>
         <source>Testing ground</source>
-        <translation type="unfinished"></translation>
+        <translation>測試場</translation>
     </message>
     <message>
         <source>Try out your build</source>
-        <translation type="unfinished"></translation>
+        <translation>試試你的組裝</translation>
     </message>
     <message>
         <source>Garage</source>
-        <translation type="unfinished"></translation>
+        <translation>機庫</translation>
     </message>
     <message>
         <source>Build your robot</source>
-        <translation type="unfinished"></translation>
+        <translation>組裝你的機器人</translation>
     </message>
     <message>
         <source>League rank</source>
-        <translation type="unfinished"></translation>
+        <translation>聯賽段位</translation>
     </message>
     <message>
         <source>Season ends in</source>
-        <translation type="unfinished"></translation>
+        <translation>本季剩餘</translation>
     </message>
     <message>
         <source>League</source>
-        <translation type="unfinished"></translation>
+        <translation>聯賽</translation>
     </message>
     <message>
         <source>Fight for your rank</source>
-        <translation type="unfinished"></translation>
+        <translation>為段位而戰</translation>
     </message>
     <message>
         <source>Tag team</source>
-        <translation type="unfinished"></translation>
+        <translation>雙人搭檔</translation>
     </message>
     <message>
         <source>Two against two</source>
-        <translation type="unfinished"></translation>
+        <translation>二對二</translation>
     </message>
     <message>
         <source>Championship</source>
-        <translation type="unfinished"></translation>
+        <translation>錦標賽</translation>
     </message>
     <message>
         <source>Climb the tiers</source>
-        <translation type="unfinished"></translation>
+        <translation>一路爬上階級</translation>
     </message>
     <message>
         <source>Boss fight</source>
-        <translation type="unfinished"></translation>
+        <translation>頭目戰</translation>
     </message>
     <message>
         <source>A boss has called you out</source>
-        <translation type="unfinished"></translation>
+        <translation>有頭目向你下戰帖</translation>
     </message>
     <message>
         <source>Tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>淘汰賽</translation>
     </message>
     <message>
         <source>How far can you get?</source>
-        <translation type="unfinished"></translation>
+        <translation>你能走多遠？</translation>
     </message>
     <message>
         <source>Fight!</source>
-        <translation type="unfinished"></translation>
+        <translation>開打！</translation>
     </message>
     <message>
         <source>A quick one-on-one</source>
-        <translation type="unfinished"></translation>
+        <translation>來場快速單挑</translation>
     </message>
     <message>
         <source>Boss raid</source>
-        <translation type="unfinished"></translation>
+        <translation>頭目討伐</translation>
     </message>
     <message>
         <source>Three against a giant</source>
-        <translation type="unfinished"></translation>
+        <translation>三打一巨獸</translation>
     </message>
 </context>
 <context>
     <name>NamePage</name>
     <message>
         <source>Welcome, pilot</source>
-        <translation type="unfinished"></translation>
+        <translation>歡迎你，駕駛員</translation>
     </message>
     <message>
         <source>What name should the crowd chant?</source>
-        <translation type="unfinished"></translation>
+        <translation>要讓觀眾高喊什麼名字？</translation>
     </message>
     <message>
         <source>Tap the pen to type one, or go on and we will make one up.</source>
-        <translation type="unfinished"></translation>
+        <translation>點筆圖示輸入名字，或直接繼續，我們幫你取一個。</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續</translation>
     </message>
 </context>
 <context>
     <name>NoAdNotice</name>
     <message>
         <source>No ad yet</source>
-        <translation type="unfinished"></translation>
+        <translation>還沒有廣告</translation>
     </message>
     <message>
         <source>No ad is ready to show just now. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前沒有可播放的廣告，請稍後再試。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>NoCoreScreen</name>
     <message>
         <source>No core equipped</source>
-        <translation type="unfinished"></translation>
+        <translation>未裝備核心</translation>
     </message>
     <message>
         <source>A robot needs a core to fight. Fit one in the garage, then add limbs and weapons.</source>
-        <translation type="unfinished"></translation>
+        <translation>機器人需要核心才能戰鬥。先到機庫裝上核心，再加上四肢和武器。</translation>
     </message>
     <message>
         <source>Later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後</translation>
     </message>
     <message>
         <source>To the garage</source>
-        <translation type="unfinished"></translation>
+        <translation>前往機庫</translation>
     </message>
 </context>
 <context>
     <name>NoCrateSlotScreen</name>
     <message>
         <source>Crate rack full</source>
-        <translation type="unfinished"></translation>
+        <translation>寶箱架已滿</translation>
     </message>
     <message>
         <source>Every slot of your rack holds a crate. Open one before you fight for the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>寶箱架每一格都放滿了。先開一個，才能再去贏下一個。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>NoInternetConnectionScreen</name>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存空間已滿</translation>
     </message>
     <message>
         <source>No connection</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有連線</translation>
     </message>
     <message>
         <source>The disk is full, so the game cannot save. Free some space on it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存空間已滿，遊戲無法存檔。請清出一些空間再試一次。</translation>
     </message>
     <message>
         <source>The server cannot be reached. Check your connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連上伺服器。請檢查網路連線後再試一次。</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重試</translation>
     </message>
 </context>
 <context>
     <name>NotEnoughGemScreen</name>
     <message>
         <source>Not enough gems</source>
-        <translation type="unfinished"></translation>
+        <translation>寶石不足</translation>
     </message>
     <message>
         <source>Watch a short ad for 10 free gems, or get more in the shop.</source>
-        <translation type="unfinished"></translation>
+        <translation>看一段短廣告免費拿 10 顆寶石，或到商店買更多。</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>Watch ad: +10</source>
-        <translation type="unfinished"></translation>
+        <translation>看廣告：+10</translation>
     </message>
     <message>
         <source>Get gems</source>
-        <translation type="unfinished"></translation>
+        <translation>取得寶石</translation>
     </message>
     <message>
         <source>Gems received</source>
-        <translation type="unfinished"></translation>
+        <translation>已收到寶石</translation>
     </message>
     <message>
         <source>Thank you for signing up to our newsletter!</source>
-        <translation type="unfinished"></translation>
+        <translation>感謝你訂閱我們的電子報！</translation>
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation>領取</translation>
     </message>
 </context>
 <context>
     <name>NotEnoughMoneyScreen</name>
     <message>
         <source>Not enough coins</source>
-        <translation type="unfinished"></translation>
+        <translation>金幣不足</translation>
     </message>
     <message>
         <source>Win fights and open crates to earn more coins.</source>
-        <translation type="unfinished"></translation>
+        <translation>贏得對戰、打開寶箱來賺更多金幣。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>NotificationRow</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>忽略</translation>
     </message>
 </context>
 <context>
     <name>NotificationViewer</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>No notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有通知</translation>
     </message>
 </context>
 <context>
     <name>OfferScreens</name>
     <message>
         <source>Instant crates, half price</source>
-        <translation type="unfinished"></translation>
+        <translation>寶箱立即開，半價</translation>
     </message>
     <message>
         <source>Open every crate the moment you win it, for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>贏到寶箱馬上開，永久有效。</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>購買</translation>
     </message>
     <message>
         <source>Gem deal</source>
-        <translation type="unfinished"></translation>
+        <translation>寶石特惠</translation>
     </message>
     <message>
         <source>A pile of gems for less than ever.</source>
-        <translation type="unfinished"></translation>
+        <translation>超值寶石，史上最低價。</translation>
     </message>
     <message>
         <source>Gems and a Legendary crate</source>
-        <translation type="unfinished"></translation>
+        <translation>寶石＋傳說寶箱</translation>
     </message>
     <message>
         <source>Gems to spend and a Legendary crate to open at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>有寶石可花，還有一個傳說寶箱立刻開。</translation>
     </message>
     <message>
         <source>Starter bundle</source>
-        <translation type="unfinished"></translation>
+        <translation>新手禮包</translation>
     </message>
     <message>
         <source>Instant crates for good, and a Legendary crate to open now.</source>
-        <translation type="unfinished"></translation>
+        <translation>寶箱永久立即開，再送一個傳說寶箱馬上開。</translation>
     </message>
     <message>
         <source>Mountain of gems</source>
-        <translation type="unfinished"></translation>
+        <translation>寶石堆成山</translation>
     </message>
     <message>
         <source>Ten thousand gems and a Legendary crate, at a price you won&apos;t see again.</source>
-        <translation type="unfinished"></translation>
+        <translation>一萬顆寶石加傳說寶箱，錯過不再有的價格。</translation>
     </message>
     <message>
         <source>Try instant crates</source>
-        <translation type="unfinished"></translation>
+        <translation>試用立即開寶箱</translation>
     </message>
     <message>
         <source>Open every crate the moment you win it, free for one hour.</source>
-        <translation type="unfinished"></translation>
+        <translation>贏到寶箱馬上開，免費試用一小時。</translation>
     </message>
     <message>
         <source>Try it free</source>
-        <translation type="unfinished"></translation>
+        <translation>免費試用</translation>
     </message>
     <message>
         <source>A free Legendary crate</source>
-        <translation type="unfinished"></translation>
+        <translation>免費傳說寶箱</translation>
     </message>
     <message>
         <source>Watch a short video and open a Legendary crate.</source>
-        <translation type="unfinished"></translation>
+        <translation>看一段短片，打開一個傳說寶箱。</translation>
     </message>
     <message>
         <source>Watch</source>
-        <translation type="unfinished"></translation>
+        <translation>觀看</translation>
     </message>
     <message>
         <source>Need a hand?</source>
-        <translation type="unfinished"></translation>
+        <translation>需要幫忙嗎？</translation>
     </message>
     <message>
         <source>Join our community chat and get help from other players and from us.</source>
-        <translation type="unfinished"></translation>
+        <translation>加入我們的社群聊天室，讓其他玩家和我們來幫你。</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>加入</translation>
     </message>
 </context>
 <context>
     <name>OnlineArena</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>準備</translation>
     </message>
     <message>
         <source>Victory</source>
-        <translation type="unfinished"></translation>
+        <translation>勝利</translation>
     </message>
     <message>
         <source>Defeat</source>
-        <translation type="unfinished"></translation>
+        <translation>敗北</translation>
     </message>
     <message>
         <source>Rematch</source>
-        <translation type="unfinished"></translation>
+        <translation>再戰</translation>
     </message>
     <message>
         <source>Back to menu</source>
-        <translation type="unfinished"></translation>
+        <translation>回主選單</translation>
     </message>
 </context>
 <context>
     <name>PartInfoScreen</name>
     <message>
         <source>Neutral: it has no element.</source>
-        <translation type="unfinished"></translation>
+        <translation>無屬性：沒有任何元素。</translation>
     </message>
     <message>
         <source>Frost: its hits can chill an opponent and slow it down.</source>
-        <translation type="unfinished"></translation>
+        <translation>冰凍：攻擊可能凍住對手，讓它變慢。</translation>
     </message>
     <message>
         <source>Burn: its hits can set an opponent alight for damage over time.</source>
-        <translation type="unfinished"></translation>
+        <translation>燃燒：攻擊可能讓對手著火，持續受到傷害。</translation>
     </message>
     <message>
         <source>Shock: its hits can stun an opponent for a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>電擊：攻擊可能讓對手暫時麻痺。</translation>
     </message>
 </context>
 <context>
     <name>PartSheet</name>
     <message>
         <source>HP</source>
-        <translation type="unfinished"></translation>
+        <translation>HP</translation>
     </message>
     <message>
         <source>Attack</source>
-        <translation type="unfinished"></translation>
+        <translation>攻擊</translation>
     </message>
     <message>
         <source>Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>護盾</translation>
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>能量</translation>
     </message>
     <message>
         <source>Chip slots</source>
-        <translation type="unfinished"></translation>
+        <translation>晶片槽</translation>
     </message>
     <message>
         <source>Lv</source>
-        <translation type="unfinished"></translation>
+        <translation>Lv</translation>
     </message>
 </context>
 <context>
     <name>PartUI_Button</name>
     <message>
         <source>Empty</source>
-        <translation type="unfinished"></translation>
+        <translation>空</translation>
     </message>
     <message>
         <source>Lv</source>
-        <translation type="unfinished"></translation>
+        <translation>Lv</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新</translation>
     </message>
 </context>
 <context>
     <name>PartUnlockedScreen</name>
     <message>
         <source>Part unlocked!</source>
-        <translation type="unfinished"></translation>
+        <translation>零件解鎖！</translation>
     </message>
     <message>
         <source>You can now find it in crates.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在可以從寶箱中獲得了。</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續</translation>
     </message>
 </context>
 <context>
     <name>PastResultScreen</name>
     <message>
         <source>Past seasons</source>
-        <translation type="unfinished"></translation>
+        <translation>往季戰績</translation>
     </message>
     <message>
         <source>Drag sideways for other years</source>
-        <translation type="unfinished"></translation>
+        <translation>左右拖曳查看其他年份</translation>
     </message>
 </context>
 <context>
     <name>PastResultYear</name>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>1月</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>2月</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>3月</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>4月</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>5月</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>6月</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>7月</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>8月</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>9月</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>10月</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>11月</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>12月</translation>
     </message>
 </context>
 <context>
     <name>PermissionPrompt</name>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Clankfray would like to send you notifications: reminders when a crate is ready or a reward waits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clankfray 想傳送通知給你：寶箱準備好或有獎勵等你領時提醒你。</translation>
     </message>
     <message>
         <source>Don&apos;t allow</source>
-        <translation type="unfinished"></translation>
+        <translation>不允許</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>允許</translation>
     </message>
 </context>
 <context>
     <name>PilotSkillScreen</name>
     <message>
         <source>Pilot skills</source>
-        <translation type="unfinished"></translation>
+        <translation>駕駛技能</translation>
     </message>
     <message>
         <source>Unlocks at mastery 5</source>
-        <translation type="unfinished"></translation>
+        <translation>精通 5 解鎖</translation>
     </message>
     <message>
         <source>Skill points</source>
-        <translation type="unfinished"></translation>
+        <translation>技能點數</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Cost</source>
-        <translation type="unfinished"></translation>
+        <translation>費用</translation>
     </message>
     <message>
         <source>Top level</source>
-        <translation type="unfinished"></translation>
+        <translation>最高等級</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>升級</translation>
     </message>
     <message>
         <source>Reset skills</source>
-        <translation type="unfinished"></translation>
+        <translation>重置技能</translation>
     </message>
     <message>
         <source>Take back every skill point you have spent?</source>
-        <translation type="unfinished"></translation>
+        <translation>收回所有已分配的技能點數？</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>PlayerRenameUI</name>
     <message>
         <source>No name yet</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未命名</translation>
     </message>
 </context>
 <context>
     <name>QuickFightEndScreen</name>
     <message>
         <source>Victory</source>
-        <translation type="unfinished"></translation>
+        <translation>勝利</translation>
     </message>
     <message>
         <source>Defeat</source>
-        <translation type="unfinished"></translation>
+        <translation>敗北</translation>
     </message>
     <message>
         <source>Every third win brings a crate</source>
-        <translation type="unfinished"></translation>
+        <translation>每三勝就送一個寶箱</translation>
     </message>
     <message>
         <source>Win streak</source>
-        <translation type="unfinished"></translation>
+        <translation>連勝紀錄</translation>
     </message>
     <message>
         <source>Your win streak is over</source>
-        <translation type="unfinished"></translation>
+        <translation>你的連勝中斷了</translation>
     </message>
     <message>
         <source>New crate!</source>
-        <translation type="unfinished"></translation>
+        <translation>新寶箱！</translation>
     </message>
     <message>
         <source>Fight again</source>
-        <translation type="unfinished"></translation>
+        <translation>再打一場</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>主選單</translation>
     </message>
     <message>
         <source>Not enough gold for another fight</source>
-        <translation type="unfinished"></translation>
+        <translation>金幣不夠再打一場</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續</translation>
     </message>
     <message>
         <source>Crate rack full</source>
-        <translation type="unfinished"></translation>
+        <translation>寶箱架已滿</translation>
     </message>
     <message>
         <source>Every slot of your rack holds a crate. Open one before you fight for the next.</source>
-        <translation type="unfinished"></translation>
+        <translation>寶箱架每一格都放滿了。先開一個，才能再去贏下一個。</translation>
     </message>
 </context>
 <context>
     <name>QuitScreen</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>離開</translation>
     </message>
     <message>
         <source>Leave the game? Your progress is saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>要離開遊戲嗎？進度已經存好了。</translation>
     </message>
     <message>
         <source>Keep playing</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續玩</translation>
     </message>
     <message>
         <source>Loading your cloud save</source>
-        <translation type="unfinished"></translation>
+        <translation>正在載入雲端存檔</translation>
     </message>
 </context>
 <context>
     <name>RankingRow</name>
     <message>
         <source>Fight</source>
-        <translation type="unfinished"></translation>
+        <translation>對戰</translation>
     </message>
 </context>
 <context>
     <name>RateScreen</name>
     <message>
         <source>Rate the game</source>
-        <translation type="unfinished"></translation>
+        <translation>為遊戲評分</translation>
     </message>
     <message>
         <source>Are you enjoying the fights?</source>
-        <translation type="unfinished"></translation>
+        <translation>打得開心嗎？</translation>
     </message>
     <message>
         <source>Not really</source>
-        <translation type="unfinished"></translation>
+        <translation>還好</translation>
     </message>
     <message>
         <source>Yes!</source>
-        <translation type="unfinished"></translation>
+        <translation>開心！</translation>
     </message>
     <message>
         <source>Then tell the world! Rate us in the store and get gems as thanks.</source>
-        <translation type="unfinished"></translation>
+        <translation>那就告訴全世界吧！到商店幫我們評分，送你寶石當謝禮。</translation>
     </message>
     <message>
         <source>Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>評分</translation>
     </message>
     <message>
         <source>Sorry to hear that. Tell us what we could do better, and we will read every word.</source>
-        <translation type="unfinished"></translation>
+        <translation>很抱歉讓你失望了。告訴我們哪裡可以做得更好，每個字我們都會看。</translation>
     </message>
     <message>
         <source>Write to us</source>
-        <translation type="unfinished"></translation>
+        <translation>寫信給我們</translation>
     </message>
 </context>
 <context>
     <name>RecordAudioScreen</name>
     <message>
         <source>Voice clip</source>
-        <translation type="unfinished"></translation>
+        <translation>語音片段</translation>
     </message>
     <message>
         <source>Your voice clip is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的語音片段準備好了。</translation>
     </message>
     <message>
         <source>You have no voice clip yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>你還沒有語音片段。</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>錄音</translation>
     </message>
     <message>
         <source>Get ready...</source>
-        <translation type="unfinished"></translation>
+        <translation>準備……</translation>
     </message>
     <message>
         <source>Recording</source>
-        <translation type="unfinished"></translation>
+        <translation>錄音中</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Recording finished</source>
-        <translation type="unfinished"></translation>
+        <translation>錄音完成</translation>
     </message>
     <message>
         <source>Listen</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
 </context>
 <context>
     <name>ResultBanner</name>
     <message>
         <source>Victory</source>
-        <translation type="unfinished"></translation>
+        <translation>勝利</translation>
     </message>
     <message>
         <source>Defeat</source>
-        <translation type="unfinished"></translation>
+        <translation>敗北</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續</translation>
     </message>
 </context>
 <context>
     <name>RobotRenameUI</name>
     <message>
         <source>Name your robot</source>
-        <translation type="unfinished"></translation>
+        <translation>為機器人命名</translation>
     </message>
 </context>
 <context>
     <name>RobotTotals</name>
     <message>
         <source>HP</source>
-        <translation type="unfinished"></translation>
+        <translation>HP</translation>
     </message>
     <message>
         <source>Attack</source>
-        <translation type="unfinished"></translation>
+        <translation>攻擊</translation>
     </message>
     <message>
         <source>Energy left</source>
-        <translation type="unfinished"></translation>
+        <translation>剩餘能量</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>重量</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>速度</translation>
     </message>
 </context>
 <context>
     <name>SelectionPanel</name>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <source>Deselect all</source>
-        <translation type="unfinished"></translation>
+        <translation>全不選</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>SeriesEndScreen</name>
     <message>
         <source>Series over</source>
-        <translation type="unfinished"></translation>
+        <translation>系列賽結束</translation>
     </message>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>勝場</translation>
     </message>
     <message>
         <source>Streak bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>連勝加成</translation>
     </message>
     <message>
         <source>Round total</source>
-        <translation type="unfinished"></translation>
+        <translation>本輪總計</translation>
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation>領取</translation>
     </message>
     <message>
         <source>Instant promotion!</source>
-        <translation type="unfinished"></translation>
+        <translation>直接晉級！</translation>
     </message>
     <message>
         <source>You beat every rival of the round. Collect your promotion in the championship.</source>
-        <translation type="unfinished"></translation>
+        <translation>你打敗了本輪所有對手。到錦標賽領取你的晉級吧。</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續</translation>
     </message>
 </context>
 <context>
     <name>ServerTextScreen</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Message</source>
-        <translation type="unfinished"></translation>
+        <translation>訊息</translation>
     </message>
 </context>
 <context>
     <name>Setting_UI</name>
     <message>
         <source>Show account code</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示帳號代碼</translation>
     </message>
     <message>
         <source>Get an account code</source>
-        <translation type="unfinished"></translation>
+        <translation>取得帳號代碼</translation>
     </message>
 </context>
 <context>
     <name>SettingsScreen</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Sound and look</source>
-        <translation type="unfinished"></translation>
+        <translation>音效與畫面</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>音樂</translation>
     </message>
     <message>
         <source>Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>音效</translation>
     </message>
     <message>
         <source>Bright lights</source>
-        <translation type="unfinished"></translation>
+        <translation>強烈閃光</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>通知</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>語言</translation>
     </message>
     <message>
         <source>Fights</source>
-        <translation type="unfinished"></translation>
+        <translation>對戰</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Your robot walks and attacks by itself. You boost.</source>
-        <translation type="unfinished"></translation>
+        <translation>機器人會自己走位和攻擊，你負責推進。</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手動</translation>
     </message>
     <message>
         <source>You move it, and you choose when to attack.</source>
-        <translation type="unfinished"></translation>
+        <translation>由你操控移動，並決定何時攻擊。</translation>
     </message>
     <message>
         <source>Auto fight</source>
-        <translation type="unfinished"></translation>
+        <translation>全自動對戰</translation>
     </message>
     <message>
         <source>It even boosts by itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>連推進都自己來。</translation>
     </message>
     <message>
         <source>Show the fight display</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示對戰資訊</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號</translation>
     </message>
     <message>
         <source>Save to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>存到雲端</translation>
     </message>
     <message>
         <source>Load cloud save</source>
-        <translation type="unfinished"></translation>
+        <translation>載入雲端存檔</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>連結</translation>
     </message>
     <message>
         <source>Restore purchases</source>
-        <translation type="unfinished"></translation>
+        <translation>恢復購買項目</translation>
     </message>
     <message>
         <source>Reset game</source>
-        <translation type="unfinished"></translation>
+        <translation>重置遊戲</translation>
     </message>
     <message>
         <source>Delete account</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除帳號</translation>
     </message>
 </context>
 <context>
     <name>Shop</name>
     <message>
         <source>Secret part</source>
-        <translation type="unfinished"></translation>
+        <translation>神祕零件</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>購買</translation>
     </message>
     <message>
         <source>Licensed robot: 9 parts and 100,000 coins</source>
-        <translation type="unfinished"></translation>
+        <translation>授權機器人：9 個零件和 100,000 金幣</translation>
     </message>
     <message>
         <source>Shop</source>
-        <translation type="unfinished"></translation>
+        <translation>商店</translation>
     </message>
     <message>
         <source>Black market</source>
-        <translation type="unfinished"></translation>
+        <translation>黑市</translation>
     </message>
     <message>
         <source>Special offer</source>
-        <translation type="unfinished"></translation>
+        <translation>特別優惠</translation>
     </message>
     <message>
         <source>Crates</source>
-        <translation type="unfinished"></translation>
+        <translation>寶箱</translation>
     </message>
     <message>
         <source>Free crate</source>
-        <translation type="unfinished"></translation>
+        <translation>免費寶箱</translation>
     </message>
     <message>
         <source>A gift from the workshop</source>
-        <translation type="unfinished"></translation>
+        <translation>工坊送的禮物</translation>
     </message>
     <message>
         <source>Watch an ad to make it a Super crate</source>
-        <translation type="unfinished"></translation>
+        <translation>看廣告升級成超級寶箱</translation>
     </message>
     <message>
         <source>Giant crate</source>
-        <translation type="unfinished"></translation>
+        <translation>巨型寶箱</translation>
     </message>
     <message>
         <source>Many parts at once</source>
-        <translation type="unfinished"></translation>
+        <translation>一次拿一大堆零件</translation>
     </message>
     <message>
         <source>Super giant crate</source>
-        <translation type="unfinished"></translation>
+        <translation>超級巨型寶箱</translation>
     </message>
     <message>
         <source>Many better parts</source>
-        <translation type="unfinished"></translation>
+        <translation>一大堆更好的零件</translation>
     </message>
     <message>
         <source>Weapon crate</source>
-        <translation type="unfinished"></translation>
+        <translation>武器寶箱</translation>
     </message>
     <message>
         <source>Weapons only</source>
-        <translation type="unfinished"></translation>
+        <translation>只有武器</translation>
     </message>
     <message>
         <source>Chip crate</source>
-        <translation type="unfinished"></translation>
+        <translation>晶片寶箱</translation>
     </message>
     <message>
         <source>Chips only</source>
-        <translation type="unfinished"></translation>
+        <translation>只有晶片</translation>
     </message>
     <message>
         <source>Coins and powers</source>
-        <translation type="unfinished"></translation>
+        <translation>金幣與強化</translation>
     </message>
     <message>
         <source>A million coins</source>
-        <translation type="unfinished"></translation>
+        <translation>一百萬金幣</translation>
     </message>
     <message>
         <source>Instant crates</source>
-        <translation type="unfinished"></translation>
+        <translation>立即開寶箱</translation>
     </message>
     <message>
         <source>Every crate opens at once, for good</source>
-        <translation type="unfinished"></translation>
+        <translation>所有寶箱立刻開，永久有效</translation>
     </message>
     <message>
         <source>No more ads</source>
-        <translation type="unfinished"></translation>
+        <translation>移除廣告</translation>
     </message>
     <message>
         <source>For good</source>
-        <translation type="unfinished"></translation>
+        <translation>永久有效</translation>
     </message>
     <message>
         <source>Licensed robots</source>
-        <translation type="unfinished"></translation>
+        <translation>授權機器人</translation>
     </message>
     <message>
         <source>Gems</source>
-        <translation type="unfinished"></translation>
+        <translation>寶石</translation>
     </message>
     <message>
         <source>Many underground parts</source>
-        <translation type="unfinished"></translation>
+        <translation>一大堆地下零件</translation>
     </message>
     <message>
         <source>Many better underground parts</source>
-        <translation type="unfinished"></translation>
+        <translation>一大堆更好的地下零件</translation>
     </message>
     <message>
         <source>Secret vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>神祕商人</translation>
     </message>
     <message>
         <source>Powers</source>
-        <translation type="unfinished"></translation>
+        <translation>強化</translation>
     </message>
     <message>
         <source>A giant crate full of parts, opened at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>滿滿零件的巨型寶箱，立刻打開。</translation>
     </message>
     <message>
         <source>A super giant crate full of better parts, opened at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>滿滿好零件的超級巨型寶箱，立刻打開。</translation>
     </message>
     <message>
         <source>A crate of weapons, opened at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>一箱武器，立刻打開。</translation>
     </message>
     <message>
         <source>A crate of chips, opened at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>一箱晶片，立刻打開。</translation>
     </message>
     <message>
         <source>Every crate you win opens at once, for good. No more waiting.</source>
-        <translation type="unfinished"></translation>
+        <translation>贏到的寶箱全部立刻開，永久有效。不用再等了。</translation>
     </message>
     <message>
         <source>1,000,000 coins for your purse.</source>
-        <translation type="unfinished"></translation>
+        <translation>1,000,000 金幣直接入袋。</translation>
     </message>
     <message>
         <source>No more ads between fights, for good.</source>
-        <translation type="unfinished"></translation>
+        <translation>對戰之間不再有廣告，永久有效。</translation>
     </message>
     <message>
         <source>A giant crate of underground parts, opened at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>地下零件巨型寶箱，立刻打開。</translation>
     </message>
     <message>
         <source>A super giant crate of better underground parts, opened at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>更好地下零件的超級巨型寶箱，立刻打開。</translation>
     </message>
     <message>
         <source>New parts come when the clock runs out.</source>
-        <translation type="unfinished"></translation>
+        <translation>倒數結束就會上架新零件。</translation>
     </message>
     <message>
         <source>Sky Warden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky Warden</translation>
     </message>
     <message>
         <source>A licensed robot of the underground: all 9 of its parts, and 100,000 coins.</source>
-        <translation type="unfinished"></translation>
+        <translation>地下世界的授權機器人：全套 9 個零件，外加 100,000 金幣。</translation>
     </message>
     <message>
         <source>Learn more</source>
-        <translation type="unfinished"></translation>
+        <translation>了解更多</translation>
     </message>
     <message>
         <source>Bronze Oath</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronze Oath</translation>
     </message>
     <message>
         <source>Watch an ad and the free crate becomes a Super crate.</source>
-        <translation type="unfinished"></translation>
+        <translation>看廣告，免費寶箱就升級成超級寶箱。</translation>
     </message>
     <message>
         <source>Take the normal crate</source>
-        <translation type="unfinished"></translation>
+        <translation>拿普通寶箱</translation>
     </message>
     <message>
         <source>Watch an ad</source>
-        <translation type="unfinished"></translation>
+        <translation>看廣告</translation>
     </message>
     <message>
         <source>Every crate now opens at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在所有寶箱都會立刻打開。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Your free trial of instant crates is over. Keep them for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>立即開寶箱的免費試用結束了。要永久保留嗎？</translation>
     </message>
     <message>
         <source>No, thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>不用了，謝謝</translation>
     </message>
     <message>
         <source>Keep them</source>
-        <translation type="unfinished"></translation>
+        <translation>保留</translation>
     </message>
 </context>
 <context>
     <name>ShopConfirm</name>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>購買</translation>
     </message>
 </context>
 <context>
     <name>SkillButton</name>
     <message>
         <source>Mastery %1</source>
-        <translation type="unfinished"></translation>
+        <translation>精通 %1</translation>
     </message>
 </context>
 <context>
     <name>StartPlayerNameScreen</name>
     <message>
         <source>That is not an account code. It has six groups of four characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>這不是帳號代碼。代碼由六組、每組四個字元組成。</translation>
     </message>
     <message>
         <source>The server cannot be reached. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連上伺服器，請稍後再試。</translation>
     </message>
     <message>
         <source>No account has that code.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有帳號使用這組代碼。</translation>
     </message>
     <message>
         <source>Account code</source>
-        <translation type="unfinished"></translation>
+        <translation>帳號代碼</translation>
     </message>
 </context>
 <context>
     <name>StoreSheet</name>
     <message>
         <source>Simulated store: no money is charged</source>
-        <translation type="unfinished"></translation>
+        <translation>模擬商店：不會實際收費</translation>
     </message>
     <message>
         <source>Try: payment declined</source>
-        <translation type="unfinished"></translation>
+        <translation>測試：付款遭拒</translation>
     </message>
     <message>
         <source>Try: waits for approval</source>
-        <translation type="unfinished"></translation>
+        <translation>測試：等待核准</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Buy</source>
-        <translation type="unfinished"></translation>
+        <translation>購買</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -2968,31 +2968,31 @@
     <name>StoryScreen</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>略過</translation>
     </message>
     <message>
         <source>Boss fight</source>
-        <translation type="unfinished"></translation>
+        <translation>頭目戰</translation>
     </message>
     <message>
         <source>Bosses hit hard. Give all three of your robots a core and a weapon before you take one on.</source>
-        <translation type="unfinished"></translation>
+        <translation>頭目出手很重。挑戰前，先幫三台機器人都裝上核心和武器。</translation>
     </message>
     <message>
         <source>Not yet</source>
-        <translation type="unfinished"></translation>
+        <translation>還不要</translation>
     </message>
     <message>
         <source>Fight anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>照打不誤</translation>
     </message>
 </context>
 <context>
@@ -3359,7 +3359,7 @@
     </message>
     <message>
         <source>Bronze Oath</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronze Oath</translation>
     </message>
     <message>
         <source>Bubble Shield</source>
@@ -3815,11 +3815,11 @@
     </message>
     <message>
         <source>Instant crates</source>
-        <translation type="unfinished"></translation>
+        <translation>立即開寶箱</translation>
     </message>
     <message>
         <source>Instant crates, half price</source>
-        <translation type="unfinished"></translation>
+        <translation>寶箱立即開，半價</translation>
     </message>
     <message>
         <source>Iron hooves that carry a heavy load on little power.</source>
@@ -3995,7 +3995,7 @@
     </message>
     <message>
         <source>No Core</source>
-        <translation type="unfinished"></translation>
+        <translation>無核心</translation>
     </message>
     <message>
         <source>No Head</source>
@@ -4011,7 +4011,7 @@
     </message>
     <message>
         <source>No more ads</source>
-        <translation type="unfinished"></translation>
+        <translation>移除廣告</translation>
     </message>
     <message>
         <source>Nothing runs without a core.</source>
@@ -4275,7 +4275,7 @@
     </message>
     <message>
         <source>Sky Warden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky Warden</translation>
     </message>
     <message>
         <source>Small missiles, small appetite. A steady sting for any spare shoulder.</source>
@@ -4709,7 +4709,7 @@
     <name>TestingGroundHints</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>The testing ground</source>
@@ -4768,18 +4768,18 @@
     <name>TextBox</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
     <name>TierCard</name>
     <message>
         <source>Tier</source>
-        <translation type="unfinished"></translation>
+        <translation>階級</translation>
     </message>
     <message>
         <source>Unlocks</source>
@@ -4790,7 +4790,7 @@
     <name>TierMapScreen</name>
     <message>
         <source>Tier map</source>
-        <translation type="unfinished"></translation>
+        <translation>階級地圖</translation>
     </message>
     <message>
         <source>The road to the top</source>
@@ -4833,7 +4833,7 @@
     <name>TileSlot</name>
     <message>
         <source>Drag here</source>
-        <translation type="unfinished"></translation>
+        <translation>拖到這裡</translation>
     </message>
 </context>
 <context>
@@ -4853,7 +4853,7 @@
     <name>TournamentOpponentCard</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
@@ -4864,19 +4864,19 @@
     </message>
     <message>
         <source>Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>領取</translation>
     </message>
     <message>
         <source>Tournament</source>
-        <translation type="unfinished"></translation>
+        <translation>淘汰賽</translation>
     </message>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>勝場</translation>
     </message>
     <message>
         <source>Fight!</source>
-        <translation type="unfinished"></translation>
+        <translation>開打！</translation>
     </message>
 </context>
 <context>
@@ -4887,14 +4887,14 @@
     </message>
     <message>
         <source>Claim</source>
-        <translation type="unfinished"></translation>
+        <translation>領取</translation>
     </message>
 </context>
 <context>
     <name>TutorialHints</name>
     <message>
         <source>Build your robot</source>
-        <translation type="unfinished"></translation>
+        <translation>組裝你的機器人</translation>
     </message>
     <message>
         <source>Your first robot is still in pieces. Open the garage and put it together.</source>
@@ -5101,15 +5101,15 @@
     <name>UGEndScreen</name>
     <message>
         <source>Victory</source>
-        <translation type="unfinished"></translation>
+        <translation>勝利</translation>
     </message>
     <message>
         <source>Defeat</source>
-        <translation type="unfinished"></translation>
+        <translation>敗北</translation>
     </message>
     <message>
         <source>League rank</source>
-        <translation type="unfinished"></translation>
+        <translation>聯賽段位</translation>
     </message>
     <message>
         <source>League gold</source>
@@ -5121,7 +5121,7 @@
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>主選單</translation>
     </message>
     <message>
         <source>New belt holder!</source>
@@ -5152,7 +5152,7 @@
     </message>
     <message>
         <source>Past seasons</source>
-        <translation type="unfinished"></translation>
+        <translation>往季戰績</translation>
     </message>
     <message>
         <source>Legend board</source>
@@ -5176,7 +5176,7 @@
     </message>
     <message>
         <source>Season ends in</source>
-        <translation type="unfinished"></translation>
+        <translation>本季剩餘</translation>
     </message>
     <message>
         <source>Title matches</source>
@@ -5188,7 +5188,7 @@
     </message>
     <message>
         <source>Fight!</source>
-        <translation type="unfinished"></translation>
+        <translation>開打！</translation>
     </message>
     <message>
         <source>No opponent</source>
@@ -5200,7 +5200,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>When the season ends, your rank pays:</source>
@@ -5212,7 +5212,7 @@
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Draw a new opponent for this fight?</source>
@@ -5220,11 +5220,11 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>略過</translation>
     </message>
     <message>
         <source>Not enough gold</source>
@@ -5236,7 +5236,7 @@
     </message>
     <message>
         <source>Season over</source>
-        <translation type="unfinished"></translation>
+        <translation>本季結束</translation>
     </message>
     <message>
         <source>Your last rank</source>
@@ -5244,7 +5244,7 @@
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>名次</translation>
     </message>
     <message>
         <source>Your reward</source>
@@ -5252,7 +5252,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation>領取</translation>
     </message>
     <message>
         <source>A new season</source>
@@ -5329,7 +5329,7 @@
     </message>
     <message>
         <source>Wins</source>
-        <translation type="unfinished"></translation>
+        <translation>勝場</translation>
     </message>
     <message>
         <source>Defends</source>
@@ -5380,7 +5380,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>No shots left</source>
@@ -5392,7 +5392,7 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Refill</source>
@@ -5412,7 +5412,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation>領取</translation>
     </message>
     <message>
         <source>Title rank up!</source>
@@ -5435,7 +5435,7 @@
     <name>UnlockedPartsScreen</name>
     <message>
         <source>Collection</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏</translation>
     </message>
     <message>
         <source>Robot parts</source>
@@ -5443,26 +5443,26 @@
     </message>
     <message>
         <source>Weapons</source>
-        <translation type="unfinished"></translation>
+        <translation>武器</translation>
     </message>
     <message>
         <source>Main league</source>
-        <translation type="unfinished"></translation>
+        <translation>主聯賽</translation>
     </message>
     <message>
         <source>Underground</source>
-        <translation type="unfinished"></translation>
+        <translation>地下</translation>
     </message>
 </context>
 <context>
     <name>clank</name>
     <message>
         <source>Get 5 Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>獲得 5 個機器人零件</translation>
     </message>
     <message>
         <source>Normal Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>普通寶箱</translation>
     </message>
     <message>
         <source>Get 8 Robot Parts</source>
@@ -5482,11 +5482,11 @@
     </message>
     <message>
         <source>Get 5 Underground Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>獲得 5 個地下機器人零件</translation>
     </message>
     <message>
         <source>Underground Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>地下寶箱</translation>
     </message>
     <message>
         <source>Get 8 Underground Robot Parts</source>
@@ -5570,39 +5570,39 @@
     </message>
     <message>
         <source>Sky Warden</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky Warden</translation>
     </message>
     <message>
         <source>Bronze Oath</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronze Oath</translation>
     </message>
     <message>
         <source>Left Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>左手</translation>
     </message>
     <message>
         <source>Right Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>右手</translation>
     </message>
     <message>
         <source>Left Shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>左肩</translation>
     </message>
     <message>
         <source>Right Shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>右肩</translation>
     </message>
     <message>
         <source>Chip 1</source>
-        <translation type="unfinished"></translation>
+        <translation>晶片 1</translation>
     </message>
     <message>
         <source>Chip 2</source>
-        <translation type="unfinished"></translation>
+        <translation>晶片 2</translation>
     </message>
     <message>
         <source>Chip 3</source>
-        <translation type="unfinished"></translation>
+        <translation>晶片 3</translation>
     </message>
     <message>
         <source>Brawler</source>
@@ -5761,21 +5761,21 @@
     <name>clank::EmailKeyboardUpdate</name>
     <message>
         <source>E-mail</source>
-        <translation type="unfinished"></translation>
+        <translation>電子郵件</translation>
     </message>
 </context>
 <context>
     <name>clank::MailNameKeyboardUpdate</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名字</translation>
     </message>
 </context>
 <context>
     <name>clank::PlayerRenameUI</name>
     <message>
         <source>Pilot name</source>
-        <translation type="unfinished"></translation>
+        <translation>駕駛員名字</translation>
     </message>
 </context>
 <context>
@@ -5793,11 +5793,11 @@
     </message>
     <message>
         <source>Energy</source>
-        <translation type="unfinished"></translation>
+        <translation>能量</translation>
     </message>
     <message>
         <source>HP</source>
-        <translation type="unfinished"></translation>
+        <translation>HP</translation>
     </message>
     <message>
         <source>Knockback</source>
