@@ -2999,363 +2999,363 @@
     <name>Tables</name>
     <message>
         <source>1,300 gems</source>
-        <translation type="unfinished"></translation>
+        <translation>1,300 顆寶石</translation>
     </message>
     <message>
         <source>10,000 gems and a Legendary crate</source>
-        <translation type="unfinished"></translation>
+        <translation>10,000 顆寶石＋傳說寶箱</translation>
     </message>
     <message>
         <source>10,000 gems</source>
-        <translation type="unfinished"></translation>
+        <translation>10,000 顆寶石</translation>
     </message>
     <message>
         <source>100 gems</source>
-        <translation type="unfinished"></translation>
+        <translation>100 顆寶石</translation>
     </message>
     <message>
         <source>200 gems</source>
-        <translation type="unfinished"></translation>
+        <translation>200 顆寶石</translation>
     </message>
     <message>
         <source>25,000 gems</source>
-        <translation type="unfinished"></translation>
+        <translation>25,000 顆寶石</translation>
     </message>
     <message>
         <source>3,000 gems</source>
-        <translation type="unfinished"></translation>
+        <translation>3,000 顆寶石</translation>
     </message>
     <message>
         <source>500 gems and a Legendary crate</source>
-        <translation type="unfinished"></translation>
+        <translation>500 顆寶石＋傳說寶箱</translation>
     </message>
     <message>
         <source>500 gems</source>
-        <translation type="unfinished"></translation>
+        <translation>500 顆寶石</translation>
     </message>
     <message>
         <source>700 gems, special price</source>
-        <translation type="unfinished"></translation>
+        <translation>700 顆寶石，特價</translation>
     </message>
     <message>
         <source>A boiler that snorts when it sees red.</source>
-        <translation type="unfinished"></translation>
+        <translation>一看到紅色就噴氣的鍋爐。</translation>
     </message>
     <message>
         <source>A calm, lean reactor that serves no master and wastes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>冷靜精實的反應爐，不侍奉任何主人，也不浪費一絲能量。</translation>
     </message>
     <message>
         <source>A cockpit canopy, shaped to get there first.</source>
-        <translation type="unfinished"></translation>
+        <translation>座艙罩的造型只為一件事：搶先抵達。</translation>
     </message>
     <message>
         <source>A crown welded on, so that the question never comes up.</source>
-        <translation type="unfinished"></translation>
+        <translation>焊死的王冠，從此沒人敢質疑。</translation>
     </message>
     <message>
         <source>A deep-sea pressure hull with the lungs to run heavy guns.</source>
-        <translation type="unfinished"></translation>
+        <translation>深海耐壓艙，肺活量足以帶動重砲。</translation>
     </message>
     <message>
         <source>A diesel heart that has never been switched off.</source>
-        <translation type="unfinished"></translation>
+        <translation>一顆從來沒熄火過的柴油心臟。</translation>
     </message>
     <message>
         <source>A diving bell full of batteries. It can run the greediest guns.</source>
-        <translation type="unfinished"></translation>
+        <translation>裝滿電池的潛水鐘，再貪吃的武器也餵得飽。</translation>
     </message>
     <message>
         <source>A driver&apos;s cab with a roll cage. It knows one move: forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>附防滾籠的駕駛艙。它只會一招：往前衝。</translation>
     </message>
     <message>
         <source>A drum of concrete on a stick. Uses little power and sends foes a long way.</source>
-        <translation type="unfinished"></translation>
+        <translation>插在棍子上的水泥桶。耗能低，能把敵人打飛老遠。</translation>
     </message>
     <message>
         <source>A duellist&apos;s wrists: as tough as a trooper&apos;s and easier on the core.</source>
-        <translation type="unfinished"></translation>
+        <translation>決鬥者的手腕：跟步兵一樣耐打，對核心更省力。</translation>
     </message>
     <message>
         <source>A frozen ram for the shoulder. Boost into a foe and end the conversation.</source>
-        <translation type="unfinished"></translation>
+        <translation>裝在肩上的冰凍衝角。推進撞上去，直接結束對話。</translation>
     </message>
     <message>
         <source>A furnace door with a handle. Shoves attackers off and sets them alight.</source>
-        <translation type="unfinished"></translation>
+        <translation>附把手的爐門。把攻擊者推開，順便點火。</translation>
     </message>
     <message>
         <source>A huge level sweep that clears the floor in front of you.</source>
-        <translation type="unfinished"></translation>
+        <translation>巨大的水平橫掃，清空你面前的地板。</translation>
     </message>
     <message>
         <source>A hunter&apos;s eye that holds three attacks in mind at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>獵人之眼，能同時記住三招攻擊。</translation>
     </message>
     <message>
         <source>A jet engine held the wrong way round. Scorches the foe and kicks you out of reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>反著拿的噴射引擎。燒灼敵人，同時把你踢出攻擊範圍。</translation>
     </message>
     <message>
         <source>A jet turbine, with a trooper&apos;s armour at a third of the weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>噴射渦輪，擁有步兵級的裝甲，重量卻只有三分之一。</translation>
     </message>
     <message>
         <source>A lacquered shell over a champion&apos;s reactor.</source>
-        <translation type="unfinished"></translation>
+        <translation>漆面外殼，包覆著冠軍等級的反應爐。</translation>
     </message>
     <message>
         <source>A lightning bolt that was talked into holding still.</source>
-        <translation type="unfinished"></translation>
+        <translation>被說服乖乖不動的一道閃電。</translation>
     </message>
     <message>
         <source>A lightning rod that gives instead of takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>只給不取的避雷針。</translation>
     </message>
     <message>
         <source>A lobbed flask of coolant. Hard to land, and a hard frost when it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>拋出一瓶冷卻液。很難命中，但一中就是嚴重凍傷。</translation>
     </message>
     <message>
         <source>A long cold point that slows whatever it keeps at bay.</source>
-        <translation type="unfinished"></translation>
+        <translation>又長又冷的尖端，擋在外頭的東西都會變慢。</translation>
     </message>
     <message>
         <source>A long-distance heart that keeps a full pack of weapons fed.</source>
-        <translation type="unfinished"></translation>
+        <translation>長跑型的心臟，滿載武器也餵得飽。</translation>
     </message>
     <message>
         <source>A pillbox with a slit to look through. There is room inside for only one idea.</source>
-        <translation type="unfinished"></translation>
+        <translation>只開一條觀察縫的碉堡。裡面只容得下一個念頭。</translation>
     </message>
     <message>
         <source>A quick hooked blade for clearing undergrowth, or elbows.</source>
-        <translation type="unfinished"></translation>
+        <translation>快速的鉤刃，專門清理草叢，或是手肘。</translation>
     </message>
     <message>
         <source>A racing cell in a thin shell. Do not get hit.</source>
-        <translation type="unfinished"></translation>
+        <translation>薄殼包著競速電池。千萬別被打中。</translation>
     </message>
     <message>
         <source>A rangefinder turret that misses nothing above the horizon.</source>
-        <translation type="unfinished"></translation>
+        <translation>測距砲塔，地平線以上的目標一個都不放過。</translation>
     </message>
     <message>
         <source>A ring of blades that runs red hot and leaves its sparks behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>燒得通紅的刀環，所到之處火花四濺。</translation>
     </message>
     <message>
         <source>A robot can fight without legs, but not with dignity.</source>
-        <translation type="unfinished"></translation>
+        <translation>機器人沒腿也能打，只是毫無尊嚴。</translation>
     </message>
     <message>
         <source>A robot without a chip just stands there, holding its weapons.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有晶片的機器人只會拿著武器站在那裡。</translation>
     </message>
     <message>
         <source>A royal salute, fired flat and straight at the guest.</source>
-        <translation type="unfinished"></translation>
+        <translation>皇家禮砲，筆直平射，專門招待來客。</translation>
     </message>
     <message>
         <source>A scrapyard shredder with the guards taken off.</source>
-        <translation type="unfinished"></translation>
+        <translation>拆掉護罩的廢料場碎紙機。</translation>
     </message>
     <message>
         <source>A slab of plate that barges brawlers back to where your guns like them.</source>
-        <translation type="unfinished"></translation>
+        <translation>一整塊裝甲板，把近身肉搏的傢伙撞回你的槍口前。</translation>
     </message>
     <message>
         <source>A small sun behind gilded ribs: great power, little weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>鍍金肋骨後的小太陽：動力強大，重量輕巧。</translation>
     </message>
     <message>
         <source>A steady stride that spare parts fit in any town.</source>
-        <translation type="unfinished"></translation>
+        <translation>穩健的步伐，到哪個城鎮都找得到備品。</translation>
     </message>
     <message>
         <source>A straight jab with the left. Put your best weapon in that hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>左手直拳。把最強的武器放在這隻手上。</translation>
     </message>
     <message>
         <source>A straight jab with the right. Simple, and cheap to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>右手直拳。簡單，又省能量。</translation>
     </message>
     <message>
         <source>A thin, quick bolt that crosses the arena before a foe can step aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>細而快的電弧，敵人來不及閃就橫越整個競技場。</translation>
     </message>
     <message>
         <source>A throne on treads. It does not step back.</source>
-        <translation type="unfinished"></translation>
+        <translation>裝上履帶的王座。它從不後退。</translation>
     </message>
     <message>
         <source>A throwing star too good to throw. Nothing else spins up so fast.</source>
-        <translation type="unfinished"></translation>
+        <translation>好到捨不得丟的飛鏢。沒有東西轉得比它快。</translation>
     </message>
     <message>
         <source>A wall of bass at arm&apos;s length. Throws light robots clean across the floor.</source>
-        <translation type="unfinished"></translation>
+        <translation>近在咫尺的重低音之牆。能把輕型機器人轟到場地另一頭。</translation>
     </message>
     <message>
         <source>A wide swing from the side that finds its way round a guard.</source>
-        <translation type="unfinished"></translation>
+        <translation>從側面大幅揮擊，繞過對手的防禦。</translation>
     </message>
     <message>
         <source>A wilder, tilting spin that brings every weapon round at full speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>更狂野、傾斜的旋轉，讓每把武器全速掃過。</translation>
     </message>
     <message>
         <source>A wrestler&apos;s stance: it is the other robot that goes flying.</source>
-        <translation type="unfinished"></translation>
+        <translation>摔角手的架式：飛出去的是另一台機器人。</translation>
     </message>
     <message>
         <source>Afterburner</source>
-        <translation type="unfinished"></translation>
+        <translation>後燃器</translation>
     </message>
     <message>
         <source>An edge of pale light, and the champion&apos;s prize. Bring a big core.</source>
-        <translation type="unfinished"></translation>
+        <translation>一道蒼白光刃，冠軍的獎品。記得帶個大核心。</translation>
     </message>
     <message>
         <source>An even drumbeat of plasma that never lets a foe settle.</source>
-        <translation type="unfinished"></translation>
+        <translation>穩定如鼓點的電漿連射，讓敵人無法喘息。</translation>
     </message>
     <message>
         <source>Ancient Hammer</source>
-        <translation type="unfinished"></translation>
+        <translation>遠古之鎚</translation>
     </message>
     <message>
         <source>Arena Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>競技場傳奇</translation>
     </message>
     <message>
         <source>Arena Sword</source>
-        <translation type="unfinished"></translation>
+        <translation>競技場之劍</translation>
     </message>
     <message>
         <source>Armed and Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>全副武裝</translation>
     </message>
     <message>
         <source>Armless Wonder</source>
-        <translation type="unfinished"></translation>
+        <translation>無臂奇蹟</translation>
     </message>
     <message>
         <source>Army treads: a fortress that can, in time, be somewhere else.</source>
-        <translation type="unfinished"></translation>
+        <translation>軍用履帶：一座遲早能挪到別處的要塞。</translation>
     </message>
     <message>
         <source>Balanced, dependable and polished every morning.</source>
-        <translation type="unfinished"></translation>
+        <translation>均衡、可靠，每天早上都擦得亮晶晶。</translation>
     </message>
     <message>
         <source>Bare Fist</source>
-        <translation type="unfinished"></translation>
+        <translation>赤手空拳</translation>
     </message>
     <message>
         <source>Barrage Rack</source>
-        <translation type="unfinished"></translation>
+        <translation>彈幕發射架</translation>
     </message>
     <message>
         <source>Barrel Hammer</source>
-        <translation type="unfinished"></translation>
+        <translation>油桶鎚</translation>
     </message>
     <message>
         <source>Beached</source>
-        <translation type="unfinished"></translation>
+        <translation>擱淺</translation>
     </message>
     <message>
         <source>Beat story boss 555</source>
-        <translation type="unfinished"></translation>
+        <translation>擊敗劇情頭目 555</translation>
     </message>
     <message>
         <source>Big Haul</source>
-        <translation type="unfinished"></translation>
+        <translation>大豐收</translation>
     </message>
     <message>
         <source>Big eyes, busy antennae and a surprisingly hard skull for its weight.</source>
-        <translation type="unfinished"></translation>
+        <translation>大眼睛、忙碌的天線，以它的重量來說頭殼硬得驚人。</translation>
     </message>
     <message>
         <source>Bites again and again for as long as you keep it pressed against someone.</source>
-        <translation type="unfinished"></translation>
+        <translation>只要一直貼著對手，就會一口接一口地咬。</translation>
     </message>
     <message>
         <source>Blade Breaker</source>
-        <translation type="unfinished"></translation>
+        <translation>斷刃者</translation>
     </message>
     <message>
         <source>Blasts flame fore and aft. There is no safe side of you.</source>
-        <translation type="unfinished"></translation>
+        <translation>前後同時噴火。你身邊沒有安全的一側。</translation>
     </message>
     <message>
         <source>Blaze Axe</source>
-        <translation type="unfinished"></translation>
+        <translation>烈焰斧</translation>
     </message>
     <message>
         <source>Blitz Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>閃擊手臂</translation>
     </message>
     <message>
         <source>Blitz Core</source>
-        <translation type="unfinished"></translation>
+        <translation>閃擊核心</translation>
     </message>
     <message>
         <source>Blitz Head</source>
-        <translation type="unfinished"></translation>
+        <translation>閃擊頭部</translation>
     </message>
     <message>
         <source>Blitz Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>閃擊腿部</translation>
     </message>
     <message>
         <source>Blizzard Disc</source>
-        <translation type="unfinished"></translation>
+        <translation>暴雪飛盤</translation>
     </message>
     <message>
         <source>Boost 1,000 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>推進 1,000 次。</translation>
     </message>
     <message>
         <source>Boost 100 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>推進 100 次。</translation>
     </message>
     <message>
         <source>Boost 5,000 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>推進 5,000 次。</translation>
     </message>
     <message>
         <source>Born Again</source>
-        <translation type="unfinished"></translation>
+        <translation>浴火重生</translation>
     </message>
     <message>
         <source>Borrowed from a building site. Cheap to run, and it hurts even on a lazy swing.</source>
-        <translation type="unfinished"></translation>
+        <translation>從工地借來的。耗能低，隨便一揮也很痛。</translation>
     </message>
     <message>
         <source>Both fists at once, for robots with two weapons worth swinging.</source>
-        <translation type="unfinished"></translation>
+        <translation>雙拳齊出，適合兩把武器都值得揮的機器人。</translation>
     </message>
     <message>
         <source>Broad flippers of blubbery plate that shrug off blows.</source>
-        <translation type="unfinished"></translation>
+        <translation>厚實如鯨脂的寬大鰭板，挨打也不痛不癢。</translation>
     </message>
     <message>
         <source>Bronze Oath Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronze Oath 手臂</translation>
     </message>
     <message>
         <source>Bronze Oath Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronze Oath 核心</translation>
     </message>
     <message>
         <source>Bronze Oath Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronze Oath 頭部</translation>
     </message>
     <message>
         <source>Bronze Oath Treads</source>
-        <translation type="unfinished"></translation>
+        <translation>Bronze Oath 履帶</translation>
     </message>
     <message>
         <source>Bronze Oath</source>
@@ -3363,455 +3363,455 @@
     </message>
     <message>
         <source>Bubble Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>泡泡護盾</translation>
     </message>
     <message>
         <source>Built to clear the sky of drones. Robots are much easier to hit.</source>
-        <translation type="unfinished"></translation>
+        <translation>原本用來清空天上的無人機。機器人可好打多了。</translation>
     </message>
     <message>
         <source>Built to ram pack ice. Robots are softer.</source>
-        <translation type="unfinished"></translation>
+        <translation>原本用來撞開浮冰。機器人軟多了。</translation>
     </message>
     <message>
         <source>Bunker Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>碉堡手臂</translation>
     </message>
     <message>
         <source>Bunker Core</source>
-        <translation type="unfinished"></translation>
+        <translation>碉堡核心</translation>
     </message>
     <message>
         <source>Bunker Head</source>
-        <translation type="unfinished"></translation>
+        <translation>碉堡頭部</translation>
     </message>
     <message>
         <source>Bunker Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>碉堡腿部</translation>
     </message>
     <message>
         <source>Burns on the way out and again on the way back.</source>
-        <translation type="unfinished"></translation>
+        <translation>去程燒一次，回程再燒一次。</translation>
     </message>
     <message>
         <source>Buy 555 or more special parts from the underground vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>向地下商人購買 555 個以上的特殊零件</translation>
     </message>
     <message>
         <source>Buzz Disc</source>
-        <translation type="unfinished"></translation>
+        <translation>嗡嗡飛盤</translation>
     </message>
     <message>
         <source>By all calculations these should not get off the ground. They do.</source>
-        <translation type="unfinished"></translation>
+        <translation>照計算這東西根本飛不起來。但它就是飛得起來。</translation>
     </message>
     <message>
         <source>Cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取得</translation>
     </message>
     <message>
         <source>Chill Missile</source>
-        <translation type="unfinished"></translation>
+        <translation>寒冰飛彈</translation>
     </message>
     <message>
         <source>Cinder Twin Axe</source>
-        <translation type="unfinished"></translation>
+        <translation>餘燼雙斧</translation>
     </message>
     <message>
         <source>Climb your first championship rank.</source>
-        <translation type="unfinished"></translation>
+        <translation>爬上你的第一個錦標賽階級。</translation>
     </message>
     <message>
         <source>Clipped Wings</source>
-        <translation type="unfinished"></translation>
+        <translation>折翼</translation>
     </message>
     <message>
         <source>Cold Shoulder</source>
-        <translation type="unfinished"></translation>
+        <translation>冷肩</translation>
     </message>
     <message>
         <source>Collect 1,000 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>收集 1,000 個零件。</translation>
     </message>
     <message>
         <source>Collect 300 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>收集 300 個零件。</translation>
     </message>
     <message>
         <source>Collect 50 parts.</source>
-        <translation type="unfinished"></translation>
+        <translation>收集 50 個零件。</translation>
     </message>
     <message>
         <source>Comes with the Bronze Oath pack</source>
-        <translation type="unfinished"></translation>
+        <translation>隨 Bronze Oath 套組附贈</translation>
     </message>
     <message>
         <source>Comes with the Sky Warden pack</source>
-        <translation type="unfinished"></translation>
+        <translation>隨 Sky Warden 套組附贈</translation>
     </message>
     <message>
         <source>Contender</source>
-        <translation type="unfinished"></translation>
+        <translation>挑戰者</translation>
     </message>
     <message>
         <source>Crescent Claw</source>
-        <translation type="unfinished"></translation>
+        <translation>新月爪</translation>
     </message>
     <message>
         <source>Crescent Machete</source>
-        <translation type="unfinished"></translation>
+        <translation>新月開山刀</translation>
     </message>
     <message>
         <source>Crimson Wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>赤紅輪</translation>
     </message>
     <message>
         <source>Crowd Favourite</source>
-        <translation type="unfinished"></translation>
+        <translation>人氣王</translation>
     </message>
     <message>
         <source>Cryoblaster</source>
-        <translation type="unfinished"></translation>
+        <translation>冷凍砲</translation>
     </message>
     <message>
         <source>Curved talons that weigh next to nothing and strike as often as you can swing.</source>
-        <translation type="unfinished"></translation>
+        <translation>彎曲的利爪，輕得幾乎沒有重量，揮多快就打多快。</translation>
     </message>
     <message>
         <source>Cyclops Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>獨眼巨人手臂</translation>
     </message>
     <message>
         <source>Cyclops Core</source>
-        <translation type="unfinished"></translation>
+        <translation>獨眼巨人核心</translation>
     </message>
     <message>
         <source>Cyclops Head</source>
-        <translation type="unfinished"></translation>
+        <translation>獨眼巨人頭部</translation>
     </message>
     <message>
         <source>Cyclops Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>獨眼巨人腿部</translation>
     </message>
     <message>
         <source>Deadly at the tip of a fast swing, a butter knife at rest. Pair it with a quick chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>快速揮到刀尖時致命，靜止時就是奶油刀。搭配快速晶片吧。</translation>
     </message>
     <message>
         <source>Defanged</source>
-        <translation type="unfinished"></translation>
+        <translation>拔牙</translation>
     </message>
     <message>
         <source>Defeat Bumblebee in the story.</source>
-        <translation type="unfinished"></translation>
+        <translation>在劇情中擊敗 Bumblebee。</translation>
     </message>
     <message>
         <source>Defeat Garuda in the story.</source>
-        <translation type="unfinished"></translation>
+        <translation>在劇情中擊敗 Garuda。</translation>
     </message>
     <message>
         <source>Defeat Orca in the story.</source>
-        <translation type="unfinished"></translation>
+        <translation>在劇情中擊敗 Orca。</translation>
     </message>
     <message>
         <source>Defeat Ronin in the story.</source>
-        <translation type="unfinished"></translation>
+        <translation>在劇情中擊敗 Ronin。</translation>
     </message>
     <message>
         <source>Defeat Viper in the story.</source>
-        <translation type="unfinished"></translation>
+        <translation>在劇情中擊敗 Viper。</translation>
     </message>
     <message>
         <source>Defeat the Champion and take the title.</source>
-        <translation type="unfinished"></translation>
+        <translation>擊敗冠軍，奪下頭銜。</translation>
     </message>
     <message>
         <source>Defend an underground title 555 times</source>
-        <translation type="unfinished"></translation>
+        <translation>衛冕地下頭銜 555 次</translation>
     </message>
     <message>
         <source>Dingo Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>野犬手臂</translation>
     </message>
     <message>
         <source>Dingo Core</source>
-        <translation type="unfinished"></translation>
+        <translation>野犬核心</translation>
     </message>
     <message>
         <source>Dingo Head</source>
-        <translation type="unfinished"></translation>
+        <translation>野犬頭部</translation>
     </message>
     <message>
         <source>Dingo Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>野犬腿部</translation>
     </message>
     <message>
         <source>Dozer Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>推土機手臂</translation>
     </message>
     <message>
         <source>Dozer Core</source>
-        <translation type="unfinished"></translation>
+        <translation>推土機核心</translation>
     </message>
     <message>
         <source>Dozer Head</source>
-        <translation type="unfinished"></translation>
+        <translation>推土機頭部</translation>
     </message>
     <message>
         <source>Dozer Treads</source>
-        <translation type="unfinished"></translation>
+        <translation>推土機履帶</translation>
     </message>
     <message>
         <source>Draws a line of fire, and the line stays.</source>
-        <translation type="unfinished"></translation>
+        <translation>畫出一道火線，而且火線不會消失。</translation>
     </message>
     <message>
         <source>Draws back overhead and casts the weapon down on the foe.</source>
-        <translation type="unfinished"></translation>
+        <translation>高舉過頭，把武器甩砸在敵人身上。</translation>
     </message>
     <message>
         <source>Dual Missile</source>
-        <translation type="unfinished"></translation>
+        <translation>雙聯飛彈</translation>
     </message>
     <message>
         <source>Dug up from under the first arena. Nobody knows what used to carry it.</source>
-        <translation type="unfinished"></translation>
+        <translation>從第一座競技場底下挖出來的。沒人知道它以前裝在什麼上面。</translation>
     </message>
     <message>
         <source>Each forearm is a sandbag&apos;s worth of plate, and the core pays for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>每隻前臂都有一袋沙包重的裝甲，代價由核心來付。</translation>
     </message>
     <message>
         <source>Each hit leaves a little more frost in the joints. Keep them coming.</source>
-        <translation type="unfinished"></translation>
+        <translation>每一擊都在關節裡多留一點霜。繼續打下去。</translation>
     </message>
     <message>
         <source>Ember Katana</source>
-        <translation type="unfinished"></translation>
+        <translation>餘燼武士刀</translation>
     </message>
     <message>
         <source>Ember Missile</source>
-        <translation type="unfinished"></translation>
+        <translation>餘燼飛彈</translation>
     </message>
     <message>
         <source>Ember Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>餘燼護盾</translation>
     </message>
     <message>
         <source>Enormous power from no source anyone has found. It breaks like glass.</source>
-        <translation type="unfinished"></translation>
+        <translation>能量強大，來源卻沒人找得到。碎起來像玻璃。</translation>
     </message>
     <message>
         <source>Every tooth is live. Hold it on target and watch the charge build.</source>
-        <translation type="unfinished"></translation>
+        <translation>每顆齒都帶電。對準目標按住，看著電量累積。</translation>
     </message>
     <message>
         <source>Fans the left arm across the front and leaves the right free to shoot.</source>
-        <translation type="unfinished"></translation>
+        <translation>左臂橫掃前方，右臂空出來射擊。</translation>
     </message>
     <message>
         <source>Feather Blade</source>
-        <translation type="unfinished"></translation>
+        <translation>羽刃</translation>
     </message>
     <message>
         <source>Feathered alloy, as strong as steel at half the weight, and hungry.</source>
-        <translation type="unfinished"></translation>
+        <translation>羽狀合金，和鋼一樣強韌，重量只有一半，但很耗能。</translation>
     </message>
     <message>
         <source>Featherweight</source>
-        <translation type="unfinished"></translation>
+        <translation>羽量級</translation>
     </message>
     <message>
         <source>Finish the training and send your first robot into the arena.</source>
-        <translation type="unfinished"></translation>
+        <translation>完成訓練，讓你的第一台機器人踏上競技場。</translation>
     </message>
     <message>
         <source>Fire Rocket</source>
-        <translation type="unfinished"></translation>
+        <translation>火焰火箭</translation>
     </message>
     <message>
         <source>First the flash, then the bang, then the long lie down.</source>
-        <translation type="unfinished"></translation>
+        <translation>先是閃光，再來巨響，然後躺很久。</translation>
     </message>
     <message>
         <source>First to the fight, and first out of it when something lands.</source>
-        <translation type="unfinished"></translation>
+        <translation>第一個衝進戰場，東西砸下來時也第一個撤退。</translation>
     </message>
     <message>
         <source>Flamethrower</source>
-        <translation type="unfinished"></translation>
+        <translation>火焰噴射器</translation>
     </message>
     <message>
         <source>Flanged, ugly and very hard to argue with.</source>
-        <translation type="unfinished"></translation>
+        <translation>帶凸緣、醜，而且很難跟它講道理。</translation>
     </message>
     <message>
         <source>Forecast for the far side of the arena: hail, the size of engine blocks.</source>
-        <translation type="unfinished"></translation>
+        <translation>競技場另一頭的天氣預報：冰雹，每顆有引擎那麼大。</translation>
     </message>
     <message>
         <source>Forgehand</source>
-        <translation type="unfinished"></translation>
+        <translation>鍛造之手</translation>
     </message>
     <message>
         <source>Found in crates from the start</source>
-        <translation type="unfinished"></translation>
+        <translation>一開始就能從寶箱獲得</translation>
     </message>
     <message>
         <source>Free, always loaded and better than nothing. Only just.</source>
-        <translation type="unfinished"></translation>
+        <translation>免費、永遠上膛，比沒有好。只好一點點。</translation>
     </message>
     <message>
         <source>Freeze Bomb</source>
-        <translation type="unfinished"></translation>
+        <translation>冰凍炸彈</translation>
     </message>
     <message>
         <source>Frost Twin Spear</source>
-        <translation type="unfinished"></translation>
+        <translation>冰霜雙矛</translation>
     </message>
     <message>
         <source>Furnace Broadsword</source>
-        <translation type="unfinished"></translation>
+        <translation>熔爐闊劍</translation>
     </message>
     <message>
         <source>Fuse parts 1,000 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>融合零件 1,000 次。</translation>
     </message>
     <message>
         <source>Fuse parts 300 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>融合零件 300 次。</translation>
     </message>
     <message>
         <source>Fuse parts 50 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>融合零件 50 次。</translation>
     </message>
     <message>
         <source>Fusion Master</source>
-        <translation type="unfinished"></translation>
+        <translation>融合大師</translation>
     </message>
     <message>
         <source>Garuda Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Garuda 手臂</translation>
     </message>
     <message>
         <source>Garuda Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Garuda 核心</translation>
     </message>
     <message>
         <source>Garuda Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Garuda 頭部</translation>
     </message>
     <message>
         <source>Garuda Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Garuda 腿部</translation>
     </message>
     <message>
         <source>Gatling Gun</source>
-        <translation type="unfinished"></translation>
+        <translation>加特林機槍</translation>
     </message>
     <message>
         <source>Gauntlets that take a king&apos;s share of the power and earn it.</source>
-        <translation type="unfinished"></translation>
+        <translation>拿走國王級的能量，也對得起這份能量的鐵拳套。</translation>
     </message>
     <message>
         <source>Giga Blade</source>
-        <translation type="unfinished"></translation>
+        <translation>巨神刃</translation>
     </message>
     <message>
         <source>Giga Cannon</source>
-        <translation type="unfinished"></translation>
+        <translation>巨神砲</translation>
     </message>
     <message>
         <source>Glacier Broadsword</source>
-        <translation type="unfinished"></translation>
+        <translation>冰河闊劍</translation>
     </message>
     <message>
         <source>Good at nothing in particular and bad at nothing at all.</source>
-        <translation type="unfinished"></translation>
+        <translation>樣樣不精，也樣樣不差。</translation>
     </message>
     <message>
         <source>Graceful in the water. On land, simply very hard to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>在水裡優雅靈活。上了岸，就是非常難推動。</translation>
     </message>
     <message>
         <source>Grandmaster</source>
-        <translation type="unfinished"></translation>
+        <translation>宗師</translation>
     </message>
     <message>
         <source>Great Cleaver</source>
-        <translation type="unfinished"></translation>
+        <translation>巨型剁刀</translation>
     </message>
     <message>
         <source>Ground from a bulldozer blade. Slow to come round, hard to ignore.</source>
-        <translation type="unfinished"></translation>
+        <translation>用推土機鏟刀磨成的。轉身很慢，但很難忽視。</translation>
     </message>
     <message>
         <source>Gun cradles that take any recoil without a tremor.</source>
-        <translation type="unfinished"></translation>
+        <translation>承受任何後座力都紋風不動的砲架。</translation>
     </message>
     <message>
         <source>Hail Mortar</source>
-        <translation type="unfinished"></translation>
+        <translation>冰雹迫擊砲</translation>
     </message>
     <message>
         <source>Hardly any armour, but quick enough to juggle three attack chips.</source>
-        <translation type="unfinished"></translation>
+        <translation>幾乎沒有裝甲，但靈活到能同時耍三塊攻擊晶片。</translation>
     </message>
     <message>
         <source>Heat Knife</source>
-        <translation type="unfinished"></translation>
+        <translation>熱能刀</translation>
     </message>
     <message>
         <source>Holds both arms level and steady. Made for guns, wasted on swords.</source>
-        <translation type="unfinished"></translation>
+        <translation>雙臂平舉穩定。為槍而生，拿劍就浪費了。</translation>
     </message>
     <message>
         <source>Hollow struts that leave nearly all the power for the weapons.</source>
-        <translation type="unfinished"></translation>
+        <translation>中空支架，幾乎把所有能量都留給武器。</translation>
     </message>
     <message>
         <source>Honeybee Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>蜜蜂手臂</translation>
     </message>
     <message>
         <source>Honeybee Core</source>
-        <translation type="unfinished"></translation>
+        <translation>蜜蜂核心</translation>
     </message>
     <message>
         <source>Honeybee Head</source>
-        <translation type="unfinished"></translation>
+        <translation>蜜蜂頭部</translation>
     </message>
     <message>
         <source>Honeybee Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>蜜蜂腿部</translation>
     </message>
     <message>
         <source>Hornet Pod</source>
-        <translation type="unfinished"></translation>
+        <translation>黃蜂飛彈莢</translation>
     </message>
     <message>
         <source>Hot Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>手感正熱</translation>
     </message>
     <message>
         <source>Hoverbot</source>
-        <translation type="unfinished"></translation>
+        <translation>浮空機器人</translation>
     </message>
     <message>
         <source>Hydraulic rams rated for bedrock.</source>
-        <translation type="unfinished"></translation>
+        <translation>額定可推動岩床的油壓衝桿。</translation>
     </message>
     <message>
         <source>Ice Pike</source>
-        <translation type="unfinished"></translation>
+        <translation>寒冰長槍</translation>
     </message>
     <message>
         <source>Inferno Booster</source>
-        <translation type="unfinished"></translation>
+        <translation>煉獄推進器</translation>
     </message>
     <message>
         <source>Instant crates and a Legendary crate</source>
-        <translation type="unfinished"></translation>
+        <translation>立即開寶箱＋傳說寶箱</translation>
     </message>
     <message>
         <source>Instant crates</source>
@@ -3823,175 +3823,175 @@
     </message>
     <message>
         <source>Iron hooves that carry a heavy load on little power.</source>
-        <translation type="unfinished"></translation>
+        <translation>鐵蹄用很少的能量扛起沉重負載。</translation>
     </message>
     <message>
         <source>It has no knockback at all, so the target stays right where the drill wants it.</source>
-        <translation type="unfinished"></translation>
+        <translation>完全沒有擊退，目標會乖乖待在鑽頭想要的位置。</translation>
     </message>
     <message>
         <source>It hums with far more power than so small a body should hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>這麼小的身體，卻嗡嗡作響地蘊藏著遠超體型的能量。</translation>
     </message>
     <message>
         <source>Jet Burner</source>
-        <translation type="unfinished"></translation>
+        <translation>噴射燃燒器</translation>
     </message>
     <message>
         <source>Junkyard King</source>
-        <translation type="unfinished"></translation>
+        <translation>廢料場之王</translation>
     </message>
     <message>
         <source>Kabuto Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>兜甲手臂</translation>
     </message>
     <message>
         <source>Kabuto Core</source>
-        <translation type="unfinished"></translation>
+        <translation>兜甲核心</translation>
     </message>
     <message>
         <source>Kabuto Head</source>
-        <translation type="unfinished"></translation>
+        <translation>兜甲頭部</translation>
     </message>
     <message>
         <source>Kabuto Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>兜甲腿部</translation>
     </message>
     <message>
         <source>Katana</source>
-        <translation type="unfinished"></translation>
+        <translation>武士刀</translation>
     </message>
     <message>
         <source>Kickstart Career</source>
-        <translation type="unfinished"></translation>
+        <translation>職業生涯起步</translation>
     </message>
     <message>
         <source>Knight&apos;s Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>騎士之盾</translation>
     </message>
     <message>
         <source>Knight&apos;s Sword</source>
-        <translation type="unfinished"></translation>
+        <translation>騎士之劍</translation>
     </message>
     <message>
         <source>Layered like a beetle&apos;s wing case, and about as easy to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>層層疊疊像甲蟲的翅鞘，也一樣難撬開。</translation>
     </message>
     <message>
         <source>Lead boots that ask for very little.</source>
-        <translation type="unfinished"></translation>
+        <translation>鉛靴，要求很少。</translation>
     </message>
     <message>
         <source>Lean muscle under a thick grey coat of plate.</source>
-        <translation type="unfinished"></translation>
+        <translation>厚重灰色裝甲下的精實肌肉。</translation>
     </message>
     <message>
         <source>Left the forge years ago and still has not cooled.</source>
-        <translation type="unfinished"></translation>
+        <translation>多年前就離開熔爐，到現在還沒冷卻。</translation>
     </message>
     <message>
         <source>Left, right, left, right. Weapons that recover quickly keep the beat.</source>
-        <translation type="unfinished"></translation>
+        <translation>左、右、左、右。恢復快的武器才跟得上節奏。</translation>
     </message>
     <message>
         <source>Less a sword than a sharpened bridge. Only great champions get to lift it.</source>
-        <translation type="unfinished"></translation>
+        <translation>與其說是劍，不如說是磨利的橋。只有偉大的冠軍舉得起來。</translation>
     </message>
     <message>
         <source>Liftoff</source>
-        <translation type="unfinished"></translation>
+        <translation>升空</translation>
     </message>
     <message>
         <source>Light missiles with a hot filling. They top up a fire from any distance.</source>
-        <translation type="unfinished"></translation>
+        <translation>內餡滾燙的輕型飛彈。從任何距離都能幫火勢加油。</translation>
     </message>
     <message>
         <source>Light, honest steel that keeps getting better as it levels.</source>
-        <translation type="unfinished"></translation>
+        <translation>輕巧實在的鋼材，越升級越好用。</translation>
     </message>
     <message>
         <source>Lion Shield</source>
-        <translation type="unfinished"></translation>
+        <translation>雄獅之盾</translation>
     </message>
     <message>
         <source>Lobs a heavy shell at anyone who keeps their distance. Sails over those who don&apos;t.</source>
-        <translation type="unfinished"></translation>
+        <translation>對保持距離的人拋出重型砲彈。靠近的人它就直接飛過頭。</translation>
     </message>
     <message>
         <source>Made for putting fires out, then badly misunderstood.</source>
-        <translation type="unfinished"></translation>
+        <translation>原本是拿來滅火的，後來被嚴重誤會了。</translation>
     </message>
     <message>
         <source>Made to tear up old roads. Heavy enough to grind without a swing.</source>
-        <translation type="unfinished"></translation>
+        <translation>原本用來刨開舊路面。重到不用揮也能輾磨。</translation>
     </message>
     <message>
         <source>Magnetic Coil</source>
-        <translation type="unfinished"></translation>
+        <translation>磁力線圈</translation>
     </message>
     <message>
         <source>Mauler Mace</source>
-        <translation type="unfinished"></translation>
+        <translation>重擊錘矛</translation>
     </message>
     <message>
         <source>Megavolt Beam</source>
-        <translation type="unfinished"></translation>
+        <translation>百萬伏特光束</translation>
     </message>
     <message>
         <source>Meltdown</source>
-        <translation type="unfinished"></translation>
+        <translation>爐心熔毀</translation>
     </message>
     <message>
         <source>Mining Drill</source>
-        <translation type="unfinished"></translation>
+        <translation>採礦鑽頭</translation>
     </message>
     <message>
         <source>Minotaur Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>牛頭人手臂</translation>
     </message>
     <message>
         <source>Minotaur Core</source>
-        <translation type="unfinished"></translation>
+        <translation>牛頭人核心</translation>
     </message>
     <message>
         <source>Minotaur Head</source>
-        <translation type="unfinished"></translation>
+        <translation>牛頭人頭部</translation>
     </message>
     <message>
         <source>Minotaur Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>牛頭人腿部</translation>
     </message>
     <message>
         <source>Moonlight Blade</source>
-        <translation type="unfinished"></translation>
+        <translation>月光之刃</translation>
     </message>
     <message>
         <source>More afterburner than leg.</source>
-        <translation type="unfinished"></translation>
+        <translation>後燃器比腿還多。</translation>
     </message>
     <message>
         <source>Morning Star</source>
-        <translation type="unfinished"></translation>
+        <translation>流星錘</translation>
     </message>
     <message>
         <source>Mortar</source>
-        <translation type="unfinished"></translation>
+        <translation>迫擊砲</translation>
     </message>
     <message>
         <source>Mostly horn and bone, with one thought in the middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>大部分是角和骨頭，中間只有一個念頭。</translation>
     </message>
     <message>
         <source>Mother Lode</source>
-        <translation type="unfinished"></translation>
+        <translation>主礦脈</translation>
     </message>
     <message>
         <source>New Champion</source>
-        <translation type="unfinished"></translation>
+        <translation>新科冠軍</translation>
     </message>
     <message>
         <source>No Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>無臂</translation>
     </message>
     <message>
         <source>No Core</source>
@@ -3999,15 +3999,15 @@
     </message>
     <message>
         <source>No Head</source>
-        <translation type="unfinished"></translation>
+        <translation>無頭</translation>
     </message>
     <message>
         <source>No Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>無腿</translation>
     </message>
     <message>
         <source>No Thought Required</source>
-        <translation type="unfinished"></translation>
+        <translation>不用動腦</translation>
     </message>
     <message>
         <source>No more ads</source>
@@ -4015,263 +4015,263 @@
     </message>
     <message>
         <source>Nothing runs without a core.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有核心，什麼都動不了。</translation>
     </message>
     <message>
         <source>Oath Arc Missile</source>
-        <translation type="unfinished"></translation>
+        <translation>誓約電弧飛彈</translation>
     </message>
     <message>
         <source>Oath Flamethrower</source>
-        <translation type="unfinished"></translation>
+        <translation>誓約火焰噴射器</translation>
     </message>
     <message>
         <source>Oath Missile Cannon</source>
-        <translation type="unfinished"></translation>
+        <translation>誓約飛彈砲</translation>
     </message>
     <message>
         <source>Once a second, something comes off.</source>
-        <translation type="unfinished"></translation>
+        <translation>每秒都有東西被打下來。</translation>
     </message>
     <message>
         <source>One fast diagonal cut. The lighter the blade, the better it goes.</source>
-        <translation type="unfinished"></translation>
+        <translation>一記快速斜斬。刀越輕，效果越好。</translation>
     </message>
     <message>
         <source>One fat rocket at a time. Both robots feel it.</source>
-        <translation type="unfinished"></translation>
+        <translation>一次一發大火箭。兩台機器人都感受得到。</translation>
     </message>
     <message>
         <source>One porthole, one plan, and glass a hand thick.</source>
-        <translation type="unfinished"></translation>
+        <translation>一個舷窗、一個計畫，加上一掌厚的玻璃。</translation>
     </message>
     <message>
         <source>One side dents, the other punctures. Swing first and choose later.</source>
-        <translation type="unfinished"></translation>
+        <translation>一面打凹，一面刺穿。先揮了再說。</translation>
     </message>
     <message>
         <source>Open a Super crate.</source>
-        <translation type="unfinished"></translation>
+        <translation>打開一個超級寶箱。</translation>
     </message>
     <message>
         <source>Open a giant Legendary crate.</source>
-        <translation type="unfinished"></translation>
+        <translation>打開一個巨型傳說寶箱。</translation>
     </message>
     <message>
         <source>Open a giant Super crate.</source>
-        <translation type="unfinished"></translation>
+        <translation>打開一個巨型超級寶箱。</translation>
     </message>
     <message>
         <source>Opens both arms wide and snaps them shut on whatever is between.</source>
-        <translation type="unfinished"></translation>
+        <translation>雙臂大張，再猛然合起，夾住中間的一切。</translation>
     </message>
     <message>
         <source>Orca Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Orca 手臂</translation>
     </message>
     <message>
         <source>Orca Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Orca 核心</translation>
     </message>
     <message>
         <source>Orca Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Orca 頭部</translation>
     </message>
     <message>
         <source>Orca Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Orca 腿部</translation>
     </message>
     <message>
         <source>Overpowered</source>
-        <translation type="unfinished"></translation>
+        <translation>強到犯規</translation>
     </message>
     <message>
         <source>Parts Depot</source>
-        <translation type="unfinished"></translation>
+        <translation>零件倉庫</translation>
     </message>
     <message>
         <source>Patched together from three other heads, and it remembers all their tricks.</source>
-        <translation type="unfinished"></translation>
+        <translation>用三顆頭拼湊而成，記得它們所有的把戲。</translation>
     </message>
     <message>
         <source>Pin Laser</source>
-        <translation type="unfinished"></translation>
+        <translation>針狀雷射</translation>
     </message>
     <message>
         <source>Pulse Cannon</source>
-        <translation type="unfinished"></translation>
+        <translation>脈衝砲</translation>
     </message>
     <message>
         <source>Quick Work</source>
-        <translation type="unfinished"></translation>
+        <translation>速戰速決</translation>
     </message>
     <message>
         <source>Rail Cannon</source>
-        <translation type="unfinished"></translation>
+        <translation>電磁軌道砲</translation>
     </message>
     <message>
         <source>Rains warheads on the middle distance with great ceremony.</source>
-        <translation type="unfinished"></translation>
+        <translation>隆重地把彈頭灑向中距離。</translation>
     </message>
     <message>
         <source>Raises both hands high and brings them down. Made for heavy heads of steel.</source>
-        <translation type="unfinished"></translation>
+        <translation>高舉雙手再重重砸下。為沉重的鋼鐵頭顱而生。</translation>
     </message>
     <message>
         <source>Ravager</source>
-        <translation type="unfinished"></translation>
+        <translation>破壞者</translation>
     </message>
     <message>
         <source>Reach championship tier 555</source>
-        <translation type="unfinished"></translation>
+        <translation>達到錦標賽第 555 階級</translation>
     </message>
     <message>
         <source>Reach mastery level 3.</source>
-        <translation type="unfinished"></translation>
+        <translation>達到精通等級 3。</translation>
     </message>
     <message>
         <source>Reach the legend rank of the underground league</source>
-        <translation type="unfinished"></translation>
+        <translation>達到地下聯賽的傳奇段位</translation>
     </message>
     <message>
         <source>Reach underground league rank 555</source>
-        <translation type="unfinished"></translation>
+        <translation>達到地下聯賽第 555 段位</translation>
     </message>
     <message>
         <source>Reaches out as far as the joints allow. Keeps a foe at the end of a spear.</source>
-        <translation type="unfinished"></translation>
+        <translation>關節能伸多遠就伸多遠，把敵人擋在槍尖之外。</translation>
     </message>
     <message>
         <source>Red Hot</source>
-        <translation type="unfinished"></translation>
+        <translation>火紅</translation>
     </message>
     <message>
         <source>Reincarnate 555 times</source>
-        <translation type="unfinished"></translation>
+        <translation>轉生 555 次</translation>
     </message>
     <message>
         <source>Reincarnate once</source>
-        <translation type="unfinished"></translation>
+        <translation>轉生一次</translation>
     </message>
     <message>
         <source>Reset your progress for your first mastery level.</source>
-        <translation type="unfinished"></translation>
+        <translation>重置進度，取得你的第一個精通等級。</translation>
     </message>
     <message>
         <source>Retired from the arenas</source>
-        <translation type="unfinished"></translation>
+        <translation>已從競技場退役</translation>
     </message>
     <message>
         <source>Rocket Man</source>
-        <translation type="unfinished"></translation>
+        <translation>火箭人</translation>
     </message>
     <message>
         <source>Rocket Tube</source>
-        <translation type="unfinished"></translation>
+        <translation>火箭筒</translation>
     </message>
     <message>
         <source>Ronin Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronin 手臂</translation>
     </message>
     <message>
         <source>Ronin Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronin 核心</translation>
     </message>
     <message>
         <source>Ronin Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronin 頭部</translation>
     </message>
     <message>
         <source>Ronin Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronin 腿部</translation>
     </message>
     <message>
         <source>Runs on sand, spite and whatever was left in the tank.</source>
-        <translation type="unfinished"></translation>
+        <translation>靠沙子、怨氣和油箱裡剩下的東西運轉。</translation>
     </message>
     <message>
         <source>Runs on something green that no mechanic will touch.</source>
-        <translation type="unfinished"></translation>
+        <translation>靠某種綠色的東西運轉，沒有技師敢碰。</translation>
     </message>
     <message>
         <source>Salvage claws, heavy but made to work all day on one charge.</source>
-        <translation type="unfinished"></translation>
+        <translation>回收用的鉗爪，很重，但充一次電能做一整天。</translation>
     </message>
     <message>
         <source>Sawdust</source>
-        <translation type="unfinished"></translation>
+        <translation>木屑</translation>
     </message>
     <message>
         <source>Sawmill</source>
-        <translation type="unfinished"></translation>
+        <translation>鋸木廠</translation>
     </message>
     <message>
         <source>Scaled and supple. Heavy armour at middle weight, for a price in power.</source>
-        <translation type="unfinished"></translation>
+        <translation>鱗片柔韌。中等重量就有重型裝甲，代價是耗能。</translation>
     </message>
     <message>
         <source>Scoops low with both hands and keeps the pressure on. Suits drills and saws.</source>
-        <translation type="unfinished"></translation>
+        <translation>雙手低掃，持續施壓。適合鑽頭和鋸子。</translation>
     </message>
     <message>
         <source>Scrap Axe</source>
-        <translation type="unfinished"></translation>
+        <translation>廢鐵斧</translation>
     </message>
     <message>
         <source>Scrap Hoarder</source>
-        <translation type="unfinished"></translation>
+        <translation>廢料囤積者</translation>
     </message>
     <message>
         <source>Scrap that has learned to get by on almost nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>學會靠幾乎沒有東西過活的廢鐵。</translation>
     </message>
     <message>
         <source>Sharp ears, sharp teeth and three ways to bring down prey.</source>
-        <translation type="unfinished"></translation>
+        <translation>靈敏的耳朵、銳利的牙齒，還有三種撂倒獵物的方法。</translation>
     </message>
     <message>
         <source>Shaves armour into snow and slows the owner&apos;s escape.</source>
-        <translation type="unfinished"></translation>
+        <translation>把裝甲削成雪花，還會拖慢對手逃跑。</translation>
     </message>
     <message>
         <source>Shock Spike</source>
-        <translation type="unfinished"></translation>
+        <translation>電擊尖刺</translation>
     </message>
     <message>
         <source>Short reach, long memory: whatever it licks keeps burning.</source>
-        <translation type="unfinished"></translation>
+        <translation>射程短、記性長：被它舔到的東西會一直燒。</translation>
     </message>
     <message>
         <source>Shoulders made for going through a maze the short way.</source>
-        <translation type="unfinished"></translation>
+        <translation>這副肩膀專門抄捷徑穿過迷宮。</translation>
     </message>
     <message>
         <source>Shredder</source>
-        <translation type="unfinished"></translation>
+        <translation>碎裂機</translation>
     </message>
     <message>
         <source>Site treads. Slow as a Monday, and nothing on earth shifts them.</source>
-        <translation type="unfinished"></translation>
+        <translation>工地履帶。慢得像星期一，地球上沒有東西推得動它。</translation>
     </message>
     <message>
         <source>Six barrels and no patience. The closer you stand, the fewer it wastes.</source>
-        <translation type="unfinished"></translation>
+        <translation>六根槍管，毫無耐性。站得越近，浪費越少。</translation>
     </message>
     <message>
         <source>Sky Warden Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky Warden 手臂</translation>
     </message>
     <message>
         <source>Sky Warden Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky Warden 核心</translation>
     </message>
     <message>
         <source>Sky Warden Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky Warden 頭部</translation>
     </message>
     <message>
         <source>Sky Warden Treads</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky Warden 履帶</translation>
     </message>
     <message>
         <source>Sky Warden</source>
@@ -4279,423 +4279,423 @@
     </message>
     <message>
         <source>Small missiles, small appetite. A steady sting for any spare shoulder.</source>
-        <translation type="unfinished"></translation>
+        <translation>小飛彈，小胃口。任何空著的肩膀都能穩定叮人。</translation>
     </message>
     <message>
         <source>So light that it only cuts at full speed. No weapon gains more from a level.</source>
-        <translation type="unfinished"></translation>
+        <translation>輕到只有全速才砍得動。沒有武器比它更能從升級中受益。</translation>
     </message>
     <message>
         <source>Someone looked at the wrecking ball and thought it too friendly.</source>
-        <translation type="unfinished"></translation>
+        <translation>有人看了看破壞球，覺得它太友善了。</translation>
     </message>
     <message>
         <source>Sonic Blaster</source>
-        <translation type="unfinished"></translation>
+        <translation>音波砲</translation>
     </message>
     <message>
         <source>Spectre Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>幽靈手臂</translation>
     </message>
     <message>
         <source>Spectre Core</source>
-        <translation type="unfinished"></translation>
+        <translation>幽靈核心</translation>
     </message>
     <message>
         <source>Spectre Head</source>
-        <translation type="unfinished"></translation>
+        <translation>幽靈頭部</translation>
     </message>
     <message>
         <source>Spectre Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>幽靈腿部</translation>
     </message>
     <message>
         <source>Spike Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>尖刺球</translation>
     </message>
     <message>
         <source>Spike Roller</source>
-        <translation type="unfinished"></translation>
+        <translation>尖刺滾筒</translation>
     </message>
     <message>
         <source>Spiked Warhammer</source>
-        <translation type="unfinished"></translation>
+        <translation>尖刺戰鎚</translation>
     </message>
     <message>
         <source>Spins the whole body with arms out, hitting in front and behind.</source>
-        <translation type="unfinished"></translation>
+        <translation>張開雙臂旋轉全身，前後都打得到。</translation>
     </message>
     <message>
         <source>Sprays a freezing mist at close range until the other robot stops complaining.</source>
-        <translation type="unfinished"></translation>
+        <translation>近距離噴出冰凍霧氣，直到對方不再抱怨為止。</translation>
     </message>
     <message>
         <source>Sprinter Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>疾風手臂</translation>
     </message>
     <message>
         <source>Sprinter Core</source>
-        <translation type="unfinished"></translation>
+        <translation>疾風核心</translation>
     </message>
     <message>
         <source>Sprinter Head</source>
-        <translation type="unfinished"></translation>
+        <translation>疾風頭部</translation>
     </message>
     <message>
         <source>Sprinter Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>疾風腿部</translation>
     </message>
     <message>
         <source>Standard issue: a sound helmet with room for two attack chips.</source>
-        <translation type="unfinished"></translation>
+        <translation>制式配備：堅固的頭盔，有兩個攻擊晶片槽。</translation>
     </message>
     <message>
         <source>Star Blade</source>
-        <translation type="unfinished"></translation>
+        <translation>星刃</translation>
     </message>
     <message>
         <source>Storm Broadsword</source>
-        <translation type="unfinished"></translation>
+        <translation>風暴闊劍</translation>
     </message>
     <message>
         <source>Super Heavyweight</source>
-        <translation type="unfinished"></translation>
+        <translation>超重量級</translation>
     </message>
     <message>
         <source>Super Unboxing</source>
-        <translation type="unfinished"></translation>
+        <translation>超級開箱</translation>
     </message>
     <message>
         <source>Swallows shots until its field gives out. No help whatever against an axe.</source>
-        <translation type="unfinished"></translation>
+        <translation>力場撐得住就能一直吞子彈。對斧頭完全沒用。</translation>
     </message>
     <message>
         <source>Swatted</source>
-        <translation type="unfinished"></translation>
+        <translation>被拍飛</translation>
     </message>
     <message>
         <source>Sweeps both arms to and fro, so there is no gap to step into.</source>
-        <translation type="unfinished"></translation>
+        <translation>雙臂來回橫掃，沒有空隙可以鑽。</translation>
     </message>
     <message>
         <source>Swept back for speed, with the fuel bill to match.</source>
-        <translation type="unfinished"></translation>
+        <translation>為速度而後掠，油耗也跟著水漲船高。</translation>
     </message>
     <message>
         <source>Sworn never to go out. It reaches further than the common kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>誓言永不熄滅。射程比一般的更遠。</translation>
     </message>
     <message>
         <source>Takes its time, then settles the argument. Light robots should expect to travel.</source>
-        <translation type="unfinished"></translation>
+        <translation>慢慢來，然後一錘定音。輕型機器人準備好被打飛吧。</translation>
     </message>
     <message>
         <source>Talons that barely touch the floor, as long as the core can feed them.</source>
-        <translation type="unfinished"></translation>
+        <translation>幾乎不著地的利爪，只要核心餵得飽。</translation>
     </message>
     <message>
         <source>Tempest Hammer</source>
-        <translation type="unfinished"></translation>
+        <translation>暴風之鎚</translation>
     </message>
     <message>
         <source>The blast is only the first half of the bill.</source>
-        <translation type="unfinished"></translation>
+        <translation>爆炸只是帳單的前半段。</translation>
     </message>
     <message>
         <source>The crest is not decoration. Foes wear its print for days.</source>
-        <translation type="unfinished"></translation>
+        <translation>頭冠可不是裝飾。敵人身上的印子好幾天都消不掉。</translation>
     </message>
     <message>
         <source>The current jumps between its two edges, by way of whoever is in between.</source>
-        <translation type="unfinished"></translation>
+        <translation>電流在兩道刃之間跳躍，途經夾在中間的倒楣鬼。</translation>
     </message>
     <message>
         <source>The first thing a newcomer sees underground, and often the last that day.</source>
-        <translation type="unfinished"></translation>
+        <translation>新人在地下世界看到的第一個東西，往往也是當天的最後一個。</translation>
     </message>
     <message>
         <source>The great horn has never been so much as chipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>這支巨角連一點缺口都沒有過。</translation>
     </message>
     <message>
         <source>The hood takes the blows while three attacks wait coiled inside.</source>
-        <translation type="unfinished"></translation>
+        <translation>頭罩負責挨打，三招攻擊盤繞在內伺機而動。</translation>
     </message>
     <message>
         <source>The length of a sword with the manners of a saw.</source>
-        <translation type="unfinished"></translation>
+        <translation>劍的長度，鋸子的脾氣。</translation>
     </message>
     <message>
         <source>The mightiest reactor ever sworn in, and among the heaviest.</source>
-        <translation type="unfinished"></translation>
+        <translation>史上最強的宣誓反應爐，也是最重的之一。</translation>
     </message>
     <message>
         <source>The power plant of a siege battery, with the armour still on.</source>
-        <translation type="unfinished"></translation>
+        <translation>攻城砲台的動力核心，裝甲都還在。</translation>
     </message>
     <message>
         <source>The reactor every pilot learns on. Powers two or three modest weapons.</source>
-        <translation type="unfinished"></translation>
+        <translation>每個駕駛員入門用的反應爐。能帶動兩三把普通武器。</translation>
     </message>
     <message>
         <source>The slug arrives before the bang. Issued to legends only.</source>
-        <translation type="unfinished"></translation>
+        <translation>子彈比巨響先到。只配發給傳奇。</translation>
     </message>
     <message>
         <source>The stadium lights dim while it charges. Too fast to dodge.</source>
-        <translation type="unfinished"></translation>
+        <translation>充能時整座體育場的燈都會變暗。快到閃不掉。</translation>
     </message>
     <message>
         <source>The whole blade is one capacitor. Do not lean it against anything.</source>
-        <translation type="unfinished"></translation>
+        <translation>整把刀就是一顆電容。別把它靠在任何東西上。</translation>
     </message>
     <message>
         <source>There may be nothing under the hood, but it knows three ways to hurt you.</source>
-        <translation type="unfinished"></translation>
+        <translation>頭罩底下可能什麼都沒有，但它懂三種讓你痛的方法。</translation>
     </message>
     <message>
         <source>They crossed the desert on one battery and are ready to go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>靠一顆電池橫越沙漠，隨時準備再走一趟。</translation>
     </message>
     <message>
         <source>They draw no energy whatever. It is best not to ask.</source>
-        <translation type="unfinished"></translation>
+        <translation>完全不耗能量。最好別問為什麼。</translation>
     </message>
     <message>
         <source>They drift along for free, and a stiff breeze moves them.</source>
-        <translation type="unfinished"></translation>
+        <translation>免費飄來飄去，一陣強風就能吹動它們。</translation>
     </message>
     <message>
         <source>They plant themselves and stay planted, whatever hits them.</source>
-        <translation type="unfinished"></translation>
+        <translation>站定就不動，不管被什麼打中。</translation>
     </message>
     <message>
         <source>They sip energy like nectar. Spend the rest on a sting.</source>
-        <translation type="unfinished"></translation>
+        <translation>像吸花蜜一樣省能量。剩下的拿去螫人吧。</translation>
     </message>
     <message>
         <source>They slide into range with more plate than they seem to carry.</source>
-        <translation type="unfinished"></translation>
+        <translation>滑進射程時，身上的裝甲比看起來還多。</translation>
     </message>
     <message>
         <source>Thick walls round a big furnace. Hard to push, and in no hurry.</source>
-        <translation type="unfinished"></translation>
+        <translation>厚牆包著大熔爐。很難推動，而且一點也不急。</translation>
     </message>
     <message>
         <source>Third licensed robot</source>
-        <translation type="unfinished"></translation>
+        <translation>第三台授權機器人</translation>
     </message>
     <message>
         <source>Three sword forms are stored under the brim of that hat.</source>
-        <translation type="unfinished"></translation>
+        <translation>帽簷底下藏著三種劍術。</translation>
     </message>
     <message>
         <source>Throws a charge both ways at once, so jumping over you is no escape.</source>
-        <translation type="unfinished"></translation>
+        <translation>同時向兩側放出衝擊，跳過你也逃不掉。</translation>
     </message>
     <message>
         <source>Thunder Twin Blade</source>
-        <translation type="unfinished"></translation>
+        <translation>雷霆雙刃</translation>
     </message>
     <message>
         <source>Thunderblade</source>
-        <translation type="unfinished"></translation>
+        <translation>雷霆刃</translation>
     </message>
     <message>
         <source>Tiny, thrifty and white hot. You will have to get very close.</source>
-        <translation type="unfinished"></translation>
+        <translation>小巧、省電、白熱。你得貼得非常近。</translation>
     </message>
     <message>
         <source>Total Domination</source>
-        <translation type="unfinished"></translation>
+        <translation>全面制霸</translation>
     </message>
     <message>
         <source>Tough, tireless and light. Nothing outruns them for long.</source>
-        <translation type="unfinished"></translation>
+        <translation>堅韌、不知疲倦又輕巧。誰都跑不贏它們太久。</translation>
     </message>
     <message>
         <source>Trooper Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>步兵手臂</translation>
     </message>
     <message>
         <source>Trooper Core</source>
-        <translation type="unfinished"></translation>
+        <translation>步兵核心</translation>
     </message>
     <message>
         <source>Trooper Head</source>
-        <translation type="unfinished"></translation>
+        <translation>步兵頭部</translation>
     </message>
     <message>
         <source>Trooper Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>步兵腿部</translation>
     </message>
     <message>
         <source>Twin Siege Cannon</source>
-        <translation type="unfinished"></translation>
+        <translation>雙聯攻城砲</translation>
     </message>
     <message>
         <source>Two barrels, one trigger. Best fired from a robot too heavy to notice.</source>
-        <translation type="unfinished"></translation>
+        <translation>雙槍管，單扳機。最好裝在重到感覺不到後座力的機器人上。</translation>
     </message>
     <message>
         <source>Two icy points, twice the chance of finding a joint.</source>
-        <translation type="unfinished"></translation>
+        <translation>兩支冰尖，找到關節的機會加倍。</translation>
     </message>
     <message>
         <source>Two rails take turns, so there is always one on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>兩條軌道輪流發射，總有一發在路上。</translation>
     </message>
     <message>
         <source>Ultimate Machine</source>
-        <translation type="unfinished"></translation>
+        <translation>終極機體</translation>
     </message>
     <message>
         <source>Viper Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>Viper 手臂</translation>
     </message>
     <message>
         <source>Viper Core</source>
-        <translation type="unfinished"></translation>
+        <translation>Viper 核心</translation>
     </message>
     <message>
         <source>Viper Head</source>
-        <translation type="unfinished"></translation>
+        <translation>Viper 頭部</translation>
     </message>
     <message>
         <source>Viper Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>Viper 腿部</translation>
     </message>
     <message>
         <source>Volt Chainsaw</source>
-        <translation type="unfinished"></translation>
+        <translation>電能鏈鋸</translation>
     </message>
     <message>
         <source>Warden Chainsword</source>
-        <translation type="unfinished"></translation>
+        <translation>守衛鏈鋸劍</translation>
     </message>
     <message>
         <source>Warden Machine Gun</source>
-        <translation type="unfinished"></translation>
+        <translation>守衛機槍</translation>
     </message>
     <message>
         <source>Welder</source>
-        <translation type="unfinished"></translation>
+        <translation>焊接槍</translation>
     </message>
     <message>
         <source>Whirls the arms like a windmill. Light blades love the speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>雙臂像風車一樣旋轉。輕刃最愛這種速度。</translation>
     </message>
     <message>
         <source>Why aim one missile when you can send all of them?</source>
-        <translation type="unfinished"></translation>
+        <translation>何必只瞄準一發飛彈？全部發射出去吧。</translation>
     </message>
     <message>
         <source>Wide, heavy and so cold that the cut freezes shut behind it.</source>
-        <translation type="unfinished"></translation>
+        <translation>又寬又重又冷，切口在身後立刻凍合。</translation>
     </message>
     <message>
         <source>Win 1,000 fights with an Ultimate robot.</source>
-        <translation type="unfinished"></translation>
+        <translation>用終極機器人贏得 1,000 場對戰。</translation>
     </message>
     <message>
         <source>Win 10 championship fights outright.</source>
-        <translation type="unfinished"></translation>
+        <translation>在錦標賽中完勝 10 場。</translation>
     </message>
     <message>
         <source>Win 10 fights after losing both arms.</source>
-        <translation type="unfinished"></translation>
+        <translation>失去雙臂後贏得 10 場對戰。</translation>
     </message>
     <message>
         <source>Win 100 fights after losing your head.</source>
-        <translation type="unfinished"></translation>
+        <translation>失去頭部後贏得 100 場對戰。</translation>
     </message>
     <message>
         <source>Win 100 fights after losing your legs.</source>
-        <translation type="unfinished"></translation>
+        <translation>失去腿部後贏得 100 場對戰。</translation>
     </message>
     <message>
         <source>Win 100 fights after your opponent hit the saw blades.</source>
-        <translation type="unfinished"></translation>
+        <translation>對手撞上鋸片後贏得 100 場對戰。</translation>
     </message>
     <message>
         <source>Win 100 fights with a heavyweight robot.</source>
-        <translation type="unfinished"></translation>
+        <translation>用重量級機器人贏得 100 場對戰。</translation>
     </message>
     <message>
         <source>Win 100 fights with a lightweight robot.</source>
-        <translation type="unfinished"></translation>
+        <translation>用輕量級機器人贏得 100 場對戰。</translation>
     </message>
     <message>
         <source>Win 16 fights in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>連勝 16 場。</translation>
     </message>
     <message>
         <source>Win 20 championship fights outright.</source>
-        <translation type="unfinished"></translation>
+        <translation>在錦標賽中完勝 20 場。</translation>
     </message>
     <message>
         <source>Win 20 fights after your opponent hit the saw blades.</source>
-        <translation type="unfinished"></translation>
+        <translation>對手撞上鋸片後贏得 20 場對戰。</translation>
     </message>
     <message>
         <source>Win 3 championship fights outright.</source>
-        <translation type="unfinished"></translation>
+        <translation>在錦標賽中完勝 3 場。</translation>
     </message>
     <message>
         <source>Win 300 fights after your opponent hit the saw blades.</source>
-        <translation type="unfinished"></translation>
+        <translation>對手撞上鋸片後贏得 300 場對戰。</translation>
     </message>
     <message>
         <source>Win 4 fights in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>連勝 4 場。</translation>
     </message>
     <message>
         <source>Win 5,000 fights.</source>
-        <translation type="unfinished"></translation>
+        <translation>贏得 5,000 場對戰。</translation>
     </message>
     <message>
         <source>Win 50 fights.</source>
-        <translation type="unfinished"></translation>
+        <translation>贏得 50 場對戰。</translation>
     </message>
     <message>
         <source>Win 500 fights.</source>
-        <translation type="unfinished"></translation>
+        <translation>贏得 500 場對戰。</translation>
     </message>
     <message>
         <source>Win 8 fights in a row.</source>
-        <translation type="unfinished"></translation>
+        <translation>連勝 8 場。</translation>
     </message>
     <message>
         <source>Without a head there is nowhere to put a chip.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有頭部，晶片就沒地方插。</translation>
     </message>
     <message>
         <source>Without arms there is nowhere to put a weapon.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有手臂，武器就沒地方裝。</translation>
     </message>
     <message>
         <source>Wolf Arms</source>
-        <translation type="unfinished"></translation>
+        <translation>野狼手臂</translation>
     </message>
     <message>
         <source>Wolf Core</source>
-        <translation type="unfinished"></translation>
+        <translation>野狼核心</translation>
     </message>
     <message>
         <source>Wolf Head</source>
-        <translation type="unfinished"></translation>
+        <translation>野狼頭部</translation>
     </message>
     <message>
         <source>Wolf Legs</source>
-        <translation type="unfinished"></translation>
+        <translation>野狼腿部</translation>
     </message>
     <message>
         <source>Worn smooth by long roads, and thrifty with every step.</source>
-        <translation type="unfinished"></translation>
+        <translation>被長途旅程磨得光滑，每一步都很省。</translation>
     </message>
     <message>
         <source>Wrecking Ball</source>
-        <translation type="unfinished"></translation>
+        <translation>破壞球</translation>
     </message>
 </context>
 <context>
