@@ -2586,382 +2586,382 @@
     <message>
         <source>Before_Boss0_D0</source>
         <extracomment>Heads up, pilot. A ronin has been cutting through the lower tiers, and he just asked for you by name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>注意了，駕駛員。有個浪人一路砍穿了低階級，剛剛還指名要找你。</translation>
     </message>
     <message>
         <source>Before_Boss0_D1</source>
         <extracomment>They call me Old Sable. Your robot has a good stance. Let us see whether it has a spine.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>人稱 Old Sable。你的機器人架式不錯，讓我看看它有沒有骨氣。</translation>
     </message>
     <message>
         <source>After_Boss0_D0</source>
         <extracomment>Ronin challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ronin 向你挑戰！</translation>
     </message>
     <message>
         <source>After_Boss0_D1</source>
         <extracomment>Hm. You parried my third cut. Nobody parries my third cut.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>嗯。你擋下了我的第三刀。從沒有人擋得下我的第三刀。</translation>
     </message>
     <message>
         <source>After_Boss0_D2</source>
         <extracomment>Told you the new shoulder joints would hold!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我就說新的肩關節撐得住吧！</translation>
     </message>
     <message>
         <source>After_Boss0_D3</source>
         <extracomment>Do not grin, mechanic. Your pilot won with the arms, not with the head.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>別得意，技師。你的駕駛員是靠手臂贏的，不是靠腦袋。</translation>
     </message>
     <message>
         <source>After_Boss0_D4</source>
         <extracomment>A win is a win, old man.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>贏就是贏，老頭。</translation>
     </message>
     <message>
         <source>After_Boss0_D5</source>
         <extracomment>Then take my frame as the prize. Head, core, arms and legs: they have never lost twice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>那就收下我的機體當獎品吧。頭部、核心、手臂和腿部：它們從沒輸過兩次。</translation>
     </message>
     <message>
         <source>After_Boss0_D6</source>
         <extracomment>Bumblebee is waiting further up the ladder. She stings first and asks later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bumblebee 在更高的地方等著。她先螫了再說。</translation>
     </message>
     <message>
         <source>After_Boss0_D7</source>
         <extracomment>Ronin parts in our garage. Go on, bolt them on and feel the difference.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ronin 的零件進機庫了。快裝上去，感受一下差別。</translation>
     </message>
     <message>
         <source>Before_Boss1_D0</source>
         <extracomment>Something is buzzing on the radio. That is Queenie Volt, and she is not happy you passed Old Sable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>無線電裡有嗡嗡聲。是 Queenie Volt，你闖過了 Old Sable，她很不爽。</translation>
     </message>
     <message>
         <source>Before_Boss1_D1</source>
         <extracomment>Sweetie, my hive has drilled through champions twice your size. Stand still and it stops hurting sooner.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>小甜心，我的蜂群鑽穿過比你大兩倍的冠軍。站好別動，痛得比較快結束。</translation>
     </message>
     <message>
         <source>After_Boss1_D0</source>
         <extracomment>Bumblebee challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bumblebee 向你挑戰！</translation>
     </message>
     <message>
         <source>After_Boss1_D1</source>
         <extracomment>You dodged the drills. Nobody dodges the drills.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你躲過了鑽頭。從沒有人躲得過鑽頭。</translation>
     </message>
     <message>
         <source>After_Boss1_D2</source>
         <extracomment>We practised that boost about four hundred times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>那招推進我們大概練了四百次。</translation>
     </message>
     <message>
         <source>After_Boss1_D3</source>
         <extracomment>It shows. Fine, you earned the hive. Take my Bumblebee frame, it is light and it is quick.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>看得出來。好吧，蜂巢歸你了。拿去我的 Bumblebee 機體，又輕又快。</translation>
     </message>
     <message>
         <source>After_Boss1_D4</source>
         <extracomment>Light frame, big heart. I like it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>機體輕，膽子大。我喜歡。</translation>
     </message>
     <message>
         <source>After_Boss1_D5</source>
         <extracomment>Watch the water further up. Captain Brine keeps a cold arena and a colder temper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>再往上要小心水。Captain Brine 的競技場很冷，脾氣更冷。</translation>
     </message>
     <message>
         <source>After_Boss1_D6</source>
         <extracomment>Ice weapons. Great. I will dig out the de-icer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>冰凍武器。真棒。我去把除冰劑挖出來。</translation>
     </message>
     <message>
         <source>After_Boss1_D7</source>
         <extracomment>Bring a coat, pilot. Buzz buzz.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>帶件外套吧，駕駛員。嗡嗡。</translation>
     </message>
     <message>
         <source>Before_Boss2_D0</source>
         <extracomment>The arena is freezing over. Captain Brine has tracked us down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>競技場結冰了。Captain Brine 找上門了。</translation>
     </message>
     <message>
         <source>Before_Boss2_D1</source>
         <extracomment>Ahoy, little tin. The deep swallows bigger boats than yours. Come and drown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>喲呵，小鐵罐。深海吞過比你大得多的船。來吧，沉下去。</translation>
     </message>
     <message>
         <source>After_Boss2_D0</source>
         <extracomment>Orca challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orca 向你挑戰！</translation>
     </message>
     <message>
         <source>After_Boss2_D1</source>
         <extracomment>By the tides... my hull is cracked. Well fought, pilot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>以潮汐之名……我的船殼裂了。打得好，駕駛員。</translation>
     </message>
     <message>
         <source>After_Boss2_D2</source>
         <extracomment>Never doubted it. Well, I doubted it a little.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我從沒懷疑過。好啦，是有懷疑一點點。</translation>
     </message>
     <message>
         <source>After_Boss2_D3</source>
         <extracomment>Forty years I sailed the arenas. Few have sent me back to port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我在競技場航行了四十年。能把我送回港口的人沒幾個。</translation>
     </message>
     <message>
         <source>After_Boss2_D4</source>
         <extracomment>So, about that frame of yours...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>那麼，關於你那台機體……</translation>
     </message>
     <message>
         <source>After_Boss2_D5</source>
         <extracomment>A deal is a deal. The Orca frame is yours: heavy plates, steady legs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>說話算話。Orca 機體歸你了：厚重裝甲，穩健雙腿。</translation>
     </message>
     <message>
         <source>After_Boss2_D6</source>
         <extracomment>But hear me. Above the clouds flies Sunniva Ash, and her robot breathes fire.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>但聽好。雲層之上飛著 Sunniva Ash，她的機器人會噴火。</translation>
     </message>
     <message>
         <source>After_Boss2_D7</source>
         <extracomment>Fire, ice, what next? Lightning?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>火、冰，接下來呢？閃電嗎？</translation>
     </message>
     <message>
         <source>After_Boss2_D8</source>
         <extracomment>Aye, that too. Doctor Hush waits beyond her.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>沒錯，也有。Doctor Hush 在她之後等著。</translation>
     </message>
     <message>
         <source>After_Boss2_D9</source>
         <extracomment>Right. One boss at a time. Back to the garage, pilot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>好吧。頭目一個一個來。回機庫吧，駕駛員。</translation>
     </message>
     <message>
         <source>Before_Boss3_D0</source>
         <extracomment>Look at the sky. That streak of fire is Sunniva Ash on her way down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>看天上。那道火光就是正在俯衝下來的 Sunniva Ash。</translation>
     </message>
     <message>
         <source>Before_Boss3_D1</source>
         <extracomment>I have watched you climb, pilot. Now watch me burn the ladder behind you.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我一直看著你往上爬，駕駛員。現在看我把你身後的梯子燒掉。</translation>
     </message>
     <message>
         <source>After_Boss3_D0</source>
         <extracomment>Garuda challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garuda 向你挑戰！</translation>
     </message>
     <message>
         <source>After_Boss3_D1</source>
         <extracomment>The flames... went out. How?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>火焰……熄了。怎麼會？</translation>
     </message>
     <message>
         <source>After_Boss3_D2</source>
         <extracomment>You overheated, mostly. We just kept moving.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>主要是你自己過熱了。我們只是一直移動。</translation>
     </message>
     <message>
         <source>After_Boss3_D3</source>
         <extracomment>Clever. Cold feet and a hot head. That is how you beat a Garuda.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>聰明。腳底冷靜，頭腦火熱。這就是打倒 Garuda 的方法。</translation>
     </message>
     <message>
         <source>After_Boss3_D4</source>
         <extracomment>So that is what the wings were called.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>原來那對翅膀叫這個名字。</translation>
     </message>
     <message>
         <source>After_Boss3_D5</source>
         <extracomment>They are yours now. Take the Garuda frame and keep it flying.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>現在它們是你的了。拿去 Garuda 機體，讓它繼續飛翔。</translation>
     </message>
     <message>
         <source>After_Boss3_D6</source>
         <extracomment>Careful with those feathers in the garage, they are sharp.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在機庫裡小心那些羽毛，很利喔。</translation>
     </message>
     <message>
         <source>After_Boss3_D7</source>
         <extracomment>One more boss stands before the champion. Doctor Hush.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>冠軍之前還有最後一位頭目。Doctor Hush。</translation>
     </message>
     <message>
         <source>After_Boss3_D8</source>
         <extracomment>Never met anyone who fought him and could tell about it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>跟他打過還能活著講出來的人，我一個都沒見過。</translation>
     </message>
     <message>
         <source>After_Boss3_D9</source>
         <extracomment>He listens. He learns your moves before you make them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>他會傾聽。你還沒出招，他就學會了。</translation>
     </message>
     <message>
         <source>After_Boss3_D10</source>
         <extracomment>Then we will make moves we have never made before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>那我們就出些從沒用過的招。</translation>
     </message>
     <message>
         <source>After_Boss3_D11</source>
         <extracomment>Good luck, pilot. Truly.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>祝你好運，駕駛員。真心的。</translation>
     </message>
     <message>
         <source>Before_Boss4_D0</source>
         <extracomment>The lights are flickering. That is Doctor Hush. He drains the arena&apos;s power before a fight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>燈光在閃爍。是 Doctor Hush。他會在開打前吸乾競技場的電力。</translation>
     </message>
     <message>
         <source>Before_Boss4_D1</source>
         <extracomment>Shh. Listen. That rattle is your robot&apos;s heart. I will stop it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>噓。仔細聽。那個喀啦聲是你機器人的心跳。我會讓它停下。</translation>
     </message>
     <message>
         <source>After_Boss4_D0</source>
         <extracomment>Viper challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Viper 向你挑戰！</translation>
     </message>
     <message>
         <source>After_Boss4_D1</source>
         <extracomment>Impossible. My numbers... did not add up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不可能。我的計算……對不上。</translation>
     </message>
     <message>
         <source>After_Boss4_D2</source>
         <extracomment>Our pilot does not do numbers. Our pilot does punches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我們的駕駛員不算數學。我們的駕駛員只出拳。</translation>
     </message>
     <message>
         <source>After_Boss4_D3</source>
         <extracomment>Take the Viper frame, then. It coils, it strikes, it never tires.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>那就拿去 Viper 機體吧。它會盤捲、會出擊，永不疲倦。</translation>
     </message>
     <message>
         <source>After_Boss4_D4</source>
         <extracomment>Next stop: the top of the ladder. The champion is waiting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下一站：階梯頂端。冠軍在等著。</translation>
     </message>
     <message>
         <source>Before_Boss5_D0</source>
         <extracomment>This is it, pilot. The last tier. The Regent has ruled this arena longer than I have fixed robots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>就是這裡了，駕駛員。最後一個階級。The Regent 統治這座競技場的時間，比我修機器人還久。</translation>
     </message>
     <message>
         <source>Before_Boss5_D1</source>
         <extracomment>So, the one who beat my five guards. You are brave, or you cannot count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>原來就是打敗我五名護衛的人。你要不是勇敢，就是不會數數。</translation>
     </message>
     <message>
         <source>Before_Boss5_D2</source>
         <extracomment>We can count. Five down, one to go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我們會數。倒下五個，還剩一個。</translation>
     </message>
     <message>
         <source>Before_Boss5_D3</source>
         <extracomment>My Bronze Oath has never knelt. It will not start for a garage crew.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我的 Bronze Oath 從未下跪過。不會為了一群車庫小隊破例。</translation>
     </message>
     <message>
         <source>Before_Boss5_D4</source>
         <extracomment>Give it everything, pilot. Everything we built is in that robot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>全力以赴吧，駕駛員。我們打造的一切都在那台機器人裡。</translation>
     </message>
     <message>
         <source>After_Boss5_D0</source>
         <extracomment>The Regent challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The Regent 向你挑戰！</translation>
     </message>
     <message>
         <source>After_Boss5_D1</source>
         <extracomment>It... knelt. My Bronze Oath knelt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它……跪下了。我的 Bronze Oath 跪下了。</translation>
     </message>
     <message>
         <source>After_Boss5_D2</source>
         <extracomment>We did it! Pilot, we did it!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我們成功了！駕駛員，我們成功了！</translation>
     </message>
     <message>
         <source>After_Boss5_D3</source>
         <extracomment>Rise, champion. The crown of the arena is yours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>起來吧，冠軍。競技場的王冠是你的了。</translation>
     </message>
     <message>
         <source>After_Boss5_D4</source>
         <extracomment>I am going to frame this moment. Next to the first bolt we ever fitted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我要把這一刻裱框起來，就掛在我們裝上的第一顆螺栓旁邊。</translation>
     </message>
     <message>
         <source>After_Boss5_D5</source>
         <extracomment>Know this: a champion is hunted by every pilot who climbs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>記住：每個往上爬的駕駛員，都會來獵殺冠軍。</translation>
     </message>
     <message>
         <source>After_Boss5_D6</source>
         <extracomment>Let them climb. We will be waiting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>讓他們爬吧。我們等著。</translation>
     </message>
     <message>
         <source>After_Boss5_D7</source>
         <extracomment>Then start again, champion, and climb once more. The arena remembers those who do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>那就重新開始吧，冠軍，再爬一次。競技場會記得這麼做的人。</translation>
     </message>
     <message>
         <source>Intro_D0</source>
         <extracomment>The champion of the arena. It still sounds strange, does it not?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>競技場冠軍。聽起來還是有點怪，對吧？</translation>
     </message>
     <message>
         <source>Intro_D1</source>
         <extracomment>The league wants you back on the ladder, to prove it was no fluke.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>聯盟要你回到階梯上，證明那不是僥倖。</translation>
     </message>
     <message>
         <source>Intro_D2</source>
         <extracomment>Start from the first tier again and the bosses will come back stronger.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>從第一個階級重新開始，頭目們也會變得更強。</translation>
     </message>
     <message>
         <source>Intro_D3</source>
         <extracomment>Every time you climb, you bring more mastery with you.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>每爬一次，你就會帶著更多精通經驗。</translation>
     </message>
     <message>
         <source>Intro_CheckBossWin_D0</source>
         <extracomment>Did you see the board? Your name is at the top, in bronze.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>看到排行榜了嗎？你的名字在最上面，還是青銅字。</translation>
     </message>
     <message>
         <source>Intro_CheckBossWin_D1</source>
         <extracomment>Enjoy it. Crowns rust when they sit still.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>好好享受吧。王冠擺著不動就會生鏽。</translation>
     </message>
     <message>
         <source>Intro_CheckBossWin_D2</source>
         <extracomment>Was that the Regent? Is he following us?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>剛剛那是 The Regent 嗎？他在跟蹤我們？</translation>
     </message>
     <message>
         <source>Intro_CheckBossWin_D3</source>
         <extracomment>I will be watching the next climb, champion.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下一次攀登，我會好好看著，冠軍。</translation>
     </message>
     <message>
         <source>BotAnnounce_D0</source>
         <extracomment>News from the league: new challengers are building robots as we speak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>聯盟快訊：新的挑戰者正在打造機器人。</translation>
     </message>
     <message>
         <source>BotAnnounce_D1</source>
         <extracomment>Keep the garage busy, pilot. The arena never sleeps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>讓機庫忙起來，駕駛員。競技場從不休息。</translation>
     </message>
 </context>
 <context>
@@ -4702,7 +4702,7 @@
     <name>TapToBuild</name>
     <message>
         <source>Tap to build</source>
-        <translation type="unfinished"></translation>
+        <translation>點擊組裝</translation>
     </message>
 </context>
 <context>
@@ -4713,55 +4713,55 @@
     </message>
     <message>
         <source>The testing ground</source>
-        <translation type="unfinished"></translation>
+        <translation>測試場</translation>
     </message>
     <message>
         <source>Here nothing can hurt your robot, so try out its moves before your first real fight.</source>
-        <translation type="unfinished"></translation>
+        <translation>在這裡，機器人不會受到任何傷害。在第一場實戰前，先試試它的招式吧。</translation>
     </message>
     <message>
         <source>Boosters</source>
-        <translation type="unfinished"></translation>
+        <translation>推進器</translation>
     </message>
     <message>
         <source>Your robot fights by itself. You steer it with short bursts of its boosters.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的機器人會自己戰鬥。你用推進器短暫噴射來操控它。</translation>
     </message>
     <message>
         <source>Boost sideways</source>
-        <translation type="unfinished"></translation>
+        <translation>側向推進</translation>
     </message>
     <message>
         <source>Tap one of the arrows at the bottom left to dash that way.</source>
-        <translation type="unfinished"></translation>
+        <translation>點擊左下角的箭頭，朝該方向衝刺。</translation>
     </message>
     <message>
         <source>Well done</source>
-        <translation type="unfinished"></translation>
+        <translation>做得好</translation>
     </message>
     <message>
         <source>Dash in to strike, or away to dodge. Each boost uses up some of the bar under your health.</source>
-        <translation type="unfinished"></translation>
+        <translation>衝進去攻擊，或閃開躲避。每次推進都會消耗血條下方的能量條。</translation>
     </message>
     <message>
         <source>Boost upwards</source>
-        <translation type="unfinished"></translation>
+        <translation>向上推進</translation>
     </message>
     <message>
         <source>Tap the up arrow at the bottom right to jump.</source>
-        <translation type="unfinished"></translation>
+        <translation>點擊右下角的向上箭頭來跳躍。</translation>
     </message>
     <message>
         <source>Ready for the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>準備上場</translation>
     </message>
     <message>
         <source>Jump over a charge, dash in behind. Try it out, then end the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>跳過衝撞，繞到背後。試試看，然後結束測試。</translation>
     </message>
     <message>
         <source>End test</source>
-        <translation type="unfinished"></translation>
+        <translation>結束測試</translation>
     </message>
 </context>
 <context>
@@ -4783,7 +4783,7 @@
     </message>
     <message>
         <source>Unlocks</source>
-        <translation type="unfinished"></translation>
+        <translation>解鎖</translation>
     </message>
 </context>
 <context>
@@ -4794,39 +4794,39 @@
     </message>
     <message>
         <source>The road to the top</source>
-        <translation type="unfinished"></translation>
+        <translation>登頂之路</translation>
     </message>
     <message>
         <source>Finish in the top 3 of a round to move up a tier</source>
-        <translation type="unfinished"></translation>
+        <translation>在一輪中拿下前 3 名就能晉升一個階級</translation>
     </message>
     <message>
         <source>Story bosses</source>
-        <translation type="unfinished"></translation>
+        <translation>劇情頭目</translation>
     </message>
     <message>
         <source>Ronin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronin</translation>
     </message>
     <message>
         <source>Bumblebee</source>
-        <translation type="unfinished"></translation>
+        <translation>Bumblebee</translation>
     </message>
     <message>
         <source>Orca</source>
-        <translation type="unfinished"></translation>
+        <translation>Orca</translation>
     </message>
     <message>
         <source>Garuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Garuda</translation>
     </message>
     <message>
         <source>Viper</source>
-        <translation type="unfinished"></translation>
+        <translation>Viper</translation>
     </message>
     <message>
         <source>Champion</source>
-        <translation type="unfinished"></translation>
+        <translation>冠軍</translation>
     </message>
 </context>
 <context>
@@ -4841,12 +4841,12 @@
     <message>
         <source>Defended the match title against 1234567890555555</source>
         <extracomment>Defended the belt against 1234567890555555</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>成功衛冕，擊退 1234567890555555</translation>
     </message>
     <message>
         <source>You lost the match title to 1234567890555555</source>
         <extracomment>Lost the belt to 1234567890555555</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>金腰帶被 1234567890555555 奪走了</translation>
     </message>
 </context>
 <context>
@@ -4860,7 +4860,7 @@
     <name>TournamentScreen</name>
     <message>
         <source>wins</source>
-        <translation type="unfinished"></translation>
+        <translation>勝</translation>
     </message>
     <message>
         <source>Claim</source>
@@ -4883,7 +4883,7 @@
     <name>Tournament_UI</name>
     <message>
         <source>Claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>已領取</translation>
     </message>
     <message>
         <source>Claim</source>
@@ -4898,203 +4898,203 @@
     </message>
     <message>
         <source>Your first robot is still in pieces. Open the garage and put it together.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的第一台機器人還是一堆零件。打開機庫把它組起來吧。</translation>
     </message>
     <message>
         <source>Open the garage</source>
-        <translation type="unfinished"></translation>
+        <translation>打開機庫</translation>
     </message>
     <message>
         <source>Start with the core</source>
-        <translation type="unfinished"></translation>
+        <translation>從核心開始</translation>
     </message>
     <message>
         <source>Every other part is mounted on the core. Tap the Core tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>其他零件都裝在核心上。點擊「核心」分頁。</translation>
     </message>
     <message>
         <source>Fit the core</source>
-        <translation type="unfinished"></translation>
+        <translation>裝上核心</translation>
     </message>
     <message>
         <source>Drag the core from the shelf onto the robot.</source>
-        <translation type="unfinished"></translation>
+        <translation>把核心從架上拖到機器人身上。</translation>
     </message>
     <message>
         <source>Head, arms and legs</source>
-        <translation type="unfinished"></translation>
+        <translation>頭部、手臂和腿部</translation>
     </message>
     <message>
         <source>Fit one of each. Tap the Head, Arms and Legs tabs in turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>每種各裝一個。依序點擊「頭部」、「手臂」和「腿部」分頁。</translation>
     </message>
     <message>
         <source>Drag it on</source>
-        <translation type="unfinished"></translation>
+        <translation>拖上去</translation>
     </message>
     <message>
         <source>Drag the part from the shelf onto the robot.</source>
-        <translation type="unfinished"></translation>
+        <translation>把零件從架上拖到機器人身上。</translation>
     </message>
     <message>
         <source>Arm your robot</source>
-        <translation type="unfinished"></translation>
+        <translation>武裝你的機器人</translation>
     </message>
     <message>
         <source>A robot without a weapon only pushes. Tap the Weapons tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有武器的機器人只會推人。點擊「武器」分頁。</translation>
     </message>
     <message>
         <source>Into a hand</source>
-        <translation type="unfinished"></translation>
+        <translation>裝到手上</translation>
     </message>
     <message>
         <source>Drag the weapon from the shelf onto one of the hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>把武器從架上拖到其中一隻手上。</translation>
     </message>
     <message>
         <source>A chip for a special move</source>
-        <translation type="unfinished"></translation>
+        <translation>特殊招式晶片</translation>
     </message>
     <message>
         <source>Chips give your robot a move of its own. Tap the Chips tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>晶片讓你的機器人擁有專屬招式。點擊「晶片」分頁。</translation>
     </message>
     <message>
         <source>Slot it in</source>
-        <translation type="unfinished"></translation>
+        <translation>插進去</translation>
     </message>
     <message>
         <source>Drag the chip from the shelf into the head&apos;s chip slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>把晶片從架上拖進頭部的晶片槽。</translation>
     </message>
     <message>
         <source>Ready to roll</source>
-        <translation type="unfinished"></translation>
+        <translation>準備出發</translation>
     </message>
     <message>
         <source>Try your robot out on the testing ground. Tap Test run.</source>
-        <translation type="unfinished"></translation>
+        <translation>到測試場試試你的機器人。點擊「試跑」。</translation>
     </message>
     <message>
         <source>Into the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>進入競技場</translation>
     </message>
     <message>
         <source>Every third win brings a crate of parts. Tap Fight!</source>
-        <translation type="unfinished"></translation>
+        <translation>每三勝就能拿到一箱零件。點擊「開打！」</translation>
     </message>
     <message>
         <source>Your first crate</source>
-        <translation type="unfinished"></translation>
+        <translation>你的第一個寶箱</translation>
     </message>
     <message>
         <source>Your third win brought you a crate. Tap it in your rack.</source>
-        <translation type="unfinished"></translation>
+        <translation>第三場勝利為你帶來一個寶箱。在寶箱架上點擊它。</translation>
     </message>
     <message>
         <source>Unlock it</source>
-        <translation type="unfinished"></translation>
+        <translation>解鎖它</translation>
     </message>
     <message>
         <source>Crates take a while to open. Start the unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>寶箱需要一段時間才能打開。開始解鎖吧。</translation>
     </message>
     <message>
         <source>No need to wait</source>
-        <translation type="unfinished"></translation>
+        <translation>不用等</translation>
     </message>
     <message>
         <source>Open it at once with gems. This first time, none are taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>用寶石立刻打開。第一次不收費。</translation>
     </message>
     <message>
         <source>The shop</source>
-        <translation type="unfinished"></translation>
+        <translation>商店</translation>
     </message>
     <message>
         <source>There is a free crate waiting for you in the shop.</source>
-        <translation type="unfinished"></translation>
+        <translation>商店裡有一個免費寶箱在等你。</translation>
     </message>
     <message>
         <source>A free crate</source>
-        <translation type="unfinished"></translation>
+        <translation>免費寶箱</translation>
     </message>
     <message>
         <source>The shop gives a crate away every few hours. Tap it to open this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>商店每隔幾小時就會送出一個寶箱。點擊它來打開。</translation>
     </message>
     <message>
         <source>New parts</source>
-        <translation type="unfinished"></translation>
+        <translation>新零件</translation>
     </message>
     <message>
         <source>Your crates filled the garage. Go and see what you got.</source>
-        <translation type="unfinished"></translation>
+        <translation>寶箱把機庫塞滿了。去看看你拿到什麼吧。</translation>
     </message>
     <message>
         <source>Better parts</source>
-        <translation type="unfinished"></translation>
+        <translation>更好的零件</translation>
     </message>
     <message>
         <source>Open a tab to see the parts of that kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>打開分頁，查看該類型的零件。</translation>
     </message>
     <message>
         <source>The championship</source>
-        <translation type="unfinished"></translation>
+        <translation>錦標賽</translation>
     </message>
     <message>
         <source>Now fight for a place in your tier. Tap Championship.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在去爭奪你階級中的名次吧。點擊「錦標賽」。</translation>
     </message>
     <message>
         <source>Fit and fuse</source>
-        <translation type="unfinished"></translation>
+        <translation>裝備與融合</translation>
     </message>
     <message>
         <source>Drag a part into a slot to fit it. Drag a spare onto the panel at the right to fuse it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>把零件拖進槽位來裝備。把備用零件拖到右側面板來融合。</translation>
     </message>
     <message>
         <source>A championship series</source>
-        <translation type="unfinished"></translation>
+        <translation>錦標賽系列賽</translation>
     </message>
     <message>
         <source>Fight the series through. Your wins decide your place in the tier.</source>
-        <translation type="unfinished"></translation>
+        <translation>打完整個系列賽。你的勝場數決定你在階級中的名次。</translation>
     </message>
     <message>
         <source>Your standing</source>
-        <translation type="unfinished"></translation>
+        <translation>你的排名</translation>
     </message>
     <message>
         <source>Here is how your tier stands. Open the tier map to see the road ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>這是你階級目前的排名。打開階級地圖看看前方的路。</translation>
     </message>
     <message>
         <source>The tier map</source>
-        <translation type="unfinished"></translation>
+        <translation>階級地圖</translation>
     </message>
     <message>
         <source>Win series to climb the tiers. Bosses wait along the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>贏得系列賽來晉升階級。沿途有頭目等著你。</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>了解</translation>
     </message>
     <message>
         <source>You are ready</source>
-        <translation type="unfinished"></translation>
+        <translation>你準備好了</translation>
     </message>
     <message>
         <source>That is all there is to learn. Good luck in the arena!</source>
-        <translation type="unfinished"></translation>
+        <translation>要學的就這些了。祝你在競技場好運！</translation>
     </message>
     <message>
         <source>Let&apos;s go</source>
-        <translation type="unfinished"></translation>
+        <translation>出發吧</translation>
     </message>
 </context>
 <context>
@@ -5113,11 +5113,11 @@
     </message>
     <message>
         <source>League gold</source>
-        <translation type="unfinished"></translation>
+        <translation>聯賽金幣</translation>
     </message>
     <message>
         <source>Win the next one to climb again</source>
-        <translation type="unfinished"></translation>
+        <translation>贏下一場就能再往上爬</translation>
     </message>
     <message>
         <source>Main menu</source>
@@ -5125,30 +5125,30 @@
     </message>
     <message>
         <source>New belt holder!</source>
-        <translation type="unfinished"></translation>
+        <translation>新的金腰帶得主！</translation>
     </message>
     <message>
         <source>Title reward</source>
-        <translation type="unfinished"></translation>
+        <translation>頭銜獎勵</translation>
     </message>
     <message>
         <source>The belt stays with its holder. Try again with another title shot</source>
-        <translation type="unfinished"></translation>
+        <translation>金腰帶仍在衛冕者手上。用另一次挑戰機會再試一次</translation>
     </message>
 </context>
 <context>
     <name>UGLeagueScreen</name>
     <message>
         <source>Underground league</source>
-        <translation type="unfinished"></translation>
+        <translation>地下聯賽</translation>
     </message>
     <message>
         <source>Your rank</source>
-        <translation type="unfinished"></translation>
+        <translation>你的段位</translation>
     </message>
     <message>
         <source>Season rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>賽季獎勵</translation>
     </message>
     <message>
         <source>Past seasons</source>
@@ -5156,23 +5156,23 @@
     </message>
     <message>
         <source>Legend board</source>
-        <translation type="unfinished"></translation>
+        <translation>傳奇榜</translation>
     </message>
     <message>
         <source>Next opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>下一位對手</translation>
     </message>
     <message>
         <source>Looking for an opponent...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在尋找對手……</translation>
     </message>
     <message>
         <source>A new opponent is drawn every five minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>每五分鐘抽出一位新對手</translation>
     </message>
     <message>
         <source>Skip opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>跳過對手</translation>
     </message>
     <message>
         <source>Season ends in</source>
@@ -5180,11 +5180,11 @@
     </message>
     <message>
         <source>Title matches</source>
-        <translation type="unfinished"></translation>
+        <translation>頭銜賽</translation>
     </message>
     <message>
         <source>Take a belt, and defend it</source>
-        <translation type="unfinished"></translation>
+        <translation>奪下金腰帶，然後守住它</translation>
     </message>
     <message>
         <source>Fight!</source>
@@ -5192,11 +5192,11 @@
     </message>
     <message>
         <source>No opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有對手</translation>
     </message>
     <message>
         <source>That opponent&apos;s robots could not be loaded. Another one is on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入那位對手的機器人。新的對手馬上就到。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5204,11 +5204,11 @@
     </message>
     <message>
         <source>When the season ends, your rank pays:</source>
-        <translation type="unfinished"></translation>
+        <translation>賽季結束時，依段位發放：</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>現在</translation>
     </message>
     <message>
         <source>Next</source>
@@ -5216,7 +5216,7 @@
     </message>
     <message>
         <source>Draw a new opponent for this fight?</source>
-        <translation type="unfinished"></translation>
+        <translation>為這場對戰重新抽一位對手？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5228,11 +5228,11 @@
     </message>
     <message>
         <source>Not enough gold</source>
-        <translation type="unfinished"></translation>
+        <translation>金幣不足</translation>
     </message>
     <message>
         <source>A skip costs more gold than you have. Skip with gems instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>跳過所需的金幣不夠。改用寶石跳過？</translation>
     </message>
     <message>
         <source>Season over</source>
@@ -5240,7 +5240,7 @@
     </message>
     <message>
         <source>Your last rank</source>
-        <translation type="unfinished"></translation>
+        <translation>上次段位</translation>
     </message>
     <message>
         <source>Place</source>
@@ -5248,7 +5248,7 @@
     </message>
     <message>
         <source>Your reward</source>
-        <translation type="unfinished"></translation>
+        <translation>你的獎勵</translation>
     </message>
     <message>
         <source>Collect</source>
@@ -5256,76 +5256,76 @@
     </message>
     <message>
         <source>A new season</source>
-        <translation type="unfinished"></translation>
+        <translation>新賽季</translation>
     </message>
     <message>
         <source>Everyone starts again from the first rank. Climb as far as you can before the month is out!</source>
-        <translation type="unfinished"></translation>
+        <translation>所有人都從第一個段位重新開始。在月底前盡量往上爬吧！</translation>
     </message>
     <message>
         <source>Let&apos;s go</source>
-        <translation type="unfinished"></translation>
+        <translation>出發吧</translation>
     </message>
     <message>
         <source>The underground</source>
-        <translation type="unfinished"></translation>
+        <translation>地下世界</translation>
     </message>
     <message>
         <source>A door has opened</source>
-        <translation type="unfinished"></translation>
+        <translation>一扇門打開了</translation>
     </message>
     <message>
         <source>Your climb has been noticed. Below the arenas, pilots fight by their own rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的攀升引起了注意。在競技場底下，駕駛員按他們自己的規則戰鬥。</translation>
     </message>
     <message>
         <source>The league</source>
-        <translation type="unfinished"></translation>
+        <translation>聯賽</translation>
     </message>
     <message>
         <source>Win to earn crowns and climb fifty ranks to the legends. Each season pays by the rank you reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>贏得王冠，爬過五十個段位成為傳奇。每個賽季依你達到的段位發放獎勵。</translation>
     </message>
     <message>
         <source>Your start</source>
-        <translation type="unfinished"></translation>
+        <translation>你的起點</translation>
     </message>
     <message>
         <source>Take a start crate with 50,000 gold, and build a robot for the underground.</source>
-        <translation type="unfinished"></translation>
+        <translation>領取內含 50,000 金幣的起始寶箱，打造一台地下用的機器人。</translation>
     </message>
     <message>
         <source>Go on</source>
-        <translation type="unfinished"></translation>
+        <translation>繼續</translation>
     </message>
     <message>
         <source>Enter the underground</source>
-        <translation type="unfinished"></translation>
+        <translation>進入地下世界</translation>
     </message>
 </context>
 <context>
     <name>UGLegendBoardScreen</name>
     <message>
         <source>Legend board</source>
-        <translation type="unfinished"></translation>
+        <translation>傳奇榜</translation>
     </message>
 </context>
 <context>
     <name>UGRankWidget</name>
     <message>
         <source>Rank up!</source>
-        <translation type="unfinished"></translation>
+        <translation>段位提升！</translation>
     </message>
 </context>
 <context>
     <name>UGTitleMatchCard</name>
     <message>
         <source>Your belt</source>
-        <translation type="unfinished"></translation>
+        <translation>你的金腰帶</translation>
     </message>
     <message>
         <source>Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>衛冕者</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -5333,50 +5333,50 @@
     </message>
     <message>
         <source>Defends</source>
-        <translation type="unfinished"></translation>
+        <translation>衛冕</translation>
     </message>
     <message>
         <source>Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>連續衛冕</translation>
     </message>
     <message>
         <source>Challenge</source>
-        <translation type="unfinished"></translation>
+        <translation>挑戰</translation>
     </message>
 </context>
 <context>
     <name>UGTitleMatchScreen</name>
     <message>
         <source>Each defend pays</source>
-        <translation type="unfinished"></translation>
+        <translation>每次衛冕可得</translation>
     </message>
     <message>
         <source>Title matches</source>
-        <translation type="unfinished"></translation>
+        <translation>頭銜賽</translation>
     </message>
     <message>
         <source>Title rank</source>
-        <translation type="unfinished"></translation>
+        <translation>頭銜等級</translation>
     </message>
     <message>
         <source>Title shots today</source>
-        <translation type="unfinished"></translation>
+        <translation>今日挑戰次數</translation>
     </message>
     <message>
         <source>Fetching the belts...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取得金腰帶……</translation>
     </message>
     <message>
         <source>Fetching the holder&apos;s robots...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取得衛冕者的機器人……</translation>
     </message>
     <message>
         <source>No challenge</source>
-        <translation type="unfinished"></translation>
+        <translation>無法挑戰</translation>
     </message>
     <message>
         <source>The holder&apos;s robots could not be loaded. No shot was spent.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入衛冕者的機器人。未消耗挑戰次數。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5384,11 +5384,11 @@
     </message>
     <message>
         <source>No shots left</source>
-        <translation type="unfinished"></translation>
+        <translation>挑戰次數用完了</translation>
     </message>
     <message>
         <source>Your three title shots are spent for today. Refill them with gems?</source>
-        <translation type="unfinished"></translation>
+        <translation>今天的三次頭銜挑戰已用完。要用寶石補充嗎？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5396,19 +5396,19 @@
     </message>
     <message>
         <source>Refill</source>
-        <translation type="unfinished"></translation>
+        <translation>補充</translation>
     </message>
     <message>
         <source>Belt history</source>
-        <translation type="unfinished"></translation>
+        <translation>金腰帶紀錄</translation>
     </message>
     <message>
         <source>No defends of this belt yet</source>
-        <translation type="unfinished"></translation>
+        <translation>這條金腰帶還沒有衛冕紀錄</translation>
     </message>
     <message>
         <source>Belt defended!</source>
-        <translation type="unfinished"></translation>
+        <translation>成功衛冕！</translation>
     </message>
     <message>
         <source>Collect</source>
@@ -5416,19 +5416,19 @@
     </message>
     <message>
         <source>Title rank up!</source>
-        <translation type="unfinished"></translation>
+        <translation>頭銜等級提升！</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>之前</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>現在</translation>
     </message>
     <message>
         <source>Great!</source>
-        <translation type="unfinished"></translation>
+        <translation>太棒了！</translation>
     </message>
 </context>
 <context>
@@ -5439,7 +5439,7 @@
     </message>
     <message>
         <source>Robot parts</source>
-        <translation type="unfinished"></translation>
+        <translation>機器人零件</translation>
     </message>
     <message>
         <source>Weapons</source>
@@ -5466,19 +5466,19 @@
     </message>
     <message>
         <source>Get 8 Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>獲得 8 個機器人零件</translation>
     </message>
     <message>
         <source>Super Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>超級寶箱</translation>
     </message>
     <message>
         <source>Get 4 Power Tuned Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>獲得 4 個強化調校機器人零件</translation>
     </message>
     <message>
         <source>Legendary Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>傳說寶箱</translation>
     </message>
     <message>
         <source>Get 5 Underground Robot Parts</source>
@@ -5490,83 +5490,83 @@
     </message>
     <message>
         <source>Get 8 Underground Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>獲得 8 個地下機器人零件</translation>
     </message>
     <message>
         <source>Super Underground Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>地下超級寶箱</translation>
     </message>
     <message>
         <source>Get 7 Underground Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>獲得 7 個地下機器人零件</translation>
     </message>
     <message>
         <source>Underground Legendary Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>地下傳說寶箱</translation>
     </message>
     <message>
         <source>Duel Master</source>
-        <translation type="unfinished"></translation>
+        <translation>單挑大師</translation>
     </message>
     <message>
         <source>Tag Team Champion</source>
-        <translation type="unfinished"></translation>
+        <translation>雙人搭檔冠軍</translation>
     </message>
     <message>
         <source>Ultimate Warhulks</source>
-        <translation type="unfinished"></translation>
+        <translation>終極戰爭巨獸</translation>
     </message>
     <message>
         <source>Practice target</source>
-        <translation type="unfinished"></translation>
+        <translation>練習標靶</translation>
     </message>
     <message>
         <source>Win 6 times to get promoted instantly!</source>
-        <translation type="unfinished"></translation>
+        <translation>贏 6 場即可直接晉級！</translation>
     </message>
     <message>
         <source>Win 14 times to get promoted instantly!</source>
-        <translation type="unfinished"></translation>
+        <translation>贏 14 場即可直接晉級！</translation>
     </message>
     <message>
         <source>Win 9 times to get promoted instantly!</source>
-        <translation type="unfinished"></translation>
+        <translation>贏 9 場即可直接晉級！</translation>
     </message>
     <message>
         <source>Core Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>核心寶箱</translation>
     </message>
     <message>
         <source>Weapon Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>武器寶箱</translation>
     </message>
     <message>
         <source>Chip Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>晶片寶箱</translation>
     </message>
     <message>
         <source>Tournament Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>淘汰賽寶箱</translation>
     </message>
     <message>
         <source>Super Giant Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>超級巨型寶箱</translation>
     </message>
     <message>
         <source>Giant Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>巨型寶箱</translation>
     </message>
     <message>
         <source>Underground Mini Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>地下迷你寶箱</translation>
     </message>
     <message>
         <source>Underground Super Giant Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>地下超級巨型寶箱</translation>
     </message>
     <message>
         <source>Underground Giant Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>地下巨型寶箱</translation>
     </message>
     <message>
         <source>Sky Warden</source>
@@ -5606,155 +5606,155 @@
     </message>
     <message>
         <source>Brawler</source>
-        <translation type="unfinished"></translation>
+        <translation>格鬥家</translation>
     </message>
     <message>
         <source>Melee weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>近戰武器傷害提升。</translation>
     </message>
     <message>
         <source>Marksman</source>
-        <translation type="unfinished"></translation>
+        <translation>神射手</translation>
     </message>
     <message>
         <source>Ranged weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>遠程武器傷害提升。</translation>
     </message>
     <message>
         <source>Hard Head</source>
-        <translation type="unfinished"></translation>
+        <translation>鐵頭</translation>
     </message>
     <message>
         <source>Heads have more HP.</source>
-        <translation type="unfinished"></translation>
+        <translation>頭部 HP 提升。</translation>
     </message>
     <message>
         <source>Iron Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>鋼鐵之心</translation>
     </message>
     <message>
         <source>Cores have more HP.</source>
-        <translation type="unfinished"></translation>
+        <translation>核心 HP 提升。</translation>
     </message>
     <message>
         <source>Strong Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>鐵臂</translation>
     </message>
     <message>
         <source>Arms have more HP.</source>
-        <translation type="unfinished"></translation>
+        <translation>手臂 HP 提升。</translation>
     </message>
     <message>
         <source>Firm Footing</source>
-        <translation type="unfinished"></translation>
+        <translation>穩如泰山</translation>
     </message>
     <message>
         <source>Legs have more HP.</source>
-        <translation type="unfinished"></translation>
+        <translation>腿部 HP 提升。</translation>
     </message>
     <message>
         <source>Prize Money</source>
-        <translation type="unfinished"></translation>
+        <translation>獎金</translation>
     </message>
     <message>
         <source>Earn extra coins whenever you gain some.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次獲得金幣都額外多拿一些。</translation>
     </message>
     <message>
         <source>Prospector</source>
-        <translation type="unfinished"></translation>
+        <translation>探勘者</translation>
     </message>
     <message>
         <source>Earn extra gems whenever you gain some.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次獲得寶石都額外多拿一些。</translation>
     </message>
     <message>
         <source>Mechanic</source>
-        <translation type="unfinished"></translation>
+        <translation>技師</translation>
     </message>
     <message>
         <source>Fusing gives parts more EXP.</source>
-        <translation type="unfinished"></translation>
+        <translation>融合時零件獲得更多經驗值。</translation>
     </message>
     <message>
         <source>Overcharge</source>
-        <translation type="unfinished"></translation>
+        <translation>超載</translation>
     </message>
     <message>
         <source>Cores supply more energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>核心提供更多能量。</translation>
     </message>
     <message>
         <source>Lucky Find</source>
-        <translation type="unfinished"></translation>
+        <translation>好運到</translation>
     </message>
     <message>
         <source>A better chance of winning a Super Crate.</source>
-        <translation type="unfinished"></translation>
+        <translation>更容易獲得超級寶箱。</translation>
     </message>
     <message>
         <source>Keen Eye</source>
-        <translation type="unfinished"></translation>
+        <translation>慧眼</translation>
     </message>
     <message>
         <source>A chance that a part from a crate has an extra star.</source>
-        <translation type="unfinished"></translation>
+        <translation>寶箱中的零件有機會多一顆星。</translation>
     </message>
     <message>
         <source>Crusher</source>
-        <translation type="unfinished"></translation>
+        <translation>粉碎者</translation>
     </message>
     <message>
         <source>Blunt weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>鈍器傷害提升。</translation>
     </message>
     <message>
         <source>Blademaster</source>
-        <translation type="unfinished"></translation>
+        <translation>劍聖</translation>
     </message>
     <message>
         <source>Slashing weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>斬擊武器傷害提升。</translation>
     </message>
     <message>
         <source>Lancer</source>
-        <translation type="unfinished"></translation>
+        <translation>槍騎兵</translation>
     </message>
     <message>
         <source>Piercing weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>穿刺武器傷害提升。</translation>
     </message>
     <message>
         <source>Whirlwind</source>
-        <translation type="unfinished"></translation>
+        <translation>旋風</translation>
     </message>
     <message>
         <source>Spinners hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>旋轉武器傷害提升。</translation>
     </message>
     <message>
         <source>Rocketeer</source>
-        <translation type="unfinished"></translation>
+        <translation>火箭專家</translation>
     </message>
     <message>
         <source>Missiles hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>飛彈傷害提升。</translation>
     </message>
     <message>
         <source>Live Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>電力四射</translation>
     </message>
     <message>
         <source>Energy weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>能量武器傷害提升。</translation>
     </message>
     <message>
         <source>The top tier: beat the champion here</source>
-        <translation type="unfinished"></translation>
+        <translation>最高階級：在這裡擊敗冠軍</translation>
     </message>
     <message>
         <source>Reincarnate to climb again, one mastery level up</source>
-        <translation type="unfinished"></translation>
+        <translation>轉生後再爬一次，精通等級提升一級</translation>
     </message>
 </context>
 <context>
@@ -5782,14 +5782,14 @@
     <name>clank::RobotRenameUI</name>
     <message>
         <source>Robot name</source>
-        <translation type="unfinished"></translation>
+        <translation>機器人名字</translation>
     </message>
 </context>
 <context>
     <name>std</name>
     <message>
         <source>No Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>無調校</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -5801,71 +5801,71 @@
     </message>
     <message>
         <source>Knockback</source>
-        <translation type="unfinished"></translation>
+        <translation>擊退</translation>
     </message>
     <message>
         <source>Spinner Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>旋轉傷害</translation>
     </message>
     <message>
         <source>Blunt Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>鈍擊傷害</translation>
     </message>
     <message>
         <source>Slash Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>斬擊傷害</translation>
     </message>
     <message>
         <source>Missile Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>飛彈傷害</translation>
     </message>
     <message>
         <source>All Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>全傷害</translation>
     </message>
     <message>
         <source>Elemental Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>元素傷害</translation>
     </message>
     <message>
         <source>Head HP</source>
-        <translation type="unfinished"></translation>
+        <translation>頭部 HP</translation>
     </message>
     <message>
         <source>Core HP</source>
-        <translation type="unfinished"></translation>
+        <translation>核心 HP</translation>
     </message>
     <message>
         <source>Arm HP</source>
-        <translation type="unfinished"></translation>
+        <translation>手臂 HP</translation>
     </message>
     <message>
         <source>Leg HP</source>
-        <translation type="unfinished"></translation>
+        <translation>腿部 HP</translation>
     </message>
     <message>
         <source>Pierce Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>穿刺傷害</translation>
     </message>
     <message>
         <source>Energy Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>能量傷害</translation>
     </message>
     <message>
         <source>Duel</source>
-        <translation type="unfinished"></translation>
+        <translation>單挑</translation>
     </message>
     <message>
         <source>3 vs 3</source>
-        <translation type="unfinished"></translation>
+        <translation>3 對 3</translation>
     </message>
     <message>
         <source>Tag Team</source>
-        <translation type="unfinished"></translation>
+        <translation>雙人搭檔</translation>
     </message>
     <message>
         <source>Giant Robot</source>
-        <translation type="unfinished"></translation>
+        <translation>巨型機器人</translation>
     </message>
 </context>
 </TS>
