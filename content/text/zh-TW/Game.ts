@@ -1290,7 +1290,7 @@
     </message>
     <message>
         <source>%1h %2m %3s</source>
-        <translation>%1時 %2分 %3秒</translation>
+        <translation>%1時%2分%3秒</translation>
     </message>
     <message>
         <source>Invalid Email Address</source>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>%1d %2h %3m %4s</source>
-        <translation>%1天 %2時 %3分 %4秒</translation>
+        <translation>%1天%2時%3分%4秒</translation>
     </message>
     <message>
         <source>You are promoted to Tier %1</source>
@@ -1380,7 +1380,7 @@
     </message>
     <message>
         <source>Underground</source>
-        <translation>地下</translation>
+        <translation>地下世界</translation>
     </message>
     <message>
         <source>Back to the surface</source>
@@ -2259,7 +2259,7 @@
     </message>
     <message>
         <source>Your robot walks and attacks by itself. You boost.</source>
-        <translation>機器人會自己走位和攻擊，你負責推進。</translation>
+        <translation>機器人自動移動攻擊，你來推進。</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -2968,7 +2968,7 @@
     <name>StoryScreen</name>
     <message>
         <source>Next</source>
-        <translation>下一步</translation>
+        <translation>下一個</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -4709,7 +4709,7 @@
     <name>TestingGroundHints</name>
     <message>
         <source>Next</source>
-        <translation>下一步</translation>
+        <translation>下一個</translation>
     </message>
     <message>
         <source>The testing ground</source>
@@ -4853,7 +4853,7 @@
     <name>TournamentOpponentCard</name>
     <message>
         <source>Next</source>
-        <translation>下一步</translation>
+        <translation>下一個</translation>
     </message>
 </context>
 <context>
@@ -5212,7 +5212,7 @@
     </message>
     <message>
         <source>Next</source>
-        <translation>下一步</translation>
+        <translation>下一個</translation>
     </message>
     <message>
         <source>Draw a new opponent for this fight?</source>
@@ -5451,7 +5451,7 @@
     </message>
     <message>
         <source>Underground</source>
-        <translation>地下</translation>
+        <translation>地下世界</translation>
     </message>
 </context>
 <context>
