@@ -568,7 +568,7 @@
     </message>
     <message>
         <source>Win quick fights to earn crates</source>
-        <translation>贏得快速對戰來獲得寶箱</translation>
+        <translation>打贏快速對戰就能拿寶箱</translation>
     </message>
 </context>
 <context>
@@ -1029,7 +1029,7 @@
     </message>
     <message>
         <source>Tap the parts below that you want to sell. Locked parts are safe.</source>
-        <translation>點選下方要出售的零件。已鎖定的零件不會被賣掉。</translation>
+        <translation>點選下方要出售的零件。已鎖定的不會賣掉。</translation>
     </message>
     <message>
         <source>Sell</source>
@@ -4982,7 +4982,7 @@
     </message>
     <message>
         <source>Every third win brings a crate of parts. Tap Fight!</source>
-        <translation>每三勝就能拿到一箱零件。點擊「開打！」</translation>
+        <translation>每三勝送一箱零件，點「開打！」</translation>
     </message>
     <message>
         <source>Your first crate</source>
