@@ -304,14 +304,18 @@ void Shop_UI::PlaceStrip(float x) {
 }
 
 void Shop_UI::FreeCrateCountdown() {
-  if (m_HasReachedTime) return;
+  if (m_HasReachedTime) {
+    // Again in every frame, so that a change of language shows; the label skips a text that it already shows.
+    m_TimerText->SetText(Localization::Translate("Collect"));
+    return;
+  }
   const double left = kFreeCrateWaitTime - CPlayerData::FreeCrateTimePassed;
   if (left < 0) {
     m_FreeCrateButton->SetInteractable(true);
     ShowMenuMarkers(true);
     Show(m_TimerReachedShopImage, true);
     m_HasReachedTime = true;
-    m_TimerText->SetTerm("Collect");
+    m_TimerText->SetText(Localization::Translate("Collect"));
     return;
   }
   m_TimerText->SetText(CountdownText(left, 24));
