@@ -17,7 +17,7 @@ constexpr Language kLanguages[] = {
     {"fr", "French", false, true},
     {"de", "German", false, true},
     {"es", "Spanish", false, true},
-    {"zh-TW", "Chinese (Traditional)", false, false, "Noto Sans CJK TC"},
+    {"zh-TW", "Chinese (Traditional)", false, true, "Noto Sans CJK TC"},
     {"zh-CN", "Chinese (Simplified)", false, false, "Noto Sans CJK SC"},
     {"ko", "Korean", false, false, "Noto Sans CJK KR"},
     {"ja", "Japanese", false, false, "Noto Sans CJK JP"},
