@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Sign out</source>
-        <translation>خروج</translation>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <source>OK</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Reset game</source>
-        <translation>إعادة اللعبة</translation>
+        <translation>إعادة ضبط اللعبة</translation>
     </message>
     <message>
         <source>All your robots, parts, coins and gems will be lost, here and in the cloud. This cannot be undone.</source>
@@ -892,7 +892,7 @@
     </message>
     <message>
         <source>Sign in</source>
-        <translation>دخول</translation>
+        <translation>تسجيل الدخول</translation>
     </message>
 </context>
 <context>
@@ -1322,7 +1322,7 @@
     </message>
     <message>
         <source>%1 DEFEND</source>
-        <translation>%1 صمد</translation>
+        <translation>%1 دفاع</translation>
     </message>
 </context>
 <context>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>Energy left</source>
-        <translation>الطاقة المتبقية</translation>
+        <translation>الطاقة</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -2303,7 +2303,7 @@
     </message>
     <message>
         <source>Reset game</source>
-        <translation>إعادة اللعبة</translation>
+        <translation>إعادة ضبط اللعبة</translation>
     </message>
     <message>
         <source>Delete account</source>
