@@ -249,7 +249,7 @@ void Shop_UI::EvaluateVendorAvailability() {
     m_UGSpecialItemShopButtonList[slot]->SetInteractable(false);
     m_UGSpecialItemShopInfoButtonList[slot]->SetInteractable(false);
     if (const Ref<Image>& glow = m_UGSpecialItemShopButtonTuneRarityGlowImageList[slot]) glow->SetEnabled(false);
-    m_UGSpecialItemShopButtonPriceTextList[slot]->SetTerm("Bought");
+    m_UGSpecialItemShopButtonPriceTextList[slot]->SetText(Localization::Translate("Bought"));
   }
 }
 

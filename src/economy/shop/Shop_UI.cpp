@@ -304,14 +304,15 @@ void Shop_UI::PlaceStrip(float x) {
 }
 
 void Shop_UI::FreeCrateCountdown() {
-  if (m_HasReachedTime) return;
   const double left = kFreeCrateWaitTime - CPlayerData::FreeCrateTimePassed;
-  if (left < 0) {
+  if (m_HasReachedTime || left < 0) {
+    // In every frame, so that the word follows a language chosen since, as Arabic is a second into each launch.
+    m_TimerText->SetText(Localization::Translate("Collect"));
+    if (m_HasReachedTime) return;
     m_FreeCrateButton->SetInteractable(true);
     ShowMenuMarkers(true);
     Show(m_TimerReachedShopImage, true);
     m_HasReachedTime = true;
-    m_TimerText->SetTerm("Collect");
     return;
   }
   m_TimerText->SetText(CountdownText(left, 24));
