@@ -26,7 +26,7 @@ constexpr Language kLanguages[] = {
     {"ru", "Russian", false, true},
     {"hi", "Hindi", false, false, "Noto Sans Devanagari"},
     {"th", "Thai", false, false, "Noto Sans Thai"},
-    {"ar", "Arabic", true, false, "Noto Sans Arabic UI"},
+    {"ar", "Arabic", true, true, "Noto Sans Arabic UI"},
     {"nl", "Dutch", false, true},
 };
 constexpr const Language& kEnglish = kLanguages[0];
