@@ -234,7 +234,7 @@
     <name>BodySlot</name>
     <message>
         <source>Drag here</source>
-        <translation>اسحب إلى هنا</translation>
+        <translation>اسحب هنا</translation>
     </message>
 </context>
 <context>
@@ -1282,7 +1282,7 @@
     </message>
     <message>
         <source>Drag here</source>
-        <translation>اسحب إلى هنا</translation>
+        <translation>اسحب هنا</translation>
     </message>
     <message>
         <source>Unlock: %1h</source>
@@ -1787,7 +1787,7 @@
     </message>
     <message>
         <source>Lv</source>
-        <translation>مس</translation>
+        <translation>مـ</translation>
     </message>
 </context>
 <context>
@@ -1798,7 +1798,7 @@
     </message>
     <message>
         <source>Lv</source>
-        <translation>مس</translation>
+        <translation>مـ</translation>
     </message>
     <message>
         <source>New</source>
@@ -4833,7 +4833,7 @@
     <name>TileSlot</name>
     <message>
         <source>Drag here</source>
-        <translation>اسحب إلى هنا</translation>
+        <translation>اسحب هنا</translation>
     </message>
 </context>
 <context>
