@@ -1322,7 +1322,7 @@
     </message>
     <message>
         <source>%1 DEFEND</source>
-        <translation>%1 دفاع</translation>
+        <translation>الدفاعات: %1</translation>
     </message>
 </context>
 <context>
@@ -3263,7 +3263,7 @@
     </message>
     <message>
         <source>Beached</source>
-        <translation>على الشاطئ</translation>
+        <translation>جانح على الشاطئ</translation>
     </message>
     <message>
         <source>Beat story boss 555</source>
@@ -4371,7 +4371,7 @@
     </message>
     <message>
         <source>Swatted</source>
-        <translation>مسحوق</translation>
+        <translation>ضربة المذبّة</translation>
     </message>
     <message>
         <source>Sweeps both arms to and fro, so there is no gap to step into.</source>
@@ -5789,7 +5789,7 @@
     <name>std</name>
     <message>
         <source>No Tuning</source>
-        <translation>بلا ضبط</translation>
+        <translation>بلا تعزيز</translation>
     </message>
     <message>
         <source>Energy</source>
