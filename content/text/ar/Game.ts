@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>All your robots, parts, coins and gems will be lost, here and in the cloud. This cannot be undone.</source>
-        <translation>ستضيع كل روبوتاتك وقطعك وعملاتك وجواهرك، هنا وفي السحابة. لا تراجع بعد ذلك.</translation>
+        <translation>ستضيع كل روبوتاتك وقطعك وعملاتك وجواهرك، هنا وفي السحابة. ولا يمكن التراجع عن ذلك.</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Your account is marked for deletion. Do you want to keep it after all?</source>
-        <translation>حسابك معلَّم للحذف. هل تريد الاحتفاظ به في النهاية؟</translation>
+        <translation>حسابك معلَّم للحذف. هل تريد الاحتفاظ به رغم ذلك؟</translation>
     </message>
     <message>
         <source>No</source>
@@ -2259,7 +2259,7 @@
     </message>
     <message>
         <source>Your robot walks and attacks by itself. You boost.</source>
-        <translation>روبوتك يمشي ويهاجم وحده. وأنت تعزّزه.</translation>
+        <translation>يمشي ويهاجم وحده، والدفع عليك.</translation>
     </message>
     <message>
         <source>Manual</source>
@@ -2275,7 +2275,7 @@
     </message>
     <message>
         <source>It even boosts by itself.</source>
-        <translation>حتى التعزيز يقوم به وحده.</translation>
+        <translation>حتى الدافعات يطلقها وحده.</translation>
     </message>
     <message>
         <source>Show the fight display</source>
