@@ -26,7 +26,7 @@ constexpr Language kLanguages[] = {
     {"ru", "Russian", false, true},
     {"hi", "Hindi", false, true, "Noto Sans Devanagari"},
     {"th", "Thai", false, true, "Noto Sans Thai UI"},
-    {"ar", "Arabic", true, false, "Noto Sans Arabic"},
+    {"ar", "Arabic", true, true, "Noto Sans Arabic UI"},
     {"nl", "Dutch", false, true},
 };
 constexpr const Language& kEnglish = kLanguages[0];

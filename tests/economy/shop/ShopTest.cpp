@@ -9,6 +9,7 @@
 #include "economy/shop/Shop_UI.h"
 #include "economy/store/Purchaser.h"
 #include "engine/base/Format.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "platform/notifications/Notifications.h"
 #include "support/Menu.h"
@@ -102,6 +103,20 @@ TEST(Shop, DuringTheTutorialTheFreeCrateIsReadyWhereTheStripOpens) {
   Deliver(CEventPlayer_GameDataFinishLoaded{});
   RunSeconds(1);
   EXPECT_EQ(FreeCrateReminders(), reminders);
+}
+
+// The ready crate's word is set once, so it must follow a language chosen afterwards, as Arabic is at every launch.
+TEST(Shop, TheReadyFreeCrateFollowsAChangeOfLanguage) {
+  OpenMenu("starter");
+  CPlayerData::m_HasFinishedTutorial = false;
+  Tap("MainMenu/shop");
+  ASSERT_EQ(TextOf("Shop/freeCrateTimer"), "Collect");
+  Localization::SetCurrentLanguageCode("de");
+  RunFrames(1);
+  EXPECT_EQ(TextOf("Shop/freeCrateTimer"), "Abholen");
+  Localization::SetCurrentLanguageCode("en");
+  RunFrames(1);
+  EXPECT_EQ(TextOf("Shop/freeCrateTimer"), "Collect");
 }
 
 TEST(Shop, AfterTheTutorialTheFreeCrateWaitsSixHoursAndOffersTheNormalOneToo) {
