@@ -11,7 +11,6 @@
 #include "economy/prompts/EmailAddress.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Application.h"
-#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "frontend/input/TouchKeyboardManager.h"
@@ -54,7 +53,7 @@ std::string MailingListScreen::SubscribeAddress(const std::string& email, const 
 void MailingListScreen::ConfirmButton() {
   SoundManager::PlayAudio("SFX_UIChime3");
   if (!IsEmailAddress(m_Email)) {
-    m_ErrorText->SetText(Localization::Translate("Invalid Email Address"));
+    m_ErrorText->SetTerm("Invalid Email Address");
     m_ErrorText->Node().SetActive(true);
     return;
   }
