@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>%1d %2h %3m %4s</source>
-        <translation>%1일 %2시간 %3분 %4초</translation>
+        <translation>%1일 %2:%3:%4</translation>
     </message>
     <message>
         <source>You are promoted to Tier %1</source>
