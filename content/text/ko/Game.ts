@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>Domination</source>
-        <translation>지배</translation>
+        <translation>완승</translation>
     </message>
 </context>
 <context>
@@ -1416,7 +1416,7 @@
     </message>
     <message>
         <source>League rank</source>
-        <translation>리그 순위</translation>
+        <translation>리그 등급</translation>
     </message>
     <message>
         <source>Season ends in</source>
@@ -5109,7 +5109,7 @@
     </message>
     <message>
         <source>League rank</source>
-        <translation>리그 순위</translation>
+        <translation>리그 등급</translation>
     </message>
     <message>
         <source>League gold</source>
