@@ -11,6 +11,7 @@
 #include "economy/prompts/EmailAddress.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Application.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "frontend/input/TouchKeyboardManager.h"
@@ -53,7 +54,7 @@ std::string MailingListScreen::SubscribeAddress(const std::string& email, const 
 void MailingListScreen::ConfirmButton() {
   SoundManager::PlayAudio("SFX_UIChime3");
   if (!IsEmailAddress(m_Email)) {
-    m_ErrorText->SetTerm("Invalid Email Address");
+    m_ErrorText->SetText(Localization::Translate("Invalid Email Address"));
     m_ErrorText->Node().SetActive(true);
     return;
   }

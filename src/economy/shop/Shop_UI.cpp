@@ -304,14 +304,15 @@ void Shop_UI::PlaceStrip(float x) {
 }
 
 void Shop_UI::FreeCrateCountdown() {
-  if (m_HasReachedTime) return;
+  // Set in every frame while it waits, so that the label follows a change of language.
+  if (m_HasReachedTime) return m_TimerText->SetText(Localization::Translate("Collect"));
   const double left = kFreeCrateWaitTime - CPlayerData::FreeCrateTimePassed;
   if (left < 0) {
     m_FreeCrateButton->SetInteractable(true);
     ShowMenuMarkers(true);
     Show(m_TimerReachedShopImage, true);
     m_HasReachedTime = true;
-    m_TimerText->SetTerm("Collect");
+    m_TimerText->SetText(Localization::Translate("Collect"));
     return;
   }
   m_TimerText->SetText(CountdownText(left, 24));

@@ -6,6 +6,7 @@
 #include "core/profile/CPlayerData.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Time.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -73,7 +74,7 @@ void UGFightClubScreen::EvaluateCrateBoxWinCounterDisplay() {
 
 void UGFightClubScreen::UpdateMatchIndex(int day) {
   m_MatchIndex = FightClub::MatchIndexOfDay(day);
-  m_CurrentMatchTypeName->SetTerm(m_UGFightClubMatchTypesName[m_MatchIndex]);
+  m_CurrentMatchTypeName->SetText(Localization::Translate(m_UGFightClubMatchTypesName[m_MatchIndex]));
   for (std::size_t i = 0; i < m_MatchTypeImageList.size(); ++i) {
     m_MatchTypeImageList[i]->SetActive(static_cast<int>(i) == m_MatchIndex);
   }
