@@ -54,6 +54,7 @@ void Driver::Execute(const std::vector<Word>& words) {
       {"expect-no", 1, 1, &Driver::ExpectNo},
       {"expect-scene", 2, 2, &Driver::ExpectScene},
       {"expect-flag", 2, 2, &Driver::ExpectFlag},
+      {"expect-fit", 0, 0, &Driver::ExpectFit},
       {"list", 0, 0, &Driver::List},
       {"skip", 1, 1, &Driver::Skip},
       {"screenshot", 1, 1, &Driver::Screenshot},
@@ -192,6 +193,16 @@ void Driver::ExpectFlag(Arguments arguments) {
   const auto flag = std::ranges::find(kFlags, name, &Flag::name);
   if (flag == std::end(kFlags)) throw std::runtime_error("there is no flag " + name);
   if (flag->value != (wanted == "true")) throw std::runtime_error(fmt::format("{} is {}", name, flag->value));
+}
+
+void Driver::ExpectFit(Arguments) {
+  std::string cutShort;
+  for (const VisibleElement& element : UiInspector::VisibleElements()) {
+    for (const std::string& text : element.object->GetComponent<UiElement>()->CutShortTexts()) {
+      cutShort += fmt::format("\n  {} \"{}\"", element.path, text);
+    }
+  }
+  if (!cutShort.empty()) throw std::runtime_error("texts are cut short:" + cutShort);
 }
 
 void Driver::List(Arguments) {

@@ -43,6 +43,8 @@ class Driver {
   void ExpectScene(Arguments arguments);
   /// `expect-flag NAME true|false`: a flag of the game's that nothing on screen shows.
   void ExpectFlag(Arguments arguments);
+  /// Checks that no text on the canvas is cut short, having shrunk as far as it may and still not fitting its box.
+  void ExpectFit(Arguments arguments);
   void List(Arguments arguments);
   void Skip(Arguments arguments);
   void Ads(Arguments arguments);
