@@ -19,7 +19,7 @@ constexpr Language kLanguages[] = {
     {"es", "Spanish", false, true},
     {"zh-TW", "Chinese (Traditional)", false, true, "Noto Sans CJK TC"},
     {"zh-CN", "Chinese (Simplified)", false, false, "Noto Sans CJK SC"},
-    {"ko", "Korean", false, false, "Noto Sans CJK KR"},
+    {"ko", "Korean", false, true, "Noto Sans CJK KR"},
     {"ja", "Japanese", false, false, "Noto Sans CJK JP"},
     {"pt", "Portuguese", false, true},
     {"it", "Italian", false, true},
