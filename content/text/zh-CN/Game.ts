@@ -2586,389 +2586,389 @@
     <message>
         <source>Before_Boss0_D0</source>
         <extracomment>Heads up, pilot. A ronin has been cutting through the lower tiers, and he just asked for you by name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>注意了，驾驶员。有个浪人一路杀穿了低段位，刚刚还点名要找你。</translation>
     </message>
     <message>
         <source>Before_Boss0_D1</source>
         <extracomment>They call me Old Sable. Your robot has a good stance. Let us see whether it has a spine.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>人称Old Sable。你的机器人架势不错。让我看看它有没有骨气。</translation>
     </message>
     <message>
         <source>After_Boss0_D0</source>
         <extracomment>Ronin challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ronin向你发起挑战！</translation>
     </message>
     <message>
         <source>After_Boss0_D1</source>
         <extracomment>Hm. You parried my third cut. Nobody parries my third cut.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>嗯。你挡住了我的第三刀。从没人挡得住我的第三刀。</translation>
     </message>
     <message>
         <source>After_Boss0_D2</source>
         <extracomment>Told you the new shoulder joints would hold!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我就说新肩关节扛得住吧！</translation>
     </message>
     <message>
         <source>After_Boss0_D3</source>
         <extracomment>Do not grin, mechanic. Your pilot won with the arms, not with the head.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>别得意，技师。你的驾驶员赢在手臂，不是赢在脑子。</translation>
     </message>
     <message>
         <source>After_Boss0_D4</source>
         <extracomment>A win is a win, old man.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>赢了就是赢了，老头子。</translation>
     </message>
     <message>
         <source>After_Boss0_D5</source>
         <extracomment>Then take my frame as the prize. Head, core, arms and legs: they have never lost twice.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>那就拿走我的机体当奖品吧。头部、核心、手臂和腿部：它们从没输过两次。</translation>
     </message>
     <message>
         <source>After_Boss0_D6</source>
         <extracomment>Bumblebee is waiting further up the ladder. She stings first and asks later.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bumblebee在更高的阶梯上等着你。她先蜇人，再问话。</translation>
     </message>
     <message>
         <source>After_Boss0_D7</source>
         <extracomment>Ronin parts in our garage. Go on, bolt them on and feel the difference.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ronin部件进了我们的车库。去吧，装上它们，感受一下不同。</translation>
     </message>
     <message>
         <source>Before_Boss1_D0</source>
         <extracomment>Something is buzzing on the radio. That is Queenie Volt, and she is not happy you passed Old Sable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无线电里有嗡嗡声。是Queenie Volt，你越过了Old Sable，她很不高兴。</translation>
     </message>
     <message>
         <source>Before_Boss1_D1</source>
         <extracomment>Sweetie, my hive has drilled through champions twice your size. Stand still and it stops hurting sooner.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>小甜心，我的蜂巢钻穿过比你大一倍的冠军。站着别动，疼得快点结束。</translation>
     </message>
     <message>
         <source>After_Boss1_D0</source>
         <extracomment>Bumblebee challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bumblebee向你发起挑战！</translation>
     </message>
     <message>
         <source>After_Boss1_D1</source>
         <extracomment>You dodged the drills. Nobody dodges the drills.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你躲开了钻头。从没人躲得开钻头。</translation>
     </message>
     <message>
         <source>After_Boss1_D2</source>
         <extracomment>We practised that boost about four hundred times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>那个推进我们练了差不多四百遍。</translation>
     </message>
     <message>
         <source>After_Boss1_D3</source>
         <extracomment>It shows. Fine, you earned the hive. Take my Bumblebee frame, it is light and it is quick.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>看得出来。好吧，蜂巢归你了。拿走我的Bumblebee机体，又轻又快。</translation>
     </message>
     <message>
         <source>After_Boss1_D4</source>
         <extracomment>Light frame, big heart. I like it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>机体小，心脏大。我喜欢。</translation>
     </message>
     <message>
         <source>After_Boss1_D5</source>
         <extracomment>Watch the water further up. Captain Brine keeps a cold arena and a colder temper.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>往上走要当心水。Captain Brine的竞技场冰冷刺骨，他的脾气更冷。</translation>
     </message>
     <message>
         <source>After_Boss1_D6</source>
         <extracomment>Ice weapons. Great. I will dig out the de-icer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>冰系武器。太好了。我去把除冰剂翻出来。</translation>
     </message>
     <message>
         <source>After_Boss1_D7</source>
         <extracomment>Bring a coat, pilot. Buzz buzz.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>带件外套吧，驾驶员。嗡嗡。</translation>
     </message>
     <message>
         <source>Before_Boss2_D0</source>
         <extracomment>The arena is freezing over. Captain Brine has tracked us down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>竞技场正在结冰。Captain Brine找上门来了。</translation>
     </message>
     <message>
         <source>Before_Boss2_D1</source>
         <extracomment>Ahoy, little tin. The deep swallows bigger boats than yours. Come and drown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>哟嗬，小铁皮。深海吞掉过比你大得多的船。来吧，沉下去。</translation>
     </message>
     <message>
         <source>After_Boss2_D0</source>
         <extracomment>Orca challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orca向你发起挑战！</translation>
     </message>
     <message>
         <source>After_Boss2_D1</source>
         <extracomment>By the tides... my hull is cracked. Well fought, pilot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>潮汐在上……我的船体裂了。打得好，驾驶员。</translation>
     </message>
     <message>
         <source>After_Boss2_D2</source>
         <extracomment>Never doubted it. Well, I doubted it a little.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我从没怀疑过。好吧，稍微怀疑过一点。</translation>
     </message>
     <message>
         <source>After_Boss2_D3</source>
         <extracomment>Forty years I sailed the arenas. Few have sent me back to port.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我在竞技场航行了四十年。能把我打回港的人没几个。</translation>
     </message>
     <message>
         <source>After_Boss2_D4</source>
         <extracomment>So, about that frame of yours...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>那么，说说你那台机体……</translation>
     </message>
     <message>
         <source>After_Boss2_D5</source>
         <extracomment>A deal is a deal. The Orca frame is yours: heavy plates, steady legs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>说话算话。Orca机体归你了：重装甲，稳下盘。</translation>
     </message>
     <message>
         <source>After_Boss2_D6</source>
         <extracomment>But hear me. Above the clouds flies Sunniva Ash, and her robot breathes fire.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>但听好了。云层之上飞着Sunniva Ash，她的机器人会喷火。</translation>
     </message>
     <message>
         <source>After_Boss2_D7</source>
         <extracomment>Fire, ice, what next? Lightning?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>火、冰，下一个是什么？闪电？</translation>
     </message>
     <message>
         <source>After_Boss2_D8</source>
         <extracomment>Aye, that too. Doctor Hush waits beyond her.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没错，那个也有。Doctor Hush在她后面等着。</translation>
     </message>
     <message>
         <source>After_Boss2_D9</source>
         <extracomment>Right. One boss at a time. Back to the garage, pilot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>行吧。一次打一个Boss。回车库去，驾驶员。</translation>
     </message>
     <message>
         <source>Before_Boss3_D0</source>
         <extracomment>Look at the sky. That streak of fire is Sunniva Ash on her way down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>看天上。那道火光就是正在俯冲下来的Sunniva Ash。</translation>
     </message>
     <message>
         <source>Before_Boss3_D1</source>
         <extracomment>I have watched you climb, pilot. Now watch me burn the ladder behind you.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我一直看着你往上爬，驾驶员。现在看我把你身后的梯子烧掉。</translation>
     </message>
     <message>
         <source>After_Boss3_D0</source>
         <extracomment>Garuda challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Garuda向你发起挑战！</translation>
     </message>
     <message>
         <source>After_Boss3_D1</source>
         <extracomment>The flames... went out. How?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>火焰……熄灭了。怎么会？</translation>
     </message>
     <message>
         <source>After_Boss3_D2</source>
         <extracomment>You overheated, mostly. We just kept moving.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>主要是你过热了。我们只是一直在移动。</translation>
     </message>
     <message>
         <source>After_Boss3_D3</source>
         <extracomment>Clever. Cold feet and a hot head. That is how you beat a Garuda.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>聪明。冷静的脚，火热的头。要打败Garuda就得这样。</translation>
     </message>
     <message>
         <source>After_Boss3_D4</source>
         <extracomment>So that is what the wings were called.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>原来那对翅膀叫这个名字。</translation>
     </message>
     <message>
         <source>After_Boss3_D5</source>
         <extracomment>They are yours now. Take the Garuda frame and keep it flying.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>现在它们是你的了。拿走Garuda机体，让它继续翱翔。</translation>
     </message>
     <message>
         <source>After_Boss3_D6</source>
         <extracomment>Careful with those feathers in the garage, they are sharp.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>在车库里小心那些羽毛，很锋利的。</translation>
     </message>
     <message>
         <source>After_Boss3_D7</source>
         <extracomment>One more boss stands before the champion. Doctor Hush.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>冠军之前还剩一个Boss。Doctor Hush。</translation>
     </message>
     <message>
         <source>After_Boss3_D8</source>
         <extracomment>Never met anyone who fought him and could tell about it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>和他交过手还能讲出经过的人，我一个都没见过。</translation>
     </message>
     <message>
         <source>After_Boss3_D9</source>
         <extracomment>He listens. He learns your moves before you make them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>他会倾听。你还没出招，他就已经学会了。</translation>
     </message>
     <message>
         <source>After_Boss3_D10</source>
         <extracomment>Then we will make moves we have never made before.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>那我们就使出从没用过的招。</translation>
     </message>
     <message>
         <source>After_Boss3_D11</source>
         <extracomment>Good luck, pilot. Truly.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>祝你好运，驾驶员。真心的。</translation>
     </message>
     <message>
         <source>Before_Boss4_D0</source>
         <extracomment>The lights are flickering. That is Doctor Hush. He drains the arena&apos;s power before a fight.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>灯光在闪烁。是Doctor Hush。他开战前会抽干竞技场的电力。</translation>
     </message>
     <message>
         <source>Before_Boss4_D1</source>
         <extracomment>Shh. Listen. That rattle is your robot&apos;s heart. I will stop it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>嘘。听。那咔哒声是你机器人的心跳。我会让它停下。</translation>
     </message>
     <message>
         <source>After_Boss4_D0</source>
         <extracomment>Viper challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Viper向你发起挑战！</translation>
     </message>
     <message>
         <source>After_Boss4_D1</source>
         <extracomment>Impossible. My numbers... did not add up.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不可能。我的计算……对不上。</translation>
     </message>
     <message>
         <source>After_Boss4_D2</source>
         <extracomment>Our pilot does not do numbers. Our pilot does punches.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我们的驾驶员不算数。我们的驾驶员只会出拳。</translation>
     </message>
     <message>
         <source>After_Boss4_D3</source>
         <extracomment>Take the Viper frame, then. It coils, it strikes, it never tires.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>那就拿走Viper机体吧。它会盘绕，会出击，永不疲倦。</translation>
     </message>
     <message>
         <source>After_Boss4_D4</source>
         <extracomment>Next stop: the top of the ladder. The champion is waiting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下一站：阶梯之巅。冠军在等着。</translation>
     </message>
     <message>
         <source>Before_Boss5_D0</source>
         <extracomment>This is it, pilot. The last tier. The Regent has ruled this arena longer than I have fixed robots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>就是这里了，驾驶员。最后一个段位。The Regent统治这座竞技场的时间，比我修机器人的年头还长。</translation>
     </message>
     <message>
         <source>Before_Boss5_D1</source>
         <extracomment>So, the one who beat my five guards. You are brave, or you cannot count.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>原来是打败我五名护卫的那个人。你要么很勇敢，要么不识数。</translation>
     </message>
     <message>
         <source>Before_Boss5_D2</source>
         <extracomment>We can count. Five down, one to go.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我们识数。五个倒下，还剩一个。</translation>
     </message>
     <message>
         <source>Before_Boss5_D3</source>
         <extracomment>My Bronze Oath has never knelt. It will not start for a garage crew.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我的Bronze Oath从未屈膝。它不会为一个车库班子破例。</translation>
     </message>
     <message>
         <source>Before_Boss5_D4</source>
         <extracomment>Give it everything, pilot. Everything we built is in that robot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>拼尽全力吧，驾驶员。我们造的一切都在那台机器人里了。</translation>
     </message>
     <message>
         <source>After_Boss5_D0</source>
         <extracomment>The Regent challenges you!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>The Regent向你发起挑战！</translation>
     </message>
     <message>
         <source>After_Boss5_D1</source>
         <extracomment>It... knelt. My Bronze Oath knelt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>它……跪下了。我的Bronze Oath跪下了。</translation>
     </message>
     <message>
         <source>After_Boss5_D2</source>
         <extracomment>We did it! Pilot, we did it!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我们做到了！驾驶员，我们做到了！</translation>
     </message>
     <message>
         <source>After_Boss5_D3</source>
         <extracomment>Rise, champion. The crown of the arena is yours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>起来吧，冠军。竞技场的王冠属于你了。</translation>
     </message>
     <message>
         <source>After_Boss5_D4</source>
         <extracomment>I am going to frame this moment. Next to the first bolt we ever fitted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>我要把这一刻裱起来，挂在我们装上的第一颗螺栓旁边。</translation>
     </message>
     <message>
         <source>After_Boss5_D5</source>
         <extracomment>Know this: a champion is hunted by every pilot who climbs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>记住：每个往上爬的驾驶员都会追猎冠军。</translation>
     </message>
     <message>
         <source>After_Boss5_D6</source>
         <extracomment>Let them climb. We will be waiting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>让他们爬吧。我们等着。</translation>
     </message>
     <message>
         <source>After_Boss5_D7</source>
         <extracomment>Then start again, champion, and climb once more. The arena remembers those who do.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>那就重新开始吧，冠军，再攀登一次。竞技场会记住这样做的人。</translation>
     </message>
     <message>
         <source>Intro_D0</source>
         <extracomment>The champion of the arena. It still sounds strange, does it not?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>竞技场冠军。听起来还是有点不真实，对吧？</translation>
     </message>
     <message>
         <source>Intro_D1</source>
         <extracomment>The league wants you back on the ladder, to prove it was no fluke.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>联赛希望你重回阶梯，证明那不是侥幸。</translation>
     </message>
     <message>
         <source>Intro_D2</source>
         <extracomment>Start from the first tier again and the bosses will come back stronger.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>从第一段位重新开始，Boss们会变得更强。</translation>
     </message>
     <message>
         <source>Intro_D3</source>
         <extracomment>Every time you climb, you bring more mastery with you.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>每攀登一次，你都会带上更多精通。</translation>
     </message>
     <message>
         <source>Intro_CheckBossWin_D0</source>
         <extracomment>Did you see the board? Your name is at the top, in bronze.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>看到排行榜了吗？你的名字在最顶上，还是青铜铸的。</translation>
     </message>
     <message>
         <source>Intro_CheckBossWin_D1</source>
         <extracomment>Enjoy it. Crowns rust when they sit still.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>好好享受吧。王冠放着不动就会生锈。</translation>
     </message>
     <message>
         <source>Intro_CheckBossWin_D2</source>
         <extracomment>Was that the Regent? Is he following us?</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>那是The Regent吗？他在跟踪我们？</translation>
     </message>
     <message>
         <source>Intro_CheckBossWin_D3</source>
         <extracomment>I will be watching the next climb, champion.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>下一次攀登我会看着的，冠军。</translation>
     </message>
     <message>
         <source>BotAnnounce_D0</source>
         <extracomment>News from the league: new challengers are building robots as we speak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>联赛快讯：新的挑战者此刻正在打造机器人。</translation>
     </message>
     <message>
         <source>BotAnnounce_D1</source>
         <extracomment>Keep the garage busy, pilot. The arena never sleeps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>让车库忙起来，驾驶员。竞技场从不休息。</translation>
     </message>
 </context>
 <context>
     <name>StoryScreen</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -2984,7 +2984,7 @@
     </message>
     <message>
         <source>Bosses hit hard. Give all three of your robots a core and a weapon before you take one on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boss下手很重。挑战之前，先给你的三台机器人都装上核心和武器。</translation>
     </message>
     <message>
         <source>Not yet</source>
@@ -2992,7 +2992,7 @@
     </message>
     <message>
         <source>Fight anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>照打不误</translation>
     </message>
 </context>
 <context>
@@ -4702,66 +4702,66 @@
     <name>TapToBuild</name>
     <message>
         <source>Tap to build</source>
-        <translation type="unfinished"></translation>
+        <translation>点击组装</translation>
     </message>
 </context>
 <context>
     <name>TestingGroundHints</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>The testing ground</source>
-        <translation type="unfinished"></translation>
+        <translation>试验场</translation>
     </message>
     <message>
         <source>Here nothing can hurt your robot, so try out its moves before your first real fight.</source>
-        <translation type="unfinished"></translation>
+        <translation>在这里，什么都伤不到你的机器人。在第一场实战前先试试它的招式吧。</translation>
     </message>
     <message>
         <source>Boosters</source>
-        <translation type="unfinished"></translation>
+        <translation>推进器</translation>
     </message>
     <message>
         <source>Your robot fights by itself. You steer it with short bursts of its boosters.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的机器人会自己战斗。你用推进器的短促喷射来操控它。</translation>
     </message>
     <message>
         <source>Boost sideways</source>
-        <translation type="unfinished"></translation>
+        <translation>侧向推进</translation>
     </message>
     <message>
         <source>Tap one of the arrows at the bottom left to dash that way.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击左下角的箭头，朝那个方向冲刺。</translation>
     </message>
     <message>
         <source>Well done</source>
-        <translation type="unfinished"></translation>
+        <translation>干得好</translation>
     </message>
     <message>
         <source>Dash in to strike, or away to dodge. Each boost uses up some of the bar under your health.</source>
-        <translation type="unfinished"></translation>
+        <translation>冲上去出击，或闪开躲避。每次推进都会消耗生命值下方的能量条。</translation>
     </message>
     <message>
         <source>Boost upwards</source>
-        <translation type="unfinished"></translation>
+        <translation>向上推进</translation>
     </message>
     <message>
         <source>Tap the up arrow at the bottom right to jump.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击右下角的上箭头跳跃。</translation>
     </message>
     <message>
         <source>Ready for the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>准备上竞技场</translation>
     </message>
     <message>
         <source>Jump over a charge, dash in behind. Try it out, then end the test.</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过冲锋，冲到身后。试一试，然后结束测试。</translation>
     </message>
     <message>
         <source>End test</source>
-        <translation type="unfinished"></translation>
+        <translation>结束测试</translation>
     </message>
 </context>
 <context>
@@ -4783,7 +4783,7 @@
     </message>
     <message>
         <source>Unlocks</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁内容</translation>
     </message>
 </context>
 <context>
@@ -4794,39 +4794,39 @@
     </message>
     <message>
         <source>The road to the top</source>
-        <translation type="unfinished"></translation>
+        <translation>登顶之路</translation>
     </message>
     <message>
         <source>Finish in the top 3 of a round to move up a tier</source>
-        <translation type="unfinished"></translation>
+        <translation>在一轮中进入前三名即可晋升一个段位</translation>
     </message>
     <message>
         <source>Story bosses</source>
-        <translation type="unfinished"></translation>
+        <translation>剧情Boss</translation>
     </message>
     <message>
         <source>Ronin</source>
-        <translation type="unfinished"></translation>
+        <translation>Ronin</translation>
     </message>
     <message>
         <source>Bumblebee</source>
-        <translation type="unfinished"></translation>
+        <translation>Bumblebee</translation>
     </message>
     <message>
         <source>Orca</source>
-        <translation type="unfinished"></translation>
+        <translation>Orca</translation>
     </message>
     <message>
         <source>Garuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Garuda</translation>
     </message>
     <message>
         <source>Viper</source>
-        <translation type="unfinished"></translation>
+        <translation>Viper</translation>
     </message>
     <message>
         <source>Champion</source>
-        <translation type="unfinished"></translation>
+        <translation>Champion</translation>
     </message>
 </context>
 <context>
@@ -4841,26 +4841,26 @@
     <message>
         <source>Defended the match title against 1234567890555555</source>
         <extracomment>Defended the belt against 1234567890555555</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>成功卫冕，击退了1234567890555555</translation>
     </message>
     <message>
         <source>You lost the match title to 1234567890555555</source>
         <extracomment>Lost the belt to 1234567890555555</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你的头衔被1234567890555555夺走了</translation>
     </message>
 </context>
 <context>
     <name>TournamentOpponentCard</name>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
     <name>TournamentScreen</name>
     <message>
         <source>wins</source>
-        <translation type="unfinished"></translation>
+        <translation>胜场</translation>
     </message>
     <message>
         <source>Claim</source>
@@ -4883,7 +4883,7 @@
     <name>Tournament_UI</name>
     <message>
         <source>Claimed</source>
-        <translation type="unfinished"></translation>
+        <translation>已领取</translation>
     </message>
     <message>
         <source>Claim</source>
@@ -4898,203 +4898,203 @@
     </message>
     <message>
         <source>Your first robot is still in pieces. Open the garage and put it together.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的第一台机器人还是一堆零件。打开车库，把它组装起来。</translation>
     </message>
     <message>
         <source>Open the garage</source>
-        <translation type="unfinished"></translation>
+        <translation>打开车库</translation>
     </message>
     <message>
         <source>Start with the core</source>
-        <translation type="unfinished"></translation>
+        <translation>从核心开始</translation>
     </message>
     <message>
         <source>Every other part is mounted on the core. Tap the Core tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>其他部件都装在核心上。点击“核心”标签。</translation>
     </message>
     <message>
         <source>Fit the core</source>
-        <translation type="unfinished"></translation>
+        <translation>装上核心</translation>
     </message>
     <message>
         <source>Drag the core from the shelf onto the robot.</source>
-        <translation type="unfinished"></translation>
+        <translation>把核心从货架拖到机器人身上。</translation>
     </message>
     <message>
         <source>Head, arms and legs</source>
-        <translation type="unfinished"></translation>
+        <translation>头部、手臂和腿部</translation>
     </message>
     <message>
         <source>Fit one of each. Tap the Head, Arms and Legs tabs in turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>每样各装一个。依次点击“头部”“手臂”和“腿部”标签。</translation>
     </message>
     <message>
         <source>Drag it on</source>
-        <translation type="unfinished"></translation>
+        <translation>拖上去</translation>
     </message>
     <message>
         <source>Drag the part from the shelf onto the robot.</source>
-        <translation type="unfinished"></translation>
+        <translation>把部件从货架拖到机器人身上。</translation>
     </message>
     <message>
         <source>Arm your robot</source>
-        <translation type="unfinished"></translation>
+        <translation>武装你的机器人</translation>
     </message>
     <message>
         <source>A robot without a weapon only pushes. Tap the Weapons tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有武器的机器人只能推人。点击“武器”标签。</translation>
     </message>
     <message>
         <source>Into a hand</source>
-        <translation type="unfinished"></translation>
+        <translation>装到手上</translation>
     </message>
     <message>
         <source>Drag the weapon from the shelf onto one of the hands.</source>
-        <translation type="unfinished"></translation>
+        <translation>把武器从货架拖到其中一只手上。</translation>
     </message>
     <message>
         <source>A chip for a special move</source>
-        <translation type="unfinished"></translation>
+        <translation>用芯片释放特殊招式</translation>
     </message>
     <message>
         <source>Chips give your robot a move of its own. Tap the Chips tab.</source>
-        <translation type="unfinished"></translation>
+        <translation>芯片让你的机器人拥有专属招式。点击“芯片”标签。</translation>
     </message>
     <message>
         <source>Slot it in</source>
-        <translation type="unfinished"></translation>
+        <translation>插进去</translation>
     </message>
     <message>
         <source>Drag the chip from the shelf into the head&apos;s chip slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>把芯片从货架拖进头部的芯片槽。</translation>
     </message>
     <message>
         <source>Ready to roll</source>
-        <translation type="unfinished"></translation>
+        <translation>准备出发</translation>
     </message>
     <message>
         <source>Try your robot out on the testing ground. Tap Test run.</source>
-        <translation type="unfinished"></translation>
+        <translation>去试验场试试你的机器人。点击“试运行”。</translation>
     </message>
     <message>
         <source>Into the arena</source>
-        <translation type="unfinished"></translation>
+        <translation>进入竞技场</translation>
     </message>
     <message>
         <source>Every third win brings a crate of parts. Tap Fight!</source>
-        <translation type="unfinished"></translation>
+        <translation>每赢三场都能得到一个部件宝箱。点击“开战！”</translation>
     </message>
     <message>
         <source>Your first crate</source>
-        <translation type="unfinished"></translation>
+        <translation>你的第一个宝箱</translation>
     </message>
     <message>
         <source>Your third win brought you a crate. Tap it in your rack.</source>
-        <translation type="unfinished"></translation>
+        <translation>第三场胜利给你带来了一个宝箱。在宝箱架上点击它。</translation>
     </message>
     <message>
         <source>Unlock it</source>
-        <translation type="unfinished"></translation>
+        <translation>解锁它</translation>
     </message>
     <message>
         <source>Crates take a while to open. Start the unlock.</source>
-        <translation type="unfinished"></translation>
+        <translation>宝箱需要一段时间才能打开。开始解锁吧。</translation>
     </message>
     <message>
         <source>No need to wait</source>
-        <translation type="unfinished"></translation>
+        <translation>不必等待</translation>
     </message>
     <message>
         <source>Open it at once with gems. This first time, none are taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>用钻石立即打开。第一次免费。</translation>
     </message>
     <message>
         <source>The shop</source>
-        <translation type="unfinished"></translation>
+        <translation>商店</translation>
     </message>
     <message>
         <source>There is a free crate waiting for you in the shop.</source>
-        <translation type="unfinished"></translation>
+        <translation>商店里有一个免费宝箱在等你。</translation>
     </message>
     <message>
         <source>A free crate</source>
-        <translation type="unfinished"></translation>
+        <translation>免费宝箱</translation>
     </message>
     <message>
         <source>The shop gives a crate away every few hours. Tap it to open this one.</source>
-        <translation type="unfinished"></translation>
+        <translation>商店每隔几小时就送出一个宝箱。点击打开这一个。</translation>
     </message>
     <message>
         <source>New parts</source>
-        <translation type="unfinished"></translation>
+        <translation>新部件</translation>
     </message>
     <message>
         <source>Your crates filled the garage. Go and see what you got.</source>
-        <translation type="unfinished"></translation>
+        <translation>宝箱里的东西装满了车库。去看看你得到了什么。</translation>
     </message>
     <message>
         <source>Better parts</source>
-        <translation type="unfinished"></translation>
+        <translation>更好的部件</translation>
     </message>
     <message>
         <source>Open a tab to see the parts of that kind.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开一个标签，查看该类部件。</translation>
     </message>
     <message>
         <source>The championship</source>
-        <translation type="unfinished"></translation>
+        <translation>锦标赛</translation>
     </message>
     <message>
         <source>Now fight for a place in your tier. Tap Championship.</source>
-        <translation type="unfinished"></translation>
+        <translation>现在去争夺你所在段位的名次吧。点击“锦标赛”。</translation>
     </message>
     <message>
         <source>Fit and fuse</source>
-        <translation type="unfinished"></translation>
+        <translation>装配与融合</translation>
     </message>
     <message>
         <source>Drag a part into a slot to fit it. Drag a spare onto the panel at the right to fuse it in.</source>
-        <translation type="unfinished"></translation>
+        <translation>把部件拖进槽位即可装上。把备用部件拖到右侧面板即可融合。</translation>
     </message>
     <message>
         <source>A championship series</source>
-        <translation type="unfinished"></translation>
+        <translation>锦标赛系列赛</translation>
     </message>
     <message>
         <source>Fight the series through. Your wins decide your place in the tier.</source>
-        <translation type="unfinished"></translation>
+        <translation>打完整个系列赛。你的胜场决定你在段位中的名次。</translation>
     </message>
     <message>
         <source>Your standing</source>
-        <translation type="unfinished"></translation>
+        <translation>你的排名</translation>
     </message>
     <message>
         <source>Here is how your tier stands. Open the tier map to see the road ahead.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是你所在段位的排名。打开段位图，看看前方的路。</translation>
     </message>
     <message>
         <source>The tier map</source>
-        <translation type="unfinished"></translation>
+        <translation>段位图</translation>
     </message>
     <message>
         <source>Win series to climb the tiers. Bosses wait along the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>赢下系列赛来攀登段位。沿途有Boss等着你。</translation>
     </message>
     <message>
         <source>Got it</source>
-        <translation type="unfinished"></translation>
+        <translation>知道了</translation>
     </message>
     <message>
         <source>You are ready</source>
-        <translation type="unfinished"></translation>
+        <translation>你准备好了</translation>
     </message>
     <message>
         <source>That is all there is to learn. Good luck in the arena!</source>
-        <translation type="unfinished"></translation>
+        <translation>要学的就这些。祝你在竞技场好运！</translation>
     </message>
     <message>
         <source>Let&apos;s go</source>
-        <translation type="unfinished"></translation>
+        <translation>出发</translation>
     </message>
 </context>
 <context>
@@ -5113,11 +5113,11 @@
     </message>
     <message>
         <source>League gold</source>
-        <translation type="unfinished"></translation>
+        <translation>联赛金币</translation>
     </message>
     <message>
         <source>Win the next one to climb again</source>
-        <translation type="unfinished"></translation>
+        <translation>赢下一场即可再次晋升</translation>
     </message>
     <message>
         <source>Main menu</source>
@@ -5125,30 +5125,30 @@
     </message>
     <message>
         <source>New belt holder!</source>
-        <translation type="unfinished"></translation>
+        <translation>新的金腰带得主！</translation>
     </message>
     <message>
         <source>Title reward</source>
-        <translation type="unfinished"></translation>
+        <translation>头衔奖励</translation>
     </message>
     <message>
         <source>The belt stays with its holder. Try again with another title shot</source>
-        <translation type="unfinished"></translation>
+        <translation>金腰带仍归卫冕者所有。用另一次挑战机会再试一次吧</translation>
     </message>
 </context>
 <context>
     <name>UGLeagueScreen</name>
     <message>
         <source>Underground league</source>
-        <translation type="unfinished"></translation>
+        <translation>地下联赛</translation>
     </message>
     <message>
         <source>Your rank</source>
-        <translation type="unfinished"></translation>
+        <translation>你的排位</translation>
     </message>
     <message>
         <source>Season rewards</source>
-        <translation type="unfinished"></translation>
+        <translation>赛季奖励</translation>
     </message>
     <message>
         <source>Past seasons</source>
@@ -5156,23 +5156,23 @@
     </message>
     <message>
         <source>Legend board</source>
-        <translation type="unfinished"></translation>
+        <translation>传奇榜</translation>
     </message>
     <message>
         <source>Next opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>下一个对手</translation>
     </message>
     <message>
         <source>Looking for an opponent...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在寻找对手……</translation>
     </message>
     <message>
         <source>A new opponent is drawn every five minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>每五分钟抽取一个新对手</translation>
     </message>
     <message>
         <source>Skip opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过对手</translation>
     </message>
     <message>
         <source>Season ends in</source>
@@ -5180,11 +5180,11 @@
     </message>
     <message>
         <source>Title matches</source>
-        <translation type="unfinished"></translation>
+        <translation>头衔战</translation>
     </message>
     <message>
         <source>Take a belt, and defend it</source>
-        <translation type="unfinished"></translation>
+        <translation>夺取金腰带，并守住它</translation>
     </message>
     <message>
         <source>Fight!</source>
@@ -5192,11 +5192,11 @@
     </message>
     <message>
         <source>No opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>没有对手</translation>
     </message>
     <message>
         <source>That opponent&apos;s robots could not be loaded. Another one is on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载该对手的机器人。新的对手正在路上。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5204,19 +5204,19 @@
     </message>
     <message>
         <source>When the season ends, your rank pays:</source>
-        <translation type="unfinished"></translation>
+        <translation>赛季结束时，按排位发放奖励：</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>现在</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Draw a new opponent for this fight?</source>
-        <translation type="unfinished"></translation>
+        <translation>为这场战斗重新抽取对手？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5228,11 +5228,11 @@
     </message>
     <message>
         <source>Not enough gold</source>
-        <translation type="unfinished"></translation>
+        <translation>金币不足</translation>
     </message>
     <message>
         <source>A skip costs more gold than you have. Skip with gems instead?</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过所需的金币比你拥有的多。改用钻石跳过？</translation>
     </message>
     <message>
         <source>Season over</source>
@@ -5240,7 +5240,7 @@
     </message>
     <message>
         <source>Your last rank</source>
-        <translation type="unfinished"></translation>
+        <translation>你上次的排位</translation>
     </message>
     <message>
         <source>Place</source>
@@ -5248,7 +5248,7 @@
     </message>
     <message>
         <source>Your reward</source>
-        <translation type="unfinished"></translation>
+        <translation>你的奖励</translation>
     </message>
     <message>
         <source>Collect</source>
@@ -5256,76 +5256,76 @@
     </message>
     <message>
         <source>A new season</source>
-        <translation type="unfinished"></translation>
+        <translation>新赛季</translation>
     </message>
     <message>
         <source>Everyone starts again from the first rank. Climb as far as you can before the month is out!</source>
-        <translation type="unfinished"></translation>
+        <translation>所有人都从第一排位重新开始。在月底前尽可能往上爬吧！</translation>
     </message>
     <message>
         <source>Let&apos;s go</source>
-        <translation type="unfinished"></translation>
+        <translation>出发</translation>
     </message>
     <message>
         <source>The underground</source>
-        <translation type="unfinished"></translation>
+        <translation>地下</translation>
     </message>
     <message>
         <source>A door has opened</source>
-        <translation type="unfinished"></translation>
+        <translation>一扇门打开了</translation>
     </message>
     <message>
         <source>Your climb has been noticed. Below the arenas, pilots fight by their own rules.</source>
-        <translation type="unfinished"></translation>
+        <translation>你的攀升引起了注意。在竞技场之下，驾驶员们按自己的规则战斗。</translation>
     </message>
     <message>
         <source>The league</source>
-        <translation type="unfinished"></translation>
+        <translation>联赛</translation>
     </message>
     <message>
         <source>Win to earn crowns and climb fifty ranks to the legends. Each season pays by the rank you reach.</source>
-        <translation type="unfinished"></translation>
+        <translation>获胜赢取王冠，攀登五十个排位直达传奇。每个赛季按你达到的排位发放奖励。</translation>
     </message>
     <message>
         <source>Your start</source>
-        <translation type="unfinished"></translation>
+        <translation>你的起点</translation>
     </message>
     <message>
         <source>Take a start crate with 50,000 gold, and build a robot for the underground.</source>
-        <translation type="unfinished"></translation>
+        <translation>领取一个含50,000金币的起步宝箱，为地下打造一台机器人。</translation>
     </message>
     <message>
         <source>Go on</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Enter the underground</source>
-        <translation type="unfinished"></translation>
+        <translation>进入地下</translation>
     </message>
 </context>
 <context>
     <name>UGLegendBoardScreen</name>
     <message>
         <source>Legend board</source>
-        <translation type="unfinished"></translation>
+        <translation>传奇榜</translation>
     </message>
 </context>
 <context>
     <name>UGRankWidget</name>
     <message>
         <source>Rank up!</source>
-        <translation type="unfinished"></translation>
+        <translation>排位上升！</translation>
     </message>
 </context>
 <context>
     <name>UGTitleMatchCard</name>
     <message>
         <source>Your belt</source>
-        <translation type="unfinished"></translation>
+        <translation>你的金腰带</translation>
     </message>
     <message>
         <source>Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>持有者</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -5333,50 +5333,50 @@
     </message>
     <message>
         <source>Defends</source>
-        <translation type="unfinished"></translation>
+        <translation>卫冕</translation>
     </message>
     <message>
         <source>Streak</source>
-        <translation type="unfinished"></translation>
+        <translation>连胜</translation>
     </message>
     <message>
         <source>Challenge</source>
-        <translation type="unfinished"></translation>
+        <translation>挑战</translation>
     </message>
 </context>
 <context>
     <name>UGTitleMatchScreen</name>
     <message>
         <source>Each defend pays</source>
-        <translation type="unfinished"></translation>
+        <translation>每次卫冕奖励</translation>
     </message>
     <message>
         <source>Title matches</source>
-        <translation type="unfinished"></translation>
+        <translation>头衔战</translation>
     </message>
     <message>
         <source>Title rank</source>
-        <translation type="unfinished"></translation>
+        <translation>头衔等级</translation>
     </message>
     <message>
         <source>Title shots today</source>
-        <translation type="unfinished"></translation>
+        <translation>今日挑战次数</translation>
     </message>
     <message>
         <source>Fetching the belts...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在获取金腰带……</translation>
     </message>
     <message>
         <source>Fetching the holder&apos;s robots...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在获取持有者的机器人……</translation>
     </message>
     <message>
         <source>No challenge</source>
-        <translation type="unfinished"></translation>
+        <translation>无法挑战</translation>
     </message>
     <message>
         <source>The holder&apos;s robots could not be loaded. No shot was spent.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载持有者的机器人。未消耗挑战次数。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -5384,11 +5384,11 @@
     </message>
     <message>
         <source>No shots left</source>
-        <translation type="unfinished"></translation>
+        <translation>挑战次数已用完</translation>
     </message>
     <message>
         <source>Your three title shots are spent for today. Refill them with gems?</source>
-        <translation type="unfinished"></translation>
+        <translation>你今天的三次头衔挑战已用完。用钻石补充？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -5396,19 +5396,19 @@
     </message>
     <message>
         <source>Refill</source>
-        <translation type="unfinished"></translation>
+        <translation>补充</translation>
     </message>
     <message>
         <source>Belt history</source>
-        <translation type="unfinished"></translation>
+        <translation>金腰带历史</translation>
     </message>
     <message>
         <source>No defends of this belt yet</source>
-        <translation type="unfinished"></translation>
+        <translation>这条金腰带还没有卫冕记录</translation>
     </message>
     <message>
         <source>Belt defended!</source>
-        <translation type="unfinished"></translation>
+        <translation>卫冕成功！</translation>
     </message>
     <message>
         <source>Collect</source>
@@ -5416,19 +5416,19 @@
     </message>
     <message>
         <source>Title rank up!</source>
-        <translation type="unfinished"></translation>
+        <translation>头衔等级提升！</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>之前</translation>
     </message>
     <message>
         <source>Now</source>
-        <translation type="unfinished"></translation>
+        <translation>现在</translation>
     </message>
     <message>
         <source>Great!</source>
-        <translation type="unfinished"></translation>
+        <translation>太棒了！</translation>
     </message>
 </context>
 <context>
@@ -5439,7 +5439,7 @@
     </message>
     <message>
         <source>Robot parts</source>
-        <translation type="unfinished"></translation>
+        <translation>机器人部件</translation>
     </message>
     <message>
         <source>Weapons</source>
@@ -5466,19 +5466,19 @@
     </message>
     <message>
         <source>Get 8 Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>获得8个机器人部件</translation>
     </message>
     <message>
         <source>Super Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>超级宝箱</translation>
     </message>
     <message>
         <source>Get 4 Power Tuned Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>获得4个强化调校的机器人部件</translation>
     </message>
     <message>
         <source>Legendary Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>传说宝箱</translation>
     </message>
     <message>
         <source>Get 5 Underground Robot Parts</source>
@@ -5490,83 +5490,83 @@
     </message>
     <message>
         <source>Get 8 Underground Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>获得8个地下机器人部件</translation>
     </message>
     <message>
         <source>Super Underground Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>超级地下宝箱</translation>
     </message>
     <message>
         <source>Get 7 Underground Robot Parts</source>
-        <translation type="unfinished"></translation>
+        <translation>获得7个地下机器人部件</translation>
     </message>
     <message>
         <source>Underground Legendary Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>地下传说宝箱</translation>
     </message>
     <message>
         <source>Duel Master</source>
-        <translation type="unfinished"></translation>
+        <translation>单挑大师</translation>
     </message>
     <message>
         <source>Tag Team Champion</source>
-        <translation type="unfinished"></translation>
+        <translation>双打冠军</translation>
     </message>
     <message>
         <source>Ultimate Warhulks</source>
-        <translation type="unfinished"></translation>
+        <translation>终极Warhulks</translation>
     </message>
     <message>
         <source>Practice target</source>
-        <translation type="unfinished"></translation>
+        <translation>练习靶</translation>
     </message>
     <message>
         <source>Win 6 times to get promoted instantly!</source>
-        <translation type="unfinished"></translation>
+        <translation>赢6场即可直接晋级！</translation>
     </message>
     <message>
         <source>Win 14 times to get promoted instantly!</source>
-        <translation type="unfinished"></translation>
+        <translation>赢14场即可直接晋级！</translation>
     </message>
     <message>
         <source>Win 9 times to get promoted instantly!</source>
-        <translation type="unfinished"></translation>
+        <translation>赢9场即可直接晋级！</translation>
     </message>
     <message>
         <source>Core Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>核心宝箱</translation>
     </message>
     <message>
         <source>Weapon Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>武器宝箱</translation>
     </message>
     <message>
         <source>Chip Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>芯片宝箱</translation>
     </message>
     <message>
         <source>Tournament Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>锦标赛宝箱</translation>
     </message>
     <message>
         <source>Super Giant Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>超级巨型宝箱</translation>
     </message>
     <message>
         <source>Giant Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>巨型宝箱</translation>
     </message>
     <message>
         <source>Underground Mini Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>地下迷你宝箱</translation>
     </message>
     <message>
         <source>Underground Super Giant Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>地下超级巨型宝箱</translation>
     </message>
     <message>
         <source>Underground Giant Crate</source>
-        <translation type="unfinished"></translation>
+        <translation>地下巨型宝箱</translation>
     </message>
     <message>
         <source>Sky Warden</source>
@@ -5606,155 +5606,155 @@
     </message>
     <message>
         <source>Brawler</source>
-        <translation type="unfinished"></translation>
+        <translation>格斗家</translation>
     </message>
     <message>
         <source>Melee weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>近战武器伤害提高。</translation>
     </message>
     <message>
         <source>Marksman</source>
-        <translation type="unfinished"></translation>
+        <translation>神射手</translation>
     </message>
     <message>
         <source>Ranged weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>远程武器伤害提高。</translation>
     </message>
     <message>
         <source>Hard Head</source>
-        <translation type="unfinished"></translation>
+        <translation>铁头</translation>
     </message>
     <message>
         <source>Heads have more HP.</source>
-        <translation type="unfinished"></translation>
+        <translation>头部HP提高。</translation>
     </message>
     <message>
         <source>Iron Heart</source>
-        <translation type="unfinished"></translation>
+        <translation>钢铁之心</translation>
     </message>
     <message>
         <source>Cores have more HP.</source>
-        <translation type="unfinished"></translation>
+        <translation>核心HP提高。</translation>
     </message>
     <message>
         <source>Strong Arm</source>
-        <translation type="unfinished"></translation>
+        <translation>强臂</translation>
     </message>
     <message>
         <source>Arms have more HP.</source>
-        <translation type="unfinished"></translation>
+        <translation>手臂HP提高。</translation>
     </message>
     <message>
         <source>Firm Footing</source>
-        <translation type="unfinished"></translation>
+        <translation>稳如泰山</translation>
     </message>
     <message>
         <source>Legs have more HP.</source>
-        <translation type="unfinished"></translation>
+        <translation>腿部HP提高。</translation>
     </message>
     <message>
         <source>Prize Money</source>
-        <translation type="unfinished"></translation>
+        <translation>奖金</translation>
     </message>
     <message>
         <source>Earn extra coins whenever you gain some.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次获得金币时额外多得一些。</translation>
     </message>
     <message>
         <source>Prospector</source>
-        <translation type="unfinished"></translation>
+        <translation>探矿者</translation>
     </message>
     <message>
         <source>Earn extra gems whenever you gain some.</source>
-        <translation type="unfinished"></translation>
+        <translation>每次获得钻石时额外多得一些。</translation>
     </message>
     <message>
         <source>Mechanic</source>
-        <translation type="unfinished"></translation>
+        <translation>技师</translation>
     </message>
     <message>
         <source>Fusing gives parts more EXP.</source>
-        <translation type="unfinished"></translation>
+        <translation>融合时部件获得更多经验。</translation>
     </message>
     <message>
         <source>Overcharge</source>
-        <translation type="unfinished"></translation>
+        <translation>超载</translation>
     </message>
     <message>
         <source>Cores supply more energy.</source>
-        <translation type="unfinished"></translation>
+        <translation>核心提供更多能量。</translation>
     </message>
     <message>
         <source>Lucky Find</source>
-        <translation type="unfinished"></translation>
+        <translation>好运连连</translation>
     </message>
     <message>
         <source>A better chance of winning a Super Crate.</source>
-        <translation type="unfinished"></translation>
+        <translation>更容易赢得超级宝箱。</translation>
     </message>
     <message>
         <source>Keen Eye</source>
-        <translation type="unfinished"></translation>
+        <translation>慧眼</translation>
     </message>
     <message>
         <source>A chance that a part from a crate has an extra star.</source>
-        <translation type="unfinished"></translation>
+        <translation>宝箱开出的部件有几率多一颗星。</translation>
     </message>
     <message>
         <source>Crusher</source>
-        <translation type="unfinished"></translation>
+        <translation>粉碎者</translation>
     </message>
     <message>
         <source>Blunt weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>钝器伤害提高。</translation>
     </message>
     <message>
         <source>Blademaster</source>
-        <translation type="unfinished"></translation>
+        <translation>剑圣</translation>
     </message>
     <message>
         <source>Slashing weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>斩击武器伤害提高。</translation>
     </message>
     <message>
         <source>Lancer</source>
-        <translation type="unfinished"></translation>
+        <translation>枪骑兵</translation>
     </message>
     <message>
         <source>Piercing weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>穿刺武器伤害提高。</translation>
     </message>
     <message>
         <source>Whirlwind</source>
-        <translation type="unfinished"></translation>
+        <translation>旋风</translation>
     </message>
     <message>
         <source>Spinners hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转武器伤害提高。</translation>
     </message>
     <message>
         <source>Rocketeer</source>
-        <translation type="unfinished"></translation>
+        <translation>火箭专家</translation>
     </message>
     <message>
         <source>Missiles hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>导弹伤害提高。</translation>
     </message>
     <message>
         <source>Live Wire</source>
-        <translation type="unfinished"></translation>
+        <translation>电光火石</translation>
     </message>
     <message>
         <source>Energy weapons hit harder.</source>
-        <translation type="unfinished"></translation>
+        <translation>能量武器伤害提高。</translation>
     </message>
     <message>
         <source>The top tier: beat the champion here</source>
-        <translation type="unfinished"></translation>
+        <translation>最高段位：在这里击败冠军</translation>
     </message>
     <message>
         <source>Reincarnate to climb again, one mastery level up</source>
-        <translation type="unfinished"></translation>
+        <translation>转生后再次攀登，精通等级提升一级</translation>
     </message>
 </context>
 <context>
@@ -5782,14 +5782,14 @@
     <name>clank::RobotRenameUI</name>
     <message>
         <source>Robot name</source>
-        <translation type="unfinished"></translation>
+        <translation>机器人名字</translation>
     </message>
 </context>
 <context>
     <name>std</name>
     <message>
         <source>No Tuning</source>
-        <translation type="unfinished"></translation>
+        <translation>无调校</translation>
     </message>
     <message>
         <source>Energy</source>
@@ -5801,71 +5801,71 @@
     </message>
     <message>
         <source>Knockback</source>
-        <translation type="unfinished"></translation>
+        <translation>击退</translation>
     </message>
     <message>
         <source>Spinner Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转伤害</translation>
     </message>
     <message>
         <source>Blunt Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>钝击伤害</translation>
     </message>
     <message>
         <source>Slash Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>斩击伤害</translation>
     </message>
     <message>
         <source>Missile Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>导弹伤害</translation>
     </message>
     <message>
         <source>All Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>全伤害</translation>
     </message>
     <message>
         <source>Elemental Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>元素伤害</translation>
     </message>
     <message>
         <source>Head HP</source>
-        <translation type="unfinished"></translation>
+        <translation>头部HP</translation>
     </message>
     <message>
         <source>Core HP</source>
-        <translation type="unfinished"></translation>
+        <translation>核心HP</translation>
     </message>
     <message>
         <source>Arm HP</source>
-        <translation type="unfinished"></translation>
+        <translation>手臂HP</translation>
     </message>
     <message>
         <source>Leg HP</source>
-        <translation type="unfinished"></translation>
+        <translation>腿部HP</translation>
     </message>
     <message>
         <source>Pierce Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>穿刺伤害</translation>
     </message>
     <message>
         <source>Energy Damage</source>
-        <translation type="unfinished"></translation>
+        <translation>能量伤害</translation>
     </message>
     <message>
         <source>Duel</source>
-        <translation type="unfinished"></translation>
+        <translation>单挑</translation>
     </message>
     <message>
         <source>3 vs 3</source>
-        <translation type="unfinished"></translation>
+        <translation>3对3</translation>
     </message>
     <message>
         <source>Tag Team</source>
-        <translation type="unfinished"></translation>
+        <translation>双打</translation>
     </message>
     <message>
         <source>Giant Robot</source>
-        <translation type="unfinished"></translation>
+        <translation>巨型机器人</translation>
     </message>
 </context>
 </TS>
