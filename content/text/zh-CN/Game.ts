@@ -1318,7 +1318,7 @@
     </message>
     <message>
         <source>%1 Defeated</source>
-        <translation>击败%1</translation>
+        <translation>%1已被击败</translation>
     </message>
     <message>
         <source>%1 DEFEND</source>
@@ -1456,7 +1456,7 @@
     </message>
     <message>
         <source>Tournament</source>
-        <translation>锦标赛</translation>
+        <translation>淘汰赛</translation>
     </message>
     <message>
         <source>How far can you get?</source>
@@ -4826,7 +4826,7 @@
     </message>
     <message>
         <source>Champion</source>
-        <translation>Champion</translation>
+        <translation>冠军</translation>
     </message>
 </context>
 <context>
@@ -4868,7 +4868,7 @@
     </message>
     <message>
         <source>Tournament</source>
-        <translation>锦标赛</translation>
+        <translation>淘汰赛</translation>
     </message>
     <message>
         <source>Wins</source>
@@ -5546,7 +5546,7 @@
     </message>
     <message>
         <source>Tournament Crate</source>
-        <translation>锦标赛宝箱</translation>
+        <translation>淘汰赛宝箱</translation>
     </message>
     <message>
         <source>Super Giant Crate</source>
