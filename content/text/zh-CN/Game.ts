@@ -1290,7 +1290,7 @@
     </message>
     <message>
         <source>%1h %2m %3s</source>
-        <translation>%1时%2分%3秒</translation>
+        <translation>%1:%2:%3</translation>
     </message>
     <message>
         <source>Invalid Email Address</source>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>%1d %2h %3m %4s</source>
-        <translation>%1天%2时%3分%4秒</translation>
+        <translation>%1天 %2:%3:%4</translation>
     </message>
     <message>
         <source>You are promoted to Tier %1</source>
