@@ -2025,7 +2025,7 @@
     <name>RankingRow</name>
     <message>
         <source>Fight</source>
-        <translation>战斗</translation>
+        <translation>挑战</translation>
     </message>
 </context>
 <context>
