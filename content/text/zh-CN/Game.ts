@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>Match</source>
-        <translation>比赛</translation>
+        <translation>场次</translation>
     </message>
     <message>
         <source>End</source>
@@ -1318,7 +1318,7 @@
     </message>
     <message>
         <source>%1 Defeated</source>
-        <translation>%1已被击败</translation>
+        <translation>%1 已被击败</translation>
     </message>
     <message>
         <source>%1 DEFEND</source>
