@@ -3427,7 +3427,7 @@
     </message>
     <message>
         <source>Cold Shoulder</source>
-        <translation>冷肩</translation>
+        <translation>冰霜肩撞</translation>
     </message>
     <message>
         <source>Collect 1,000 parts.</source>
@@ -3499,7 +3499,7 @@
     </message>
     <message>
         <source>Defanged</source>
-        <translation>拔牙</translation>
+        <translation>拔掉毒牙</translation>
     </message>
     <message>
         <source>Defeat Bumblebee in the story.</source>
