@@ -18,7 +18,7 @@ constexpr Language kLanguages[] = {
     {"de", "German", false, true},
     {"es", "Spanish", false, true},
     {"zh-TW", "Chinese (Traditional)", false, true, "Noto Sans CJK TC"},
-    {"zh-CN", "Chinese (Simplified)", false, false, "Noto Sans CJK SC"},
+    {"zh-CN", "Chinese (Simplified)", false, true, "Noto Sans CJK SC"},
     {"ko", "Korean", false, true, "Noto Sans CJK KR"},
     {"ja", "Japanese", false, false, "Noto Sans CJK JP"},
     {"pt", "Portuguese", false, true},

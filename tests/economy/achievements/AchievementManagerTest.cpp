@@ -5,6 +5,7 @@
 #include "core/app/GameInstance.h"
 #include "core/events/AppEvents.h"
 #include "engine/storage/DataDirectory.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "platform/account/GameService.h"
 #include "platform/settings/Settings.h"
@@ -60,7 +61,17 @@ TEST(AchievementManager, ASignedOutPlayerSignsInAndThenSeesTheList) {
   ClickAt(Scene::Persistent().Find("AchievementList/next")->Position());
   RunFrames(1);
   EXPECT_EQ(page->Text(), "2 / 5");
-  EXPECT_EQ(Scene::Persistent().Find<Label>("AchievementList/card0/cardTitle")->Text(), "Born Again");
+  const auto title = Scene::Persistent().Find<Label>("AchievementList/card0/cardTitle");
+  const auto description = Scene::Persistent().Find<Label>("AchievementList/card0/cardDescription");
+  EXPECT_EQ(title->Text(), "Born Again");
+  // The cards are in the player's language, and follow a change of it while the list is open.
+  Localization::SetCurrentLanguageCode("de");
+  RunFrames(1);
+  EXPECT_EQ(title->Text(), "Wiedergeboren");
+  EXPECT_EQ(description->Text(), "Setze deinen Fortschritt für deine erste Meisterschaftsstufe zurück.");
+  Localization::SetCurrentLanguageCode("en");
+  RunFrames(1);
+  EXPECT_EQ(title->Text(), "Born Again");
   ClickAt(Scene::Persistent().Find("AchievementList/close")->Position());
   RunFrames(2);
   EXPECT_FALSE(Scene::Persistent().TryFind("AchievementList"));
