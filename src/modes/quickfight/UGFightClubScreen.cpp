@@ -1,6 +1,7 @@
 #include "modes/quickfight/UGFightClubScreen.h"
 
 #include "core/app/GameInstance.h"
+#include "core/assets/Text_ScriptableObject.h"
 #include "core/events/PartEvents.h"
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
@@ -74,7 +75,7 @@ void UGFightClubScreen::EvaluateCrateBoxWinCounterDisplay() {
 
 void UGFightClubScreen::UpdateMatchIndex(int day) {
   m_MatchIndex = FightClub::MatchIndexOfDay(day);
-  m_CurrentMatchTypeName->SetText(Localization::Translate(m_UGFightClubMatchTypesName[m_MatchIndex]));
+  m_CurrentMatchTypeName->SetTerm(Text_ScriptableObject::m_UGFightClubMatchTypesName[m_MatchIndex]);
   for (std::size_t i = 0; i < m_MatchTypeImageList.size(); ++i) {
     m_MatchTypeImageList[i]->SetActive(static_cast<int>(i) == m_MatchIndex);
   }

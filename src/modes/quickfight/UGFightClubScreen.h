@@ -23,10 +23,6 @@ class UGFightClubScreen final : public Behaviour {
   int MatchIndex() const { return m_MatchIndex; }
   int WinGoldAmount() const { return m_WinGoldAmount; }
 
-  /// The terms of the match types' names, by match index.
-  static constexpr std::array<const char*, 4> m_UGFightClubMatchTypesName{"Single duel", "Three against three",
-                                                                          "Tag team", "Giant robot"};
-
  private:
   void Awake() override;
 
