@@ -2,7 +2,11 @@
 
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <CLI/CLI.hpp>
 
@@ -87,8 +91,12 @@ void Launch(const Options& options, int script, Progress& progress) {
 
 // Whether `work` ran to its end in a child process.
 bool SucceedsInChild(const std::function<void()>& work, const std::function<void(std::string_view)>& report) {
+  const pid_t parent = getpid();
   const pid_t child = fork();
   if (child == 0) {
+    // The game goes with the driver, also when the driver is killed.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) std::_Exit(EXIT_FAILURE);
     try {
       work();
     } catch (const std::exception& failure) {

@@ -162,6 +162,7 @@ void NetworkManager::OnPlayerLeftRoom(const std::string& /*userId*/) {
 }
 
 void NetworkManager::OnPeerGone() {
+  Log::Info("The other player has left the room");
   m_IsInRoom = false;
   ClearOnlineFlags();
   // A game that is quitting has closed the connection itself, and has no menu to go back to.
