@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>Fight!</source>
-        <translation>ファイト！</translation>
+        <translation>出撃！</translation>
     </message>
     <message>
         <source>Start again from tier 1 at a higher mastery level, with tougher rivals and bigger prizes.</source>
@@ -737,7 +737,7 @@
     </message>
     <message>
         <source>Fight!</source>
-        <translation>ファイト！</translation>
+        <translation>出撃！</translation>
     </message>
     <message>
         <source>Joining the fight...</source>
@@ -1412,7 +1412,7 @@
     </message>
     <message>
         <source>Build your robot</source>
-        <translation>ロボットを組み立てよう</translation>
+        <translation>ロボを組み立てろ</translation>
     </message>
     <message>
         <source>League rank</source>
@@ -1464,7 +1464,7 @@
     </message>
     <message>
         <source>Fight!</source>
-        <translation>ファイト！</translation>
+        <translation>出撃！</translation>
     </message>
     <message>
         <source>A quick one-on-one</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>Energy left</source>
-        <translation>残りエネルギー</translation>
+        <translation>エネルギー</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -2350,11 +2350,11 @@
     </message>
     <message>
         <source>Watch an ad to make it a Super crate</source>
-        <translation>広告を見てスーパークレートに</translation>
+        <translation>広告でスーパーに格上げ</translation>
     </message>
     <message>
         <source>Giant crate</source>
-        <translation>ジャイアントクレート</translation>
+        <translation>特大クレート</translation>
     </message>
     <message>
         <source>Many parts at once</source>
@@ -2362,7 +2362,7 @@
     </message>
     <message>
         <source>Super giant crate</source>
-        <translation>スーパージャイアントクレート</translation>
+        <translation>超特大クレート</translation>
     </message>
     <message>
         <source>Many better parts</source>
@@ -2434,11 +2434,11 @@
     </message>
     <message>
         <source>A giant crate full of parts, opened at once.</source>
-        <translation>パーツ満載のジャイアントクレート。即開封。</translation>
+        <translation>パーツ満載の特大クレート。即開封。</translation>
     </message>
     <message>
         <source>A super giant crate full of better parts, opened at once.</source>
-        <translation>上質なパーツ満載のスーパージャイアントクレート。即開封。</translation>
+        <translation>上質なパーツ満載の超特大クレート。即開封。</translation>
     </message>
     <message>
         <source>A crate of weapons, opened at once.</source>
@@ -2462,11 +2462,11 @@
     </message>
     <message>
         <source>A giant crate of underground parts, opened at once.</source>
-        <translation>アンダーグラウンドのパーツ入りジャイアントクレート。即開封。</translation>
+        <translation>アンダーグラウンドのパーツ入り特大クレート。即開封。</translation>
     </message>
     <message>
         <source>A super giant crate of better underground parts, opened at once.</source>
-        <translation>上質なアンダーグラウンドのパーツ入りスーパージャイアントクレート。即開封。</translation>
+        <translation>上質なアンダーグラウンドのパーツ入り超特大クレート。即開封。</translation>
     </message>
     <message>
         <source>New parts come when the clock runs out.</source>
@@ -4055,11 +4055,11 @@
     </message>
     <message>
         <source>Open a giant Legendary crate.</source>
-        <translation>ジャイアントレジェンドクレートを開ける。</translation>
+        <translation>特大レジェンドクレートを開ける。</translation>
     </message>
     <message>
         <source>Open a giant Super crate.</source>
-        <translation>スーパージャイアントクレートを開ける。</translation>
+        <translation>超特大クレートを開ける。</translation>
     </message>
     <message>
         <source>Opens both arms wide and snaps them shut on whatever is between.</source>
@@ -4876,7 +4876,7 @@
     </message>
     <message>
         <source>Fight!</source>
-        <translation>ファイト！</translation>
+        <translation>出撃！</translation>
     </message>
 </context>
 <context>
@@ -4894,7 +4894,7 @@
     <name>TutorialHints</name>
     <message>
         <source>Build your robot</source>
-        <translation>ロボットを組み立てよう</translation>
+        <translation>ロボを組み立てろ</translation>
     </message>
     <message>
         <source>Your first robot is still in pieces. Open the garage and put it together.</source>
@@ -4982,7 +4982,7 @@
     </message>
     <message>
         <source>Every third win brings a crate of parts. Tap Fight!</source>
-        <translation>3勝ごとにパーツ入りクレートを獲得。「ファイト！」をタップ！</translation>
+        <translation>3勝ごとにパーツ入りクレートを獲得。「出撃！」をタップ！</translation>
     </message>
     <message>
         <source>Your first crate</source>
@@ -5188,7 +5188,7 @@
     </message>
     <message>
         <source>Fight!</source>
-        <translation>ファイト！</translation>
+        <translation>出撃！</translation>
     </message>
     <message>
         <source>No opponent</source>
@@ -5550,11 +5550,11 @@
     </message>
     <message>
         <source>Super Giant Crate</source>
-        <translation>スーパージャイアントクレート</translation>
+        <translation>超特大クレート</translation>
     </message>
     <message>
         <source>Giant Crate</source>
-        <translation>ジャイアントクレート</translation>
+        <translation>特大クレート</translation>
     </message>
     <message>
         <source>Underground Mini Crate</source>
@@ -5562,11 +5562,11 @@
     </message>
     <message>
         <source>Underground Super Giant Crate</source>
-        <translation>アンダーグラウンド・スーパージャイアントクレート</translation>
+        <translation>アンダーグラウンド・超特大クレート</translation>
     </message>
     <message>
         <source>Underground Giant Crate</source>
-        <translation>アンダーグラウンド・ジャイアントクレート</translation>
+        <translation>アンダーグラウンド・特大クレート</translation>
     </message>
     <message>
         <source>Sky Warden</source>
