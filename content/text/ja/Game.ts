@@ -234,7 +234,7 @@
     <name>BodySlot</name>
     <message>
         <source>Drag here</source>
-        <translation>ここへドラッグ</translation>
+        <translation>ドラッグ</translation>
     </message>
 </context>
 <context>
@@ -1021,7 +1021,7 @@
     </message>
     <message>
         <source>Energy</source>
-        <translation>エネルギー</translation>
+        <translation>電力</translation>
     </message>
     <message>
         <source>Salvage</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Not enough energy</source>
-        <translation>エネルギー不足</translation>
+        <translation>電力不足</translation>
     </message>
     <message>
         <source>The core cannot power this part. Take something off, or fit a stronger core.</source>
@@ -1282,7 +1282,7 @@
     </message>
     <message>
         <source>Drag here</source>
-        <translation>ここへドラッグ</translation>
+        <translation>ドラッグ</translation>
     </message>
     <message>
         <source>Unlock: %1h</source>
@@ -1290,7 +1290,7 @@
     </message>
     <message>
         <source>%1h %2m %3s</source>
-        <translation>%1時間 %2分 %3秒</translation>
+        <translation>%1:%2:%3</translation>
     </message>
     <message>
         <source>Invalid Email Address</source>
@@ -1306,7 +1306,7 @@
     </message>
     <message>
         <source>%1d %2h %3m %4s</source>
-        <translation>%1日 %2時間 %3分 %4秒</translation>
+        <translation>%1日 %2:%3:%4</translation>
     </message>
     <message>
         <source>You are promoted to Tier %1</source>
@@ -1779,7 +1779,7 @@
     </message>
     <message>
         <source>Energy</source>
-        <translation>エネルギー</translation>
+        <translation>電力</translation>
     </message>
     <message>
         <source>Chip slots</source>
@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>Energy left</source>
-        <translation>エネルギー</translation>
+        <translation>残り電力</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -4826,14 +4826,14 @@
     </message>
     <message>
         <source>Champion</source>
-        <translation>チャンピオン</translation>
+        <translation>王者</translation>
     </message>
 </context>
 <context>
     <name>TileSlot</name>
     <message>
         <source>Drag here</source>
-        <translation>ここへドラッグ</translation>
+        <translation>ドラッグ</translation>
     </message>
 </context>
 <context>
@@ -5682,7 +5682,7 @@
     </message>
     <message>
         <source>Cores supply more energy.</source>
-        <translation>コアの供給エネルギーアップ。</translation>
+        <translation>コアの供給電力アップ。</translation>
     </message>
     <message>
         <source>Lucky Find</source>
@@ -5793,7 +5793,7 @@
     </message>
     <message>
         <source>Energy</source>
-        <translation>エネルギー</translation>
+        <translation>電力</translation>
     </message>
     <message>
         <source>HP</source>
