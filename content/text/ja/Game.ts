@@ -5514,7 +5514,7 @@
     </message>
     <message>
         <source>Ultimate Warhulks</source>
-        <translation>究極のウォーハルク</translation>
+        <translation>究極のWarhulk</translation>
     </message>
     <message>
         <source>Practice target</source>
