@@ -5014,7 +5014,7 @@
     </message>
     <message>
         <source>There is a free crate waiting for you in the shop.</source>
-        <translation>ショップで無料クレートが待っています。</translation>
+        <translation>ショップに無料クレートがあるよ！</translation>
     </message>
     <message>
         <source>A free crate</source>
@@ -5054,7 +5054,7 @@
     </message>
     <message>
         <source>Drag a part into a slot to fit it. Drag a spare onto the panel at the right to fuse it in.</source>
-        <translation>パーツをスロットへドラッグして装着。予備パーツを右のパネルへドラッグして合成。</translation>
+        <translation>スロットへドラッグで装着。予備を右パネルへドラッグで合成。</translation>
     </message>
     <message>
         <source>A championship series</source>
