@@ -311,7 +311,7 @@ void Shop_UI::FreeCrateCountdown() {
     ShowMenuMarkers(true);
     Show(m_TimerReachedShopImage, true);
     m_HasReachedTime = true;
-    m_TimerText->SetTerm("Collect");
+    m_TimerText->SetText(Localization::Translate("Collect"));
     return;
   }
   m_TimerText->SetText(CountdownText(left, 24));
