@@ -28,6 +28,8 @@ constexpr Awaited kAwaited[] = {
     // Friends, the online fight's room and opponent, and tag teams.
     {"CFabEvent_RemoveFriendSuccess", "social"},
     {"CFabEvent_CreatorAcceptJoinerResult", "social"},
+    {"CFabEvent_CreateSharedGroupSuccess", "social"},
+    {"CFabEvent_GetSharedGroupDataSuccess", "social"},
     {"CFabEvent_GetPlayerProfileSuccess", "social"},
     {"CFabEvent_FinishUpdateTagRobotData", "social"},
     {"CEventUI_RenameTagTeamName", "social"},

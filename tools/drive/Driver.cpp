@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 #include "core/app/GameInstance.h"
 #include "drive/Desktop.h"
@@ -50,10 +52,13 @@ void Driver::Execute(const std::vector<Word>& words) {
       {"key", 1, 2, &Driver::Key},
       {"wait", 1, 1, &Driver::Wait},
       {"wait-for", 1, 2, &Driver::WaitFor},
+      {"mark", 1, 1, &Driver::Mark},
+      {"wait-file", 1, 2, &Driver::WaitFile},
       {"expect", 1, 2, &Driver::Expect},
       {"expect-no", 1, 1, &Driver::ExpectNo},
       {"expect-scene", 2, 2, &Driver::ExpectScene},
       {"expect-flag", 2, 2, &Driver::ExpectFlag},
+      {"expect-fit", 0, 0, &Driver::ExpectFit},
       {"list", 0, 0, &Driver::List},
       {"skip", 1, 1, &Driver::Skip},
       {"screenshot", 1, 1, &Driver::Screenshot},
@@ -150,6 +155,19 @@ void Driver::WaitFor(Arguments arguments) {
   }
 }
 
+void Driver::Mark(Arguments arguments) {
+  std::ofstream(arguments[0].text).flush();
+}
+
+void Driver::WaitFile(Arguments arguments) {
+  const double patience = arguments.size() > 1 ? ParseDuration(arguments[1].text) : kDefaultPatience;
+  for (double waited = 0; !std::filesystem::exists(arguments[0].text); waited += kLookInterval) {
+    if (waited >= patience)
+      throw std::runtime_error(fmt::format("{} did not come in {} s", arguments[0].text, patience));
+    RunFor(kLookInterval);
+  }
+}
+
 void Driver::Expect(Arguments arguments) {
   std::vector<VisibleElement> matches = Matches(arguments[0]);
   if (matches.empty()) throw std::runtime_error(arguments[0].text + " is not on the screen");
@@ -192,6 +210,16 @@ void Driver::ExpectFlag(Arguments arguments) {
   const auto flag = std::ranges::find(kFlags, name, &Flag::name);
   if (flag == std::end(kFlags)) throw std::runtime_error("there is no flag " + name);
   if (flag->value != (wanted == "true")) throw std::runtime_error(fmt::format("{} is {}", name, flag->value));
+}
+
+void Driver::ExpectFit(Arguments) {
+  std::string cutShort;
+  for (const VisibleElement& element : UiInspector::VisibleElements()) {
+    for (const std::string& text : element.object->GetComponent<UiElement>()->CutShortTexts()) {
+      cutShort += fmt::format("\n  {} \"{}\"", element.path, text);
+    }
+  }
+  if (!cutShort.empty()) throw std::runtime_error("texts are cut short:" + cutShort);
 }
 
 void Driver::List(Arguments) {

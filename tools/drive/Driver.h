@@ -38,11 +38,17 @@ class Driver {
   void Key(Arguments arguments);
   void Wait(Arguments arguments);
   void WaitFor(Arguments arguments);
+  /// `mark FILE` makes an empty file, and `wait-file FILE [TIME]` waits for one: two games played at once tell each
+  /// other so how far each has got.
+  void Mark(Arguments arguments);
+  void WaitFile(Arguments arguments);
   void Expect(Arguments arguments);
   void ExpectNo(Arguments arguments);
   void ExpectScene(Arguments arguments);
   /// `expect-flag NAME true|false`: a flag of the game's that nothing on screen shows.
   void ExpectFlag(Arguments arguments);
+  /// Checks that no text on the canvas is cut short, having shrunk as far as it may and still not fitting its box.
+  void ExpectFit(Arguments arguments);
   void List(Arguments arguments);
   void Skip(Arguments arguments);
   void Ads(Arguments arguments);

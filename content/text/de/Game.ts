@@ -1388,7 +1388,7 @@
     </message>
     <message>
         <source>No rules down here</source>
-        <translation>Hier unten gibt&apos;s keine Regeln</translation>
+        <translation>Keine Regeln hier</translation>
     </message>
     <message>
         <source>Pilot skills</source>
@@ -5184,7 +5184,7 @@
     </message>
     <message>
         <source>Take a belt, and defend it</source>
-        <translation>Hol dir einen Gürtel und verteidige ihn</translation>
+        <translation>Gürtel holen und halten</translation>
     </message>
     <message>
         <source>Fight!</source>

@@ -2136,7 +2136,7 @@
     </message>
     <message>
         <source>Energy left</source>
-        <translation>Énergie libre</translation>
+        <translation>Énergie</translation>
     </message>
     <message>
         <source>Weight</source>
@@ -5184,7 +5184,7 @@
     </message>
     <message>
         <source>Take a belt, and defend it</source>
-        <translation>Prenez une ceinture, et défendez-la</translation>
+        <translation>Une ceinture à défendre</translation>
     </message>
     <message>
         <source>Fight!</source>

@@ -1384,7 +1384,7 @@
     </message>
     <message>
         <source>Back to the surface</source>
-        <translation>Terug naar de oppervlakte</translation>
+        <translation>Terug naar boven</translation>
     </message>
     <message>
         <source>No rules down here</source>
@@ -5184,7 +5184,7 @@
     </message>
     <message>
         <source>Take a belt, and defend it</source>
-        <translation>Pak een gordel en verdedig hem</translation>
+        <translation>Win en houd een gordel</translation>
     </message>
     <message>
         <source>Fight!</source>

@@ -1135,7 +1135,7 @@
     </message>
     <message>
         <source>Season ends in</source>
-        <translation>A temporada acaba em</translation>
+        <translation>Termina em</translation>
     </message>
     <message>
         <source>Your points</source>
@@ -1420,7 +1420,7 @@
     </message>
     <message>
         <source>Season ends in</source>
-        <translation>A temporada acaba em</translation>
+        <translation>Termina em</translation>
     </message>
     <message>
         <source>League</source>
@@ -5176,7 +5176,7 @@
     </message>
     <message>
         <source>Season ends in</source>
-        <translation>A temporada acaba em</translation>
+        <translation>Termina em</translation>
     </message>
     <message>
         <source>Title matches</source>
@@ -5184,7 +5184,7 @@
     </message>
     <message>
         <source>Take a belt, and defend it</source>
-        <translation>Conquiste um cinturão e defenda-o</translation>
+        <translation>Um cinturão a defender</translation>
     </message>
     <message>
         <source>Fight!</source>

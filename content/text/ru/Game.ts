@@ -5184,7 +5184,7 @@
     </message>
     <message>
         <source>Take a belt, and defend it</source>
-        <translation>Завоюйте пояс и отстойте его</translation>
+        <translation>Защитите свой пояс</translation>
     </message>
     <message>
         <source>Fight!</source>

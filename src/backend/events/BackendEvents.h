@@ -4,6 +4,7 @@
 
 #include "protocol/api/Account.h"
 #include "protocol/api/Friends.h"
+#include "protocol/api/Groups.h"
 #include "protocol/api/News.h"
 #include "protocol/api/SignIn.h"
 #include "protocol/wire/Error.h"
@@ -118,6 +119,16 @@ struct CFabEvent_AddFriendSuccess {
 };
 struct CFabEvent_RemoveFriendSuccess {
   std::string m_PlayFabID;
+};
+/// The player's tag team has its group on the server.
+struct CFabEvent_CreateSharedGroupSuccess {
+  std::string m_GroupID;
+  protocol::CreateSharedGroupResult m_Result;
+};
+/// A tag team's group as it stands: its texts and its members.
+struct CFabEvent_GetSharedGroupDataSuccess {
+  std::string m_GroupID;
+  protocol::GetSharedGroupDataResult m_Result;
 };
 /// A team's creator has answered somebody who asked to join.
 struct CFabEvent_CreatorAcceptJoinerResult {

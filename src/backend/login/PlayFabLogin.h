@@ -17,6 +17,7 @@
 #include "modes/opponents/RobotDownload.h"
 #include "modes/opponents/RobotUpload.h"
 #include "modes/quickfight/QuickFight.h"
+#include "modes/tagteam/TagTeamBoard.h"
 #include "modes/titles/TitleMatches.h"
 #include "modes/underground/UndergroundLeague.h"
 
@@ -48,7 +49,8 @@ class PlayFabLogin final : public CSingleton<PlayFabLogin>,
                            public OpponentChoice,
                            public GlobalPoints,
                            public UndergroundLeague,
-                           public TitleMatches {
+                           public TitleMatches,
+                           public TagTeamBoard {
  public:
   static inline ETagTeamMembership m_TagTeamMembership = ETagTeamMembership::None;
 

@@ -144,7 +144,7 @@ void NimbusAnalytic::CPlayer_OnPlayerRankUpTier(const CEventPlayer_PlayerRankUpT
 
 // The request's own failure is logged as it comes back; this says what it was for.
 void NimbusAnalytic::OnDisplayError(const CFabEvent_DisplayError& event) {
-  Log::Warning("A request about friends or tags has failed: {}", event.m_Error.ErrorMessage);
+  Log::Warning("A request about friends, tags or teams has failed: {}", event.m_Error.ErrorMessage);
 }
 
 void NimbusAnalytic::HandleLog(std::string_view logString, std::string_view stackTrace, LogType type) {

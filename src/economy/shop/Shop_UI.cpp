@@ -304,13 +304,15 @@ void Shop_UI::PlaceStrip(float x) {
 }
 
 void Shop_UI::FreeCrateCountdown() {
-  if (m_HasReachedTime) return;
   const double left = kFreeCrateWaitTime - CPlayerData::FreeCrateTimePassed;
-  if (left < 0) {
-    m_FreeCrateButton->SetInteractable(true);
-    ShowMenuMarkers(true);
-    Show(m_TimerReachedShopImage, true);
-    m_HasReachedTime = true;
+  if (m_HasReachedTime || left < 0) {
+    if (!m_HasReachedTime) {
+      m_FreeCrateButton->SetInteractable(true);
+      ShowMenuMarkers(true);
+      Show(m_TimerReachedShopImage, true);
+      m_HasReachedTime = true;
+    }
+    // Looked up in every frame, so that a change of language reaches the waiting crate too.
     m_TimerText->SetText(Localization::Translate("Collect"));
     return;
   }

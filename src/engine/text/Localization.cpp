@@ -24,8 +24,8 @@ constexpr Language kLanguages[] = {
     {"pt", "Portuguese", false, true},
     {"it", "Italian", false, true},
     {"ru", "Russian", false, true},
-    {"hi", "Hindi", false, false, "Noto Sans Devanagari"},
-    {"th", "Thai", false, false, "Noto Sans Thai"},
+    {"hi", "Hindi", false, true, "Noto Sans Devanagari"},
+    {"th", "Thai", false, true, "Noto Sans Thai UI"},
     {"ar", "Arabic", true, false, "Noto Sans Arabic"},
     {"nl", "Dutch", false, true},
 };

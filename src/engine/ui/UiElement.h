@@ -38,6 +38,8 @@ class UiElement : public Component {
   virtual void Set(const char* property, const UiValue& value) = 0;
   /// The texts that the item and the nameless items in it show.
   virtual std::vector<std::string> Texts() const = 0;
+  /// Those of them that do not fit their boxes, even shrunk as far as they may, and are cut short.
+  virtual std::vector<std::string> CutShortTexts() const = 0;
   /// Has the layout arranged anew at the end of the frame, because the size of something in it may have changed.
   virtual void InvalidateLayout() = 0;
 

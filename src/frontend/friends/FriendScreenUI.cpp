@@ -311,7 +311,10 @@ void FriendScreenUI::CPlayer_OnlinePlayerJoinedLobbySuccess(const CFabEvent_Onli
 }
 
 void FriendScreenUI::OnReceivedOnlineBattleInvite(const std::string& senderID, EGameMode gameMode) {
-  if (gameMode == EGameMode::UG && !CPlayerData::m_HasUnlockedUGMode) return;
+  if (gameMode == EGameMode::UG && !CPlayerData::m_HasUnlockedUGMode) {
+    Log::Info("An invitation to the underground from {} was dropped, as it is not open here yet", senderID);
+    return;
+  }
   m_FightInviteReceivedPlayerIDList.push_back(senderID);
   m_FightInviteReceivedGameModeList.push_back(gameMode);
   if (!m_IsWaitingFightInviteResponse) EvaluateNextFightInvite();

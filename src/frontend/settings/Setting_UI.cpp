@@ -74,9 +74,13 @@ void Setting_UI::OpenScreen() {
   GameInstance::m_MainMenuIsActive = false;
   OpenPopup(m_ScreenGroup);
   CGameMode::SetMainMenuDisplayRobotVisibility(false);
-  m_VersionText->SetText(Localization::Format("Version %1", {Application::Version()}));
+  ShowVersion();
   ColorAccountButtons(CCloudSaving::IsAuthenticated());
   PlaceSliders();
+}
+
+void Setting_UI::ShowVersion() {
+  m_VersionText->SetText(Localization::Format("Version %1", {Application::Version()}));
 }
 
 void Setting_UI::CloseScreen() {

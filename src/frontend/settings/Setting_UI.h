@@ -83,6 +83,7 @@ class Setting_UI final : public Behaviour {
   void BindAccount();
   void ToggleVolume(float& decrease, GameObject& checker);
   void PlaceSliders();
+  void ShowVersion();
   void SelectControlMode(bool isManual);
   void ShowControlMode();
   void SelectLight(int index);

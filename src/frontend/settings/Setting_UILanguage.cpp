@@ -65,6 +65,7 @@ void Setting_UI::OnPressLanguageSelect(std::string_view language) {
     if (button.name == language) Apply(button.code);
   }
   MarkCurrentLanguage();
+  ShowVersion();  // The settings screen stays open beneath, and its version line is written by code.
 }
 
 void Setting_UI::MarkCurrentLanguage() {

@@ -29,7 +29,7 @@ int PageCount() {
 
 void AchievementBanner::Show(const std::string& title) {
   if (!banner) banner = Layout::Load<AchievementBanner>(Scene::Persistent(), "economy/achievements/AchievementBanner");
-  banner->Find<Label>("unlockedTitle")->SetText(title);
+  banner->Find<Label>("unlockedTitle")->SetTerm(title);
   banner->m_FramesLeft = static_cast<int>(kBannerSeconds * Time::kFramesPerSecond);
 }
 
@@ -68,8 +68,8 @@ void AchievementList::ShowPage(int page) {
     card->SetActive(index < all.size());
     if (index >= all.size()) continue;
     const bool isDone = AchievementCentre::IsCompleted(all[index].id);
-    card->Find<Label>("cardTitle")->SetText(all[index].title);
-    card->Find<Label>("cardDescription")->SetText(all[index].description);
+    card->Find<Label>("cardTitle")->SetTerm(all[index].title);
+    card->Find<Label>("cardDescription")->SetTerm(all[index].description);
     card->Find("done")->SetActive(isDone);
     card->Find("locked")->SetActive(!isDone);
   }

@@ -66,6 +66,10 @@ class Writer final : public Fields {
     Here() = Json::array();
     return size;
   }
+  std::vector<std::string> BeginMap(std::vector<std::string> keys) override {
+    BeginRecord();
+    return keys;
+  }
   bool EnterField(const char* name, bool hasValue) override {
     if (hasValue) m_Path.push_back(&Here()[name]);
     return hasValue;
@@ -106,6 +110,11 @@ class Reader final : public Fields {
 
   void BeginRecord() override { Members(); }
   std::size_t BeginList(std::size_t /*size*/) override { return Items(Here()).size(); }
+  std::vector<std::string> BeginMap(std::vector<std::string> /*keys*/) override {
+    std::vector<std::string> keys;
+    for (const auto& [name, value] : Members()) keys.push_back(Checked(name));
+    return keys;
+  }
   bool EnterField(const char* name, bool /*hasValue*/) override {
     const auto field = Here().find(name);
     if (field == Here().end() || field->is_null()) return false;

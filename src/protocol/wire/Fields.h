@@ -59,6 +59,18 @@ class Fields {
     }
   }
 
+  /// An object whose members' names are the keys.
+  template <class T>
+  void Visit(std::map<std::string, T>& records) {
+    std::vector<std::string> keys;
+    for (const auto& [key, record] : records) keys.push_back(key);
+    for (const std::string& key : BeginMap(std::move(keys))) {
+      if (!EnterField(key.c_str(), true)) continue;
+      Visit(records[key]);
+      Leave();
+    }
+  }
+
   virtual void Visit(bool& value) = 0;
   virtual void Visit(int& value) = 0;
   virtual void Visit(std::int64_t& value) = 0;
@@ -75,6 +87,8 @@ class Fields {
   virtual void BeginRecord() = 0;
   /// Returns the size that the list is to have.
   virtual std::size_t BeginList(std::size_t size) = 0;
+  /// Returns the keys that the map is to have: those given, when writing.
+  virtual std::vector<std::string> BeginMap(std::vector<std::string> keys) = 0;
   /// False when the field is to be skipped.
   virtual bool EnterField(const char* name, bool hasValue) = 0;
   virtual void EnterItem(std::size_t index) = 0;

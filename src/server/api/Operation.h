@@ -46,6 +46,8 @@ Operations DataOperations();
 Operations LeaderboardOperations();
 Operations FunctionOperations();
 Operations FriendOperations();
+Operations SharedGroupOperations();
+Operations GuildOperations();
 
 /// All of the above.
 const Operations& AllOperations();

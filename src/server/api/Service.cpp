@@ -33,8 +33,9 @@ Error CurrentError() {
 }  // namespace
 
 const Operations& AllOperations() {
-  static const Operations all = Joined({SignInOperations(), AccountOperations(), DataOperations(),
-                                        LeaderboardOperations(), FunctionOperations(), FriendOperations()});
+  static const Operations all =
+      Joined({SignInOperations(), AccountOperations(), DataOperations(), LeaderboardOperations(), FunctionOperations(),
+              FriendOperations(), SharedGroupOperations(), GuildOperations()});
   return all;
 }
 

@@ -61,7 +61,7 @@ std::int64_t FunctionCall::LargeNumber(const std::string& name, std::int64_t min
 
 const Functions& AllFunctions() {
   static const Functions all = Joined({TimeFunctions(), AccountFunctions(), RobotFunctions(), LadderFunctions(),
-                                       LeagueFunctions(), TitleFunctions(), FriendFunctions()});
+                                       LeagueFunctions(), TitleFunctions(), FriendFunctions(), TagTeamFunctions()});
   return all;
 }
 

@@ -52,6 +52,7 @@ Functions LadderFunctions();
 Functions LeagueFunctions();
 Functions TitleFunctions();
 Functions FriendFunctions();
+Functions TagTeamFunctions();
 
 /// All of the above.
 const Functions& AllFunctions();

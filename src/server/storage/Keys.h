@@ -20,6 +20,9 @@ inline constexpr std::string_view kGemGrantTotal = "CustomGemAddTotal";
 /// Counts the commands left, so that the game can tell one it has run from a new one.
 inline constexpr std::string_view kCommandNumber = "CustomCallNumber";
 
+/// "1" while the player is in a tag team that has formed.
+inline constexpr std::string_view kHasJoinedTagTeam = "HasJoinedTagTeam";
+
 /// One key for each of a player's three robots.
 using RobotKeys = std::array<std::string_view, 3>;
 inline constexpr RobotKeys kRobots = {"RobotData", "RobotData2", "RobotData3"};

@@ -108,6 +108,40 @@ constexpr std::string_view kMigrations[] = {R"(
     arrival BIGINT NOT NULL,
     PRIMARY KEY (player, friend));
   CREATE INDEX friends_by_friend ON friends (friend)
+)",
+                                            R"(
+  CREATE TABLE shared_groups (
+    id TEXT PRIMARY KEY,
+    owner TEXT NOT NULL REFERENCES players ON DELETE CASCADE);
+  CREATE INDEX shared_groups_by_owner ON shared_groups (owner);
+  CREATE TABLE shared_group_data (
+    shared_group TEXT NOT NULL REFERENCES shared_groups ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    value TEXT NOT NULL,
+    writer TEXT NOT NULL,
+    PRIMARY KEY (shared_group, name));
+  CREATE INDEX shared_group_data_by_value ON shared_group_data (value);
+  CREATE TABLE shared_group_members (
+    shared_group TEXT NOT NULL REFERENCES shared_groups ON DELETE CASCADE,
+    player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    arrival BIGINT NOT NULL,
+    PRIMARY KEY (shared_group, player));
+  CREATE INDEX shared_group_members_by_player ON shared_group_members (player);
+  CREATE TABLE guilds (
+    id TEXT PRIMARY KEY,
+    name TEXT NOT NULL UNIQUE);
+  CREATE TABLE guild_members (
+    guild TEXT NOT NULL REFERENCES guilds ON DELETE CASCADE,
+    player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    is_admin INTEGER NOT NULL,
+    PRIMARY KEY (guild, player));
+  CREATE INDEX guild_members_by_player ON guild_members (player);
+  CREATE TABLE guild_requests (
+    guild TEXT NOT NULL REFERENCES guilds ON DELETE CASCADE,
+    player TEXT NOT NULL REFERENCES players ON DELETE CASCADE,
+    is_invitation INTEGER NOT NULL,
+    PRIMARY KEY (guild, player, is_invitation));
+  CREATE INDEX guild_requests_by_player ON guild_requests (player)
 )"};
 
 }  // namespace

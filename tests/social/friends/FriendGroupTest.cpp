@@ -21,7 +21,7 @@ TEST_F(FriendGroup, AFailedTagCallIsLoggedForWhatItWas) {
   s_Failing = "AddPlayerTagServerCall";
   PlayFabFriendGroup::AddPlayerTagServerCall(Session::m_PlayerPlayFabID, "RemoveAds");
   RunFrames(3);
-  EXPECT_THAT(log.warnings, Contains(HasSubstr("A request about friends or tags has failed: The line is down")));
+  EXPECT_THAT(log.warnings, Contains(HasSubstr("A request about friends, tags or teams has failed: The line is down")));
   EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 

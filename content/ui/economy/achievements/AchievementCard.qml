@@ -22,15 +22,18 @@ Well {
         color: Theme.mutedText
     }
     Label {
+        id: title
+
         objectName: "cardTitle"
-        anchors { left: mark.right; right: parent.right; top: parent.top; margins: 20 }
+        anchors { left: mark.right; right: parent.right; top: parent.top; margins: 20; topMargin: 14 }
         align: Text.AlignLeft
         bold: true
     }
     Label {
         objectName: "cardDescription"
-        anchors { left: mark.right; right: parent.right; bottom: parent.bottom; margins: 20; topMargin: 0 }
-        height: 60
+        // Two lines, for the languages that need them.
+        anchors { left: mark.right; right: parent.right; top: title.bottom; bottom: parent.bottom }
+        anchors { leftMargin: 20; rightMargin: 20; bottomMargin: 8 }
         align: Text.AlignLeft
         wraps: true
         size: Theme.smallText

@@ -57,13 +57,16 @@ Page {
             width: 620
             height: 128
 
-            Title { x: 28; y: 10; width: 300; height: 40; align: Text.AlignLeft; term: QT_TR_NOOP("Skill points"); size: Theme.smallText; color: Theme.mutedText }
+            Title { x: 28; y: 8; width: parent.width - 2 * x; height: 36; align: Text.AlignLeft; term: QT_TR_NOOP("Skill points"); size: Theme.smallText; color: Theme.mutedText }
             Stat { objectName: "pointsLeft"; x: 28; y: 50; icon: "pilot"; iconColor: Theme.info; size: Theme.titleText }
             Button {
+                id: reset
+
                 objectName: "resetSkills"
-                anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter }
-                width: 250
-                height: Theme.touchSize
+                // Below the caption, which may take the whole width.
+                anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.gap; bottomMargin: 12 }
+                width: 310
+                height: 68
                 icon: "refresh"
                 term: QT_TR_NOOP("Reset")
                 textSize: Theme.bodyText

@@ -61,14 +61,16 @@ Ref<ItemMirror> MirrorInLayout(GameObject& object) {
   return mirror;
 }
 
-void CollectTexts(const QQuickItem& item, std::vector<std::string>& texts) {
+/// With `onlyCutShort`, only the texts that do not fit their boxes even at their smallest size, and are cut short.
+void CollectTexts(const QQuickItem& item, std::vector<std::string>& texts, bool onlyCutShort = false) {
   if (!item.isVisible()) return;
   if (item.inherits("QQuickText") || item.inherits("QQuickTextInput")) {
     const QString text = item.property("text").toString();
-    if (!text.isEmpty() && item.property("drawn") != false) texts.push_back(text.toStdString());
+    const bool isShown = !text.isEmpty() && item.property("drawn") != false;
+    if (isShown && (!onlyCutShort || item.property("truncated").toBool())) texts.push_back(text.toStdString());
   }
   for (const QQuickItem* child : item.childItems()) {
-    if (child->objectName().isEmpty()) CollectTexts(*child, texts);
+    if (child->objectName().isEmpty()) CollectTexts(*child, texts, onlyCutShort);
   }
 }
 
@@ -119,6 +121,12 @@ void ItemMirror::Set(const char* property, const UiValue& value) {
 std::vector<std::string> ItemMirror::Texts() const {
   std::vector<std::string> texts;
   if (m_Item) CollectTexts(*m_Item, texts);
+  return texts;
+}
+
+std::vector<std::string> ItemMirror::CutShortTexts() const {
+  std::vector<std::string> texts;
+  if (m_Item) CollectTexts(*m_Item, texts, true);
   return texts;
 }
 

@@ -47,6 +47,7 @@ class ItemMirror final : public UiElement, ObjectWatcher {
 
   void Set(const char* property, const UiValue& value) override;
   std::vector<std::string> Texts() const override;
+  std::vector<std::string> CutShortTexts() const override;
   void InvalidateLayout() override;
 
   QQuickItem* Item() const { return m_Item; }
