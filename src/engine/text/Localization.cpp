@@ -20,7 +20,7 @@ constexpr Language kLanguages[] = {
     {"zh-TW", "Chinese (Traditional)", false, true, "Noto Sans CJK TC"},
     {"zh-CN", "Chinese (Simplified)", false, true, "Noto Sans CJK SC"},
     {"ko", "Korean", false, true, "Noto Sans CJK KR"},
-    {"ja", "Japanese", false, false, "Noto Sans CJK JP"},
+    {"ja", "Japanese", false, true, "Noto Sans CJK JP"},
     {"pt", "Portuguese", false, true},
     {"it", "Italian", false, true},
     {"ru", "Russian", false, true},
