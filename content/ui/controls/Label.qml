@@ -27,7 +27,7 @@ Text {
     minimumPixelSize: Theme.smallText
     wrapMode: wraps ? Text.WordWrap : Text.NoWrap
     elide: Text.ElideRight
-    horizontalAlignment: Theme.rightToLeft && align !== Text.AlignHCenter ? align ^ (Text.AlignLeft | Text.AlignRight) : align
+    horizontalAlignment: Theme.mirrored && align !== Text.AlignHCenter ? align ^ (Text.AlignLeft | Text.AlignRight) : align
     verticalAlignment: Text.AlignVCenter
     style: outlined ? Text.Outline : Text.Normal
     styleColor: Theme.night

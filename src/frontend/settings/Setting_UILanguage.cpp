@@ -22,7 +22,7 @@ constexpr LanguageButton kLanguages[] = {
 
 constexpr float kArabicDelay = 1;
 
-/// Labels keep their sides in every language.
+/// The right-to-left flag stays clear after a choice made here; screens mirror by the language itself.
 void Apply(std::string_view code) {
   Localization::SetCurrentLanguageCode(code);
   Localization::SetRightToLeft(false);

@@ -76,7 +76,7 @@ void GlobalLeaderboardScreen::EvaluateSeasonClock() {
       static_cast<long long>(GlobalPoints::m_NextGlobalPointResetTime) - static_cast<long long>(WallClock::UtcNow());
   if (secondsLeft <= 1) {
     m_HasReachedTime = true;
-    m_SeasonTimeText->SetText("0d 0h 0m 0s");
+    m_SeasonTimeText->SetText(CountdownText(0, true));
     return;
   }
   m_SeasonTimeText->SetText(CountdownText(static_cast<int>(std::min<long long>(secondsLeft, 1LL << 30)), true));

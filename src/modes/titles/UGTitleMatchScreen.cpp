@@ -397,7 +397,7 @@ void UGTitleMatchScreen::EvaluateTimeLeft() {
     m_TimeLeftText->SetText(CountdownText(left, false));
     return;
   }
-  m_TimeLeftText->SetText("0d 0h 0m 0s");
+  m_TimeLeftText->SetText(CountdownText(0, true));
   // The day's last second lasts sixty frames; its end refills the shots once.
   const long long day = now / kSecondsADay;
   if (std::exchange(m_LastRefilledDay, day) == day) return;

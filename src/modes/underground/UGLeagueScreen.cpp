@@ -344,7 +344,7 @@ void UGLeagueScreen::EvaluateTimeLeft() {
       static_cast<long long>(UndergroundLeague::m_NextUGLeagueResetTime) - static_cast<long long>(WallClock::UtcNow());
   if (left - 1 <= 0) {
     m_HasReachedTime = true;
-    m_TimerText->SetText("0d 0h 0m 0s");
+    m_TimerText->SetText(CountdownText(0, true));
   } else {
     m_TimerText->SetText(CountdownText(static_cast<int>(std::min<long long>(left, 1LL << 30)), true));
   }

@@ -37,9 +37,9 @@ Page {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             spacing: Theme.gap
 
-            IconButton { objectName: "previous"; icon: "left" }
+            IconButton { objectName: "previous"; icon: Theme.mirrored ? "right" : "left" }
             Label { objectName: "page"; width: 140; anchors.verticalCenter: parent.verticalCenter }
-            IconButton { objectName: "next"; icon: "right" }
+            IconButton { objectName: "next"; icon: Theme.mirrored ? "left" : "right" }
         }
     }
 }

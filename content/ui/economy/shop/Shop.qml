@@ -241,8 +241,8 @@ Page {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 24 }
         spacing: Theme.margin
 
-        IconButton { objectName: "jumpStart"; width: 160; icon: "left" }
-        IconButton { objectName: "jumpEnd"; width: 160; icon: "right" }
+        IconButton { objectName: "jumpStart"; width: 160; icon: Theme.mirrored ? "right" : "left" }
+        IconButton { objectName: "jumpEnd"; width: 160; icon: Theme.mirrored ? "left" : "right" }
     }
 
     // Confirmation panels of the main league

@@ -45,9 +45,9 @@ Page {
                 anchors { bottom: parent.bottom; horizontalCenter: rows.horizontalCenter }
                 spacing: Theme.margin
 
-                IconButton { objectName: "previous"; icon: "left" }
+                IconButton { objectName: "previous"; icon: Theme.mirrored ? "right" : "left" }
                 Title { objectName: "page"; width: 200; height: Theme.touchSize; size: Theme.buttonText }
-                IconButton { objectName: "next"; icon: "right" }
+                IconButton { objectName: "next"; icon: Theme.mirrored ? "left" : "right" }
             }
 
             // The search

@@ -64,7 +64,7 @@ Item {
                 anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.margin }
                 spacing: Theme.gap
 
-                Button { objectName: "next"; width: 340; term: QT_TR_NOOP("Next"); icon: "right"; kind: Button.Primary; visible: false }
+                Button { objectName: "next"; width: 340; term: QT_TR_NOOP("Next"); icon: Theme.mirrored ? "left" : "right"; kind: Button.Primary; visible: false }
                 Button { objectName: "closeStory"; width: 340; term: QT_TR_NOOP("Continue"); icon: "tick"; kind: Button.Primary; visible: false }
                 Button { objectName: "skip"; width: 340; term: QT_TR_NOOP("Skip"); visible: false }
             }

@@ -49,9 +49,9 @@ Page {
 
             anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
 
-            IconButton { objectName: "previousPage"; width: 160; icon: "left" }
+            IconButton { objectName: "previousPage"; width: 160; icon: Theme.mirrored ? "right" : "left" }
             Title { objectName: "page"; width: 220; height: Theme.touchSize }
-            IconButton { objectName: "nextPage"; width: 160; icon: "right" }
+            IconButton { objectName: "nextPage"; width: 160; icon: Theme.mirrored ? "left" : "right" }
         }
         Row {
             layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
