@@ -993,11 +993,11 @@
     </message>
     <message>
         <source>Quick sell</source>
-        <translation>Schnellverkauf</translation>
+        <translation>Verkaufen</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation>Sortieren</translation>
+        <translation>Ordnen</translation>
     </message>
     <message>
         <source>Type</source>
@@ -5333,7 +5333,7 @@
     </message>
     <message>
         <source>Defends</source>
-        <translation>Verteidigungen</translation>
+        <translation>Verteidigt</translation>
     </message>
     <message>
         <source>Streak</source>

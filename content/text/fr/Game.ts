@@ -5360,7 +5360,7 @@
     </message>
     <message>
         <source>Title shots today</source>
-        <translation>Tentatives de titre aujourd&apos;hui</translation>
+        <translation>Essais du jour</translation>
     </message>
     <message>
         <source>Fetching the belts...</source>

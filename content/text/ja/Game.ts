@@ -3231,7 +3231,7 @@
     </message>
     <message>
         <source>Arena Sword</source>
-        <translation>アリーナソード</translation>
+        <translation>アリーナ剣</translation>
     </message>
     <message>
         <source>Armed and Ready</source>

@@ -2,7 +2,7 @@ import QtQuick
 import Clank
 
 // Plain text. Given a width it shrinks to fit, and is cut short only after that. With `wraps` it may take
-// several lines.
+// several lines, broken between words where it can and anywhere where it must, as in scripts without spaces.
 Text {
     // Translated, and again when the language changes. Use `text` for what is the same in every language.
     property string term
@@ -25,7 +25,7 @@ Text {
     font.bold: bold
     fontSizeMode: Text.Fit
     minimumPixelSize: Theme.smallText
-    wrapMode: wraps ? Text.WordWrap : Text.NoWrap
+    wrapMode: wraps ? Text.Wrap : Text.NoWrap
     elide: Text.ElideRight
     horizontalAlignment: Theme.mirrored && align !== Text.AlignHCenter ? align ^ (Text.AlignLeft | Text.AlignRight) : align
     verticalAlignment: Text.AlignVCenter

@@ -53,8 +53,8 @@ Item {
         }
         StarUI { objectName: "stars"; x: (root.width - width) / 2; y: 170; size: 30 }
         TuneBadge { x: root.width - width - 8; y: 8 }
-        Label { x: 14; y: 204; width: 36; height: 32; term: QT_TR_NOOP("Lv"); size: Theme.smallText; color: Theme.mutedText }
-        Label { objectName: "level"; x: 50; y: 204; width: 62; height: 32; size: Theme.smallText; bold: true }
+        Label { x: 10; y: 204; width: 46; height: 32; term: QT_TR_NOOP("Lv"); size: Theme.smallText; color: Theme.mutedText }
+        Label { objectName: "level"; x: 56; y: 204; width: 58; height: 32; size: Theme.smallText; bold: true }
         ProgressBar { objectName: "expBar"; x: 116; y: 212; width: 120; height: 18 }
         Badge { objectName: "newPart"; x: root.width - width - 8; y: 54; height: 36; term: QT_TR_NOOP("New") }
         Clip {
