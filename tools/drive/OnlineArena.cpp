@@ -1,5 +1,8 @@
 #include "drive/OnlineArena.h"
 
+#include <fmt/ostream.h>
+
+#include <chrono>
 #include <stdexcept>
 
 #include "battle/match/CGameMode.h"
@@ -32,6 +35,21 @@ void EndOnlineArena() {
   if (arenas.empty()) throw std::runtime_error("the online arena is not open");
   CGameMode::NetworkHostWin();
   arenas.front()->ShowVotes();
+}
+
+void TraceOnlineArena(std::ostream& trace) {
+  const std::vector<Ref<RPCInput>> arenas = Scene::FindAll<RPCInput>();
+  if (arenas.empty() || !arenas.front()->m_IsOnlineMatchStarted || !CGameMode::m_PlayerTransform ||
+      !CGameMode::m_EnemyTransform) {
+    return;
+  }
+  const CGameMode& match = *CGameMode::Instance();
+  const Vec3 own = CGameMode::m_PlayerTransform->Position();
+  const Vec3 other = CGameMode::m_EnemyTransform->Position();
+  const auto now =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch());
+  fmt::print(trace, "{} {} {} {} {} {} {} {} {}\n", now.count(), match.m_CurrentSelectedPlayerRobotIndex,
+             match.m_CurrentSelectedEnemyRobotIndex, own.x, own.y, own.z, other.x, other.y, other.z);
 }
 
 }  // namespace clank::drive
