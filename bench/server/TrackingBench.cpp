@@ -198,13 +198,18 @@ struct Sample {
   int otherIndex = 0;
   Vec3 own{0};
   Vec3 other{0};
+  /// Where the stream has put them: on the guest, the markers that follow it.
+  Vec3 ownMarker{0};
+  Vec3 otherMarker{0};
 };
 
 std::vector<Sample> ReadTrace(const std::string& path) {
   std::vector<Sample> samples;
   std::ifstream lines(path);
   for (Sample sample; lines >> sample.microseconds >> sample.ownIndex >> sample.otherIndex >> sample.own.x >>
-                      sample.own.y >> sample.own.z >> sample.other.x >> sample.other.y >> sample.other.z;) {
+                      sample.own.y >> sample.own.z >> sample.other.x >> sample.other.y >> sample.other.z >>
+                      sample.ownMarker.x >> sample.ownMarker.y >> sample.ownMarker.z >> sample.otherMarker.x >>
+                      sample.otherMarker.y >> sample.otherMarker.z;) {
     samples.push_back(sample);
   }
   return samples;
@@ -213,6 +218,9 @@ std::vector<Sample> ReadTrace(const std::string& path) {
 struct Errors {
   std::vector<float> hostRobot;
   std::vector<float> guestRobot;
+  /// The same for the markers, which follow the stream alone.
+  std::vector<float> hostMarker;
+  std::vector<float> guestMarker;
 };
 
 // Each guest frame against the host's place for the same moment, between the host's frames on either side of it.
@@ -234,8 +242,12 @@ Errors Compare(const std::vector<Sample>& host, const std::vector<Sample>& guest
     if (!isSameRobots) continue;
     const float share = static_cast<float>(seen.microseconds - last.microseconds) /
                         static_cast<float>(next.microseconds - last.microseconds);
-    errors.hostRobot.push_back(Length(seen.other - Lerp(last.own, next.own, share)));
-    errors.guestRobot.push_back(Length(seen.own - Lerp(last.other, next.other, share)));
+    const Vec3 hostRobot = Lerp(last.own, next.own, share);
+    const Vec3 guestRobot = Lerp(last.other, next.other, share);
+    errors.hostRobot.push_back(Length(seen.other - hostRobot));
+    errors.guestRobot.push_back(Length(seen.own - guestRobot));
+    errors.hostMarker.push_back(Length(seen.otherMarker - hostRobot));
+    errors.guestMarker.push_back(Length(seen.ownMarker - guestRobot));
   }
   return errors;
 }
@@ -345,6 +357,8 @@ Figures Measure() {
     figures[prefix + "samples"] = static_cast<double>(errors.hostRobot.size());
     Summarise(errors.hostRobot, prefix + "host_robot_", figures);
     Summarise(errors.guestRobot, prefix + "guest_robot_", figures);
+    Summarise(errors.hostMarker, prefix + "host_marker_", figures);
+    Summarise(errors.guestMarker, prefix + "guest_marker_", figures);
   }
   return figures;
 }

@@ -2,6 +2,7 @@
 
 #include <fmt/ostream.h>
 
+#include <array>
 #include <chrono>
 #include <stdexcept>
 
@@ -39,17 +40,24 @@ void EndOnlineArena() {
 
 void TraceOnlineArena(std::ostream& trace) {
   const std::vector<Ref<RPCInput>> arenas = Scene::FindAll<RPCInput>();
-  if (arenas.empty() || !arenas.front()->m_IsOnlineMatchStarted || !CGameMode::m_PlayerTransform ||
-      !CGameMode::m_EnemyTransform) {
+  if (arenas.empty()) return;
+  const RPCInput& arena = *arenas.front();
+  if (!arena.m_IsOnlineMatchStarted || !CGameMode::m_PlayerTransform || !CGameMode::m_EnemyTransform ||
+      !arena.m_PlayerOBJ || !arena.m_EnemyOBJ) {
     return;
   }
   const CGameMode& match = *CGameMode::Instance();
-  const Vec3 own = CGameMode::m_PlayerTransform->Position();
-  const Vec3 other = CGameMode::m_EnemyTransform->Position();
+  // The markers are the host's robot's and the guest's, whichever game this is.
+  const bool isHost = GameInstance::m_IsServerHost;
+  const std::array places{CGameMode::m_PlayerTransform->Position(), CGameMode::m_EnemyTransform->Position(),
+                          (isHost ? arena.m_PlayerOBJ : arena.m_EnemyOBJ)->Position(),
+                          (isHost ? arena.m_EnemyOBJ : arena.m_PlayerOBJ)->Position()};
   const auto now =
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch());
-  fmt::print(trace, "{} {} {} {} {} {} {} {} {}\n", now.count(), match.m_CurrentSelectedPlayerRobotIndex,
-             match.m_CurrentSelectedEnemyRobotIndex, own.x, own.y, own.z, other.x, other.y, other.z);
+  fmt::print(trace, "{} {} {}", now.count(), match.m_CurrentSelectedPlayerRobotIndex,
+             match.m_CurrentSelectedEnemyRobotIndex);
+  for (const Vec3& place : places) fmt::print(trace, " {} {} {}", place.x, place.y, place.z);
+  fmt::print(trace, "\n");
 }
 
 }  // namespace clank::drive

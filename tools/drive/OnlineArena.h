@@ -13,7 +13,8 @@ void OpenOnlineArena(bool isHost);
 void EndOnlineArena();
 
 /// Writes one line for this frame once the online fight has started: the steady clock in microseconds, the selected
-/// index of the game's own and of the opponent's robot, and their positions. Nothing while either robot is missing.
+/// index of the game's own and of the opponent's robot, their positions, and those of the markers that the host's
+/// stream moves for them. Nothing while either robot is missing.
 void TraceOnlineArena(std::ostream& trace);
 
 }  // namespace clank::drive
