@@ -20,6 +20,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -44,8 +45,8 @@ using Tcp = asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kFightTime = 30s;
-/// The first moments after the start, while the robots walk out of their corners, are measured too; only the frames
-/// before the host's first stream has come in are left out.
+/// The first half second after both games have started is left out: until the host's first stream comes in, the
+/// guest's markers stand where its own robots began.
 constexpr auto kSettling = 500ms;
 constexpr auto kPatience = 240s;
 /// The robot's body: a capsule 1 m wide and 2 m tall.
@@ -252,6 +253,30 @@ Errors Compare(const std::vector<Sample>& host, const std::vector<Sample>& guest
   return errors;
 }
 
+// How late the guest's marker of the host's robot follows it: the shift of the host's trace, in steps of 5 ms up to
+// half a second, that brings the two closest on average.
+double StreamLagMilliseconds(const std::vector<Sample>& host, const std::vector<Sample>& guest) {
+  double bestError = std::numeric_limits<double>::infinity();
+  int bestLag = 0;
+  for (int lag = 0; lag <= 500; lag += 5) {
+    std::vector<Sample> shifted = guest;
+    for (Sample& seen : shifted) {
+      seen.microseconds -= std::int64_t{lag} * 1000;
+      seen.own = seen.ownMarker;
+      seen.other = seen.otherMarker;
+    }
+    const std::vector<float> errors = Compare(host, shifted).hostRobot;
+    if (errors.empty()) continue;
+    double sum = 0;
+    for (const float error : errors) sum += error;
+    if (sum / static_cast<double>(errors.size()) < bestError) {
+      bestError = sum / static_cast<double>(errors.size());
+      bestLag = lag;
+    }
+  }
+  return bestLag;
+}
+
 void Summarise(std::vector<float> errors, const std::string& prefix, Figures& figures) {
   if (errors.empty()) {
     figures[prefix + "samples"] = 0;
@@ -291,7 +316,7 @@ Figures Measure() {
   std::filesystem::create_directories(work);
   const test::ServerProcess server(work + "/server.db");
   DelayingProxy proxy(server.Port());
-  const std::string direct = server.Url();
+  const std::string& direct = server.Url();
   const std::string delayed = fmt::format("http://127.0.0.1:{}", proxy.Port());
   const auto until = [] { return Clock::now() + kPatience; };
 
@@ -306,7 +331,7 @@ Figures Measure() {
   };
 
   const std::string profiles = std::string(CLANKFRAY_FIXTURES) + "/profiles/";
-  std::string brawler = ReadFile(profiles + "ug-brawler.json").value();
+  const std::string brawler = ReadFile(profiles + "ug-brawler.json").value();
   const auto named = [&](const std::string& name) {
     std::string profile = brawler;
     profile.replace(profile.find("\"Brawler\""), 9, '"' + name + '"');
@@ -352,13 +377,16 @@ Figures Measure() {
     host->Finish(until());
     guest->Finish(until());
 
-    const Errors errors = Compare(ReadTrace(hostTrace), ReadTrace(guestTrace));
+    const std::vector<Sample> hostSamples = ReadTrace(hostTrace);
+    const std::vector<Sample> guestSamples = ReadTrace(guestTrace);
+    const Errors errors = Compare(hostSamples, guestSamples);
     const std::string prefix = fmt::format("delay_{}ms_", delay);
     figures[prefix + "samples"] = static_cast<double>(errors.hostRobot.size());
     Summarise(errors.hostRobot, prefix + "host_robot_", figures);
     Summarise(errors.guestRobot, prefix + "guest_robot_", figures);
     Summarise(errors.hostMarker, prefix + "host_marker_", figures);
     Summarise(errors.guestMarker, prefix + "guest_marker_", figures);
+    figures[prefix + "stream_lag_ms"] = StreamLagMilliseconds(hostSamples, guestSamples);
   }
   return figures;
 }
