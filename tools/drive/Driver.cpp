@@ -67,6 +67,7 @@ void Driver::Execute(const std::vector<Word>& words) {
       {"ug-rival", 2, 3, &Driver::UGRival},
       {"admin", 1, 4, &Driver::Admin},
       {"online-arena", 1, 1, &Driver::OnlineArena},
+      {"trace", 1, 1, &Driver::Trace},
       {"relaunch", 0, 0, &Driver::Relaunch},
       {"quit", 0, 0, &Driver::Quit},
       {"monkey", 1, 1, &Driver::Monkey},
@@ -270,6 +271,11 @@ void Driver::OnlineArena(Arguments arguments) {
   throw std::runtime_error("online-arena takes host, guest or over, not " + what);
 }
 
+void Driver::Trace(Arguments arguments) {
+  m_Trace = std::make_unique<std::ofstream>(arguments[0].text);
+  if (!*m_Trace) throw std::runtime_error("cannot write " + arguments[0].text);
+}
+
 void Driver::Screenshot(Arguments arguments) {
   m_Host.Screenshot(arguments[0].text);
 }
@@ -289,6 +295,7 @@ void Driver::Send(InputEvent event) {
 
 void Driver::RunFrame() {
   Host::HasWindow() || m_IsRealTime ? m_Host.StepInRealTime() : m_Host.Step();
+  if (m_Trace) TraceOnlineArena(*m_Trace);
 }
 
 void Driver::RunFor(double seconds) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
+#include <memory>
 #include <span>
 
 #include "drive/Script.h"
@@ -58,6 +60,8 @@ class Driver {
   void Admin(Arguments arguments);
   /// `online-arena host`, `guest` or `over`: a look at the online arena's layout.
   void OnlineArena(Arguments arguments);
+  /// From now on, writes the online fight's robots' places to a file every frame.
+  void Trace(Arguments arguments);
   void Screenshot(Arguments arguments);
   void Relaunch(Arguments arguments);
   void Quit(Arguments arguments);
@@ -76,6 +80,7 @@ class Driver {
   std::uint64_t m_Seed;
   bool m_IsRealTime = false;
   bool m_WantsRelaunch = false;
+  std::unique_ptr<std::ofstream> m_Trace;
 };
 
 }  // namespace clank::drive

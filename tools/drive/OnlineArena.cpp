@@ -1,5 +1,9 @@
 #include "drive/OnlineArena.h"
 
+#include <fmt/ostream.h>
+
+#include <array>
+#include <chrono>
 #include <stdexcept>
 
 #include "battle/match/CGameMode.h"
@@ -32,6 +36,28 @@ void EndOnlineArena() {
   if (arenas.empty()) throw std::runtime_error("the online arena is not open");
   CGameMode::NetworkHostWin();
   arenas.front()->ShowVotes();
+}
+
+void TraceOnlineArena(std::ostream& trace) {
+  const std::vector<Ref<RPCInput>> arenas = Scene::FindAll<RPCInput>();
+  if (arenas.empty()) return;
+  const RPCInput& arena = *arenas.front();
+  if (!arena.m_IsOnlineMatchStarted || !CGameMode::m_PlayerTransform || !CGameMode::m_EnemyTransform ||
+      !arena.m_PlayerOBJ || !arena.m_EnemyOBJ) {
+    return;
+  }
+  const CGameMode& match = *CGameMode::Instance();
+  // The markers are the host's robot's and the guest's, whichever game this is.
+  const bool isHost = GameInstance::m_IsServerHost;
+  const std::array places{CGameMode::m_PlayerTransform->Position(), CGameMode::m_EnemyTransform->Position(),
+                          (isHost ? arena.m_PlayerOBJ : arena.m_EnemyOBJ)->Position(),
+                          (isHost ? arena.m_EnemyOBJ : arena.m_PlayerOBJ)->Position()};
+  const auto now =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch());
+  fmt::print(trace, "{} {} {}", now.count(), match.m_CurrentSelectedPlayerRobotIndex,
+             match.m_CurrentSelectedEnemyRobotIndex);
+  for (const Vec3& place : places) fmt::print(trace, " {} {} {}", place.x, place.y, place.z);
+  fmt::print(trace, "\n");
 }
 
 }  // namespace clank::drive

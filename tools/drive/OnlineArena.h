@@ -1,6 +1,8 @@
 #pragma once
 
-// A look at the online arena without a second game.
+#include <ostream>
+
+// A look at the online arena without a second game, and a record of its robots' places during one with a second.
 
 namespace clank::drive {
 
@@ -9,5 +11,10 @@ namespace clank::drive {
 void OpenOnlineArena(bool isHost);
 /// Ends the fight on screen with the host's win, and shows the vote for a rematch.
 void EndOnlineArena();
+
+/// Writes one line for this frame once the online fight has started: the steady clock in microseconds, the selected
+/// index of the game's own and of the opponent's robot, their positions, and those of the markers that the host's
+/// stream moves for them. Nothing while either robot is missing.
+void TraceOnlineArena(std::ostream& trace);
 
 }  // namespace clank::drive
