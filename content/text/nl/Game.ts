@@ -5333,7 +5333,7 @@
     </message>
     <message>
         <source>Defends</source>
-        <translation>Verdedigingen</translation>
+        <translation>Verdedigd</translation>
     </message>
     <message>
         <source>Streak</source>
