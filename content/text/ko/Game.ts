@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
     <message>
         <source>Keep your progress</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Round ends in</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">라운드 종료까지</translation>
     </message>
     <message>
         <source>Round over! Open again to collect</source>
@@ -373,19 +373,19 @@
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1위</translation>
     </message>
     <message>
         <source>2nd - 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">2위 - 3위</translation>
     </message>
     <message>
         <source>4th - 10th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4위 - 10위</translation>
     </message>
     <message>
         <source>11th - 15th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">4위 - 10위 {11t?} {15t?}</translation>
     </message>
     <message>
         <source>Tier map</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Round over</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">라운드 종료</translation>
     </message>
     <message>
         <source>Your place</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">받기</translation>
     </message>
 </context>
 <context>
@@ -491,7 +491,7 @@
     <message>
         <source>OK</source>
         <extracomment>OK</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -660,7 +660,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
 </context>
 <context>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">나가기</translation>
     </message>
 </context>
 <context>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
     <message>
         <source>Challenge sent</source>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">취소</translation>
     </message>
 </context>
 <context>
@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">수락</translation>
     </message>
     <message>
         <source>Remove friend</source>
@@ -917,7 +917,7 @@
     <name>GarageScreen</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
     <message>
         <source>Needs a better head</source>
@@ -1167,7 +1167,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
     <message>
         <source>Season over</source>
@@ -1179,7 +1179,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">받기</translation>
     </message>
 </context>
 <context>
@@ -1202,7 +1202,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">받기</translation>
     </message>
     <message>
         <source>Gem</source>
@@ -1224,7 +1224,7 @@
     <name>LinkNotice</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
     <message>
         <source>Nothing here can write the mail. Write to this address:</source>
@@ -1250,7 +1250,7 @@
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">1위</translation>
     </message>
     <message>
         <source>%1st</source>
@@ -1302,7 +1302,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">받기</translation>
     </message>
     <message>
         <source>%1d %2h %3m %4s</source>
@@ -1323,6 +1323,10 @@
     <message>
         <source>%1 DEFEND</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>%1위</translation>
     </message>
 </context>
 <context>
@@ -1357,7 +1361,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
 </context>
 <context>
@@ -1432,7 +1436,7 @@
     </message>
     <message>
         <source>Tag team</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">태그 팀</translation>
     </message>
     <message>
         <source>Two against two</source>
@@ -1510,7 +1514,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
 </context>
 <context>
@@ -1544,7 +1548,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
 </context>
 <context>
@@ -1602,7 +1606,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">받기</translation>
     </message>
 </context>
 <context>
@@ -1617,7 +1621,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
 </context>
 <context>
@@ -1718,7 +1722,7 @@
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">참가</translation>
     </message>
 </context>
 <context>
@@ -2025,7 +2029,7 @@
     <name>RankingRow</name>
     <message>
         <source>Fight</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">전투</translation>
     </message>
 </context>
 <context>
@@ -2182,7 +2186,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">받기</translation>
     </message>
     <message>
         <source>Instant promotion!</source>
@@ -2201,7 +2205,7 @@
     <name>ServerTextScreen</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
     <message>
         <source>Message</source>
@@ -2506,7 +2510,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
     <message>
         <source>Your free trial of instant crates is over. Keep them for good?</source>
@@ -2578,7 +2582,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
 </context>
 <context>
@@ -4699,6 +4703,182 @@
     </message>
 </context>
 <context>
+    <name>TagTeamApplicantRow</name>
+    <message>
+        <source>Accept</source>
+        <translation>수락</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamFindRow</name>
+    <message>
+        <source>Join</source>
+        <translation>참가</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen</name>
+    <message>
+        <source>Tag team</source>
+        <translation>태그 팀</translation>
+    </message>
+    <message>
+        <source>Create team</source>
+        <translation>팀 만들기</translation>
+    </message>
+    <message>
+        <source>Find team</source>
+        <translation>팀 찾기</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>팀</translation>
+    </message>
+    <message>
+        <source>Leave team</source>
+        <translation>팀 나가기</translation>
+    </message>
+    <message>
+        <source>Waiting for partner</source>
+        <translation>파트너 대기 중</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>신청함</translation>
+    </message>
+    <message>
+        <source>Round ends in</source>
+        <translation>라운드 종료까지</translation>
+    </message>
+    <message>
+        <source>Prizes of the round</source>
+        <translation>라운드 상품</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1위</translation>
+    </message>
+    <message>
+        <source>2nd - 3rd</source>
+        <translation>2위 - 3위</translation>
+    </message>
+    <message>
+        <source>4th - 10th</source>
+        <translation>4위 - 10위</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>명예</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>랭킹</translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation>전투</translation>
+    </message>
+    <message>
+        <source>Team name, 3 to 20 letters</source>
+        <translation>팀 이름, 3~20자</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>만들기</translation>
+    </message>
+    <message>
+        <source>Open teams</source>
+        <translation>모집 중인 팀</translation>
+    </message>
+    <message>
+        <source>No open teams yet. Look again in a moment.</source>
+        <translation>모집 중인 팀이 아직 없습니다. 잠시 후 다시 보세요.</translation>
+    </message>
+    <message>
+        <source>Cancel team</source>
+        <translation>팀 해산</translation>
+    </message>
+    <message>
+        <source>Your application waits for the team&apos;s answer.</source>
+        <translation>신청이 팀의 답을 기다리고 있습니다.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>The team ends for both of you.</source>
+        <translation>두 사람 모두 팀이 해산됩니다.</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>남기</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>나가기</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>라운드 종료</translation>
+    </message>
+    <message>
+        <source>Your team&apos;s prize is ready.</source>
+        <translation>팀 상품이 준비되었습니다.</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>받기</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen_UI</name>
+    <message>
+        <source>Team name</source>
+        <translation>팀 이름</translation>
+    </message>
+    <message>
+        <source>Silver Raven</source>
+        <translation>실버 레이븐</translation>
+    </message>
+    <message>
+        <source>Night Stalkers</source>
+        <translation>나이트 스토커즈</translation>
+    </message>
+    <message>
+        <source>The Vipers</source>
+        <translation>더 바이퍼즈</translation>
+    </message>
+    <message>
+        <source>Black Warthog</source>
+        <translation>블랙 워트호그</translation>
+    </message>
+    <message>
+        <source>Rude Eagles</source>
+        <translation>루드 이글스</translation>
+    </message>
+    <message>
+        <source>Fire Mamba Squad</source>
+        <translation>파이어 맘바 분대</translation>
+    </message>
+    <message>
+        <source>Brass Coyotes</source>
+        <translation>브라스 코요테</translation>
+    </message>
+    <message>
+        <source>The Void</source>
+        <translation>더 보이드</translation>
+    </message>
+    <message>
+        <source>Wild Ones</source>
+        <translation>와일드 원즈</translation>
+    </message>
+</context>
+<context>
     <name>TapToBuild</name>
     <message>
         <source>Tap to build</source>
@@ -4772,7 +4952,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
 </context>
 <context>
@@ -5200,7 +5380,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
     <message>
         <source>When the season ends, your rank pays:</source>
@@ -5252,7 +5432,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">받기</translation>
     </message>
     <message>
         <source>A new season</source>
@@ -5380,7 +5560,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">확인</translation>
     </message>
     <message>
         <source>No shots left</source>
@@ -5412,7 +5592,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">받기</translation>
     </message>
     <message>
         <source>Title rank up!</source>

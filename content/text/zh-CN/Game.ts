@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>Keep your progress</source>
@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Round ends in</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">本轮剩余</translation>
     </message>
     <message>
         <source>Round over! Open again to collect</source>
@@ -373,19 +373,19 @@
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">第1名</translation>
     </message>
     <message>
         <source>2nd - 3rd</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">第2 - 3名</translation>
     </message>
     <message>
         <source>4th - 10th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">第4 - 10名</translation>
     </message>
     <message>
         <source>11th - 15th</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">第4 - 10名 {11t?} {15t?}</translation>
     </message>
     <message>
         <source>Tier map</source>
@@ -413,7 +413,7 @@
     </message>
     <message>
         <source>Round over</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">本轮结束</translation>
     </message>
     <message>
         <source>Your place</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">领取</translation>
     </message>
 </context>
 <context>
@@ -491,7 +491,7 @@
     <message>
         <source>OK</source>
         <extracomment>OK</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -660,7 +660,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">退出</translation>
     </message>
 </context>
 <context>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>Challenge sent</source>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Withdraw</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">撤回</translation>
     </message>
 </context>
 <context>
@@ -823,7 +823,7 @@
     </message>
     <message>
         <source>Accept</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">接受</translation>
     </message>
     <message>
         <source>Remove friend</source>
@@ -917,7 +917,7 @@
     <name>GarageScreen</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>Needs a better head</source>
@@ -1167,7 +1167,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>Season over</source>
@@ -1179,7 +1179,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">领取</translation>
     </message>
 </context>
 <context>
@@ -1202,7 +1202,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">领取</translation>
     </message>
     <message>
         <source>Gem</source>
@@ -1224,7 +1224,7 @@
     <name>LinkNotice</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>Nothing here can write the mail. Write to this address:</source>
@@ -1250,7 +1250,7 @@
     </message>
     <message>
         <source>1st</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">第1名</translation>
     </message>
     <message>
         <source>%1st</source>
@@ -1302,7 +1302,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">领取</translation>
     </message>
     <message>
         <source>%1d %2h %3m %4s</source>
@@ -1323,6 +1323,10 @@
     <message>
         <source>%1 DEFEND</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>第%1名</translation>
     </message>
 </context>
 <context>
@@ -1357,7 +1361,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -1432,7 +1436,7 @@
     </message>
     <message>
         <source>Tag team</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">双人组队</translation>
     </message>
     <message>
         <source>Two against two</source>
@@ -1510,7 +1514,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -1544,7 +1548,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -1602,7 +1606,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">领取</translation>
     </message>
 </context>
 <context>
@@ -1617,7 +1621,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -1718,7 +1722,7 @@
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">加入</translation>
     </message>
 </context>
 <context>
@@ -2025,7 +2029,7 @@
     <name>RankingRow</name>
     <message>
         <source>Fight</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">战斗</translation>
     </message>
 </context>
 <context>
@@ -2182,7 +2186,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">领取</translation>
     </message>
     <message>
         <source>Instant promotion!</source>
@@ -2201,7 +2205,7 @@
     <name>ServerTextScreen</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>Message</source>
@@ -2506,7 +2510,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>Your free trial of instant crates is over. Keep them for good?</source>
@@ -2578,7 +2582,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -4699,6 +4703,182 @@
     </message>
 </context>
 <context>
+    <name>TagTeamApplicantRow</name>
+    <message>
+        <source>Accept</source>
+        <translation>接受</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamFindRow</name>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>撤回</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen</name>
+    <message>
+        <source>Tag team</source>
+        <translation>双人组队</translation>
+    </message>
+    <message>
+        <source>Create team</source>
+        <translation>创建队伍</translation>
+    </message>
+    <message>
+        <source>Find team</source>
+        <translation>寻找队伍</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>队伍</translation>
+    </message>
+    <message>
+        <source>Leave team</source>
+        <translation>退出队伍</translation>
+    </message>
+    <message>
+        <source>Waiting for partner</source>
+        <translation>等待搭档</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>已申请</translation>
+    </message>
+    <message>
+        <source>Round ends in</source>
+        <translation>本轮剩余</translation>
+    </message>
+    <message>
+        <source>Prizes of the round</source>
+        <translation>本轮奖品</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>第1名</translation>
+    </message>
+    <message>
+        <source>2nd - 3rd</source>
+        <translation>第2 - 3名</translation>
+    </message>
+    <message>
+        <source>4th - 10th</source>
+        <translation>第4 - 10名</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>荣誉</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>排行榜</translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation>战斗</translation>
+    </message>
+    <message>
+        <source>Team name, 3 to 20 letters</source>
+        <translation>队名，3到20个字</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>Open teams</source>
+        <translation>招募中的队伍</translation>
+    </message>
+    <message>
+        <source>No open teams yet. Look again in a moment.</source>
+        <translation>暂无招募中的队伍，稍后再来看看。</translation>
+    </message>
+    <message>
+        <source>Cancel team</source>
+        <translation>解散队伍</translation>
+    </message>
+    <message>
+        <source>Your application waits for the team&apos;s answer.</source>
+        <translation>你的申请正在等待队伍答复。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The team ends for both of you.</source>
+        <translation>队伍将对你们两人解散。</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>留下</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>本轮结束</translation>
+    </message>
+    <message>
+        <source>Your team&apos;s prize is ready.</source>
+        <translation>你的队伍奖品已备好。</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>领取</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen_UI</name>
+    <message>
+        <source>Team name</source>
+        <translation>队名</translation>
+    </message>
+    <message>
+        <source>Silver Raven</source>
+        <translation>银鸦</translation>
+    </message>
+    <message>
+        <source>Night Stalkers</source>
+        <translation>暗夜潜行者</translation>
+    </message>
+    <message>
+        <source>The Vipers</source>
+        <translation>毒蛇队</translation>
+    </message>
+    <message>
+        <source>Black Warthog</source>
+        <translation>黑疣猪</translation>
+    </message>
+    <message>
+        <source>Rude Eagles</source>
+        <translation>狂傲雄鹰</translation>
+    </message>
+    <message>
+        <source>Fire Mamba Squad</source>
+        <translation>火焰曼巴小队</translation>
+    </message>
+    <message>
+        <source>Brass Coyotes</source>
+        <translation>黄铜郊狼</translation>
+    </message>
+    <message>
+        <source>The Void</source>
+        <translation>虚空</translation>
+    </message>
+    <message>
+        <source>Wild Ones</source>
+        <translation>狂野者</translation>
+    </message>
+</context>
+<context>
     <name>TapToBuild</name>
     <message>
         <source>Tap to build</source>
@@ -4772,7 +4952,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -5200,7 +5380,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>When the season ends, your rank pays:</source>
@@ -5252,7 +5432,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">领取</translation>
     </message>
     <message>
         <source>A new season</source>
@@ -5380,7 +5560,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>No shots left</source>
@@ -5412,7 +5592,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">领取</translation>
     </message>
     <message>
         <source>Title rank up!</source>

@@ -163,12 +163,12 @@ std::array<TagTeamData, 9> TagTeamScreen_UI::FakeTeams(double timePassed) {
   const float steps = static_cast<float>(a);
   // Products in single precision: 1.2 times 5 is 6 and not a shade above it.
   const auto up = [](float product) { return static_cast<int>(std::ceil(product)); };
-  const auto team = [](const char* name, int wins) { return TagTeamData{Term(name), wins, false}; };
-  return {team("Silver Raven", 2 * a + 5),           team("Night Stalkers", up(1.5f * steps) + 4),
-          team("The Vipers", up(1.2f * steps) + 3),  team("Black Warthog", a + 2),
-          team("Rude Eagles", up(0.8f * steps) + 1), team("Fire Mamba Squad", up(0.45f * steps)),
-          team("Brass Coyotes", up(0.3f * steps)),   team("The Void", up(0.2f * steps)),
-          team("Wild Ones", up(0.15f * steps))};
+  const auto team = [](const char* name, int wins) { return TagTeamData{name, wins, false}; };
+  return {team(Term("Silver Raven"), 2 * a + 5),           team(Term("Night Stalkers"), up(1.5f * steps) + 4),
+          team(Term("The Vipers"), up(1.2f * steps) + 3),  team(Term("Black Warthog"), a + 2),
+          team(Term("Rude Eagles"), up(0.8f * steps) + 1), team(Term("Fire Mamba Squad"), up(0.45f * steps)),
+          team(Term("Brass Coyotes"), up(0.3f * steps)),   team(Term("The Void"), up(0.2f * steps)),
+          team(Term("Wild Ones"), up(0.15f * steps))};
 }
 
 TagTeamScreen_UI::Prize TagTeamScreen_UI::PrizeFor(int rank) const {
@@ -730,8 +730,7 @@ void TagTeamScreen_UI::TimerReached() {
 }
 
 void TagTeamScreen_UI::OpenCollectPrizeScreen() {
-  if (m_RewardRankText)
-    m_RewardRankText->SetText(Localization::Format(Term("Rank %1"), {std::to_string(m_PlayerRanking)}));
+  if (m_RewardRankText) m_RewardRankText->SetText(Localization::Format("Rank %1", {std::to_string(m_PlayerRanking)}));
   Show(m_CollectPrizeScreen, true);
 }
 
@@ -787,7 +786,7 @@ void TagTeamScreen_UI::DisplayTagTeamDataUI() {
     if (record.isPlayer) {
       m_PlayerRanking = static_cast<int>(i) + 1;
       if (m_PlayerRankingText) {
-        m_PlayerRankingText->SetText(Localization::Format(Term("Rank %1"), {std::to_string(m_PlayerRanking)}));
+        m_PlayerRankingText->SetText(Localization::Format("Rank %1", {std::to_string(m_PlayerRanking)}));
       }
       m_PlayerIndexInArray = static_cast<int>(i);
     }
