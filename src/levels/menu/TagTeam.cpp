@@ -5,7 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Layout.h"
+#include "frontend/menu/MainMenuMasterUI.h"
 #include "levels/menu/StartLevel.h"
+#include "levels/robots/RobotModel.h"
 #include "modes/tagteam/TagTeamScreen_UI.h"
 
 namespace clank {
@@ -119,11 +121,16 @@ void AddTagTeam(StartLevel& start) {
   screen.m_LevelName = FightTypes::Of(FightType::kTagTeam).level;
 
   // The partner stands beside the player's robot, on the same turntable.
-  screen.m_Menu = start.base.menu;
+  MainMenuMasterUI& menu = *start.base.menu;
+  screen.m_HideMenu = [&menu] { menu.CloseScreen(); };
+  screen.m_ShowMenu = [&menu] { menu.OpenScreen(); };
   screen.m_RobotDisplay = start.base.robot.root;
   GameObject& stand = start.base.robot.root->Parent() ? *start.base.robot.root->Parent() : start.root;
-  screen.m_RobotDisplay2 = BuildDisplayRobot(stand);
-  screen.m_RobotDisplay2.root->SetActive(false);
+  const RobotModel partner = BuildDisplayRobot(stand);
+  screen.m_RobotDisplay2 = partner.root;
+  screen.m_RobotRigSetupTag = partner.rig;
+  screen.m_RobotWeaponSetupTag = partner.weaponDisplay;
+  partner.root->SetActive(false);
 
   start.base.menu->Offer("tagTeam").OnClick(&screen, &TagTeamScreen_UI::OpenScreen);
 }

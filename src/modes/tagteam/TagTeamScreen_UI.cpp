@@ -22,7 +22,6 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "frontend/input/TouchKeyboardManager.h"
-#include "frontend/menu/MainMenuMasterUI.h"
 #include "frontend/sound/SoundManager.h"
 #include "modes/opponents/OpponentRecords.h"
 #include "modes/opponents/RobotDownload.h"
@@ -338,7 +337,7 @@ void TagTeamScreen_UI::OpenScreen() {
   SoundManager::PlayAudio("SFX_UIChime4");
   Show(m_ScreenGroup, true);
   Show(m_MainScreenGroup, true);
-  if (m_Menu) m_Menu->CloseScreen();
+  if (m_HideMenu) m_HideMenu();
   // The ranking starts with the player's own record, and the house teams as the round stands at the first look.
   if (!std::exchange(m_HasHouseTeams, true)) {
     m_TagTeamDataList = {CPlayerData::m_TagTeamData};
@@ -360,14 +359,14 @@ void TagTeamScreen_UI::CloseScreen() {
     const Vec3 at = m_RobotDisplay->LocalPosition();
     m_RobotDisplay->SetLocalPosition({0, at.y, at.z});
   }
-  Show(m_RobotDisplay2.root, false);
+  Show(m_RobotDisplay2, false);
   Show(m_RankingListGroup, false);
   Show(m_ScreenGroup, false);
-  if (m_Menu) m_Menu->OpenScreen();
+  if (m_ShowMenu) m_ShowMenu();
 }
 
 void TagTeamScreen_UI::EvaluateMainScreenOpen() {
-  for (const auto& group : {m_PendingCreatorBtnGroup, m_PendingJoinerBtnGroup, m_RobotDisplay2.root, m_NoTeamBtnGroup,
+  for (const auto& group : {m_PendingCreatorBtnGroup, m_PendingJoinerBtnGroup, m_RobotDisplay2, m_NoTeamBtnGroup,
                             m_HaveTeamBtnGroup, m_TeamNameGroup}) {
     Show(group, false);
   }
@@ -378,9 +377,9 @@ void TagTeamScreen_UI::EvaluateMainScreenOpen() {
   if (m_RobotDisplay) {
     const Vec3 at = m_RobotDisplay->LocalPosition();
     m_RobotDisplay->SetLocalPosition({-kDisplayOffsetX, at.y, at.z});
-    if (m_RobotDisplay2.root) {
-      m_RobotDisplay2.root->SetLocalPosition({kDisplayOffsetX, at.y, at.z});
-      m_RobotDisplay2.root->SetLocalRotation(m_RobotDisplay->LocalRotation());
+    if (m_RobotDisplay2) {
+      m_RobotDisplay2->SetLocalPosition({kDisplayOffsetX, at.y, at.z});
+      m_RobotDisplay2->SetLocalRotation(m_RobotDisplay->LocalRotation());
     }
   }
   SetText(m_TeamNameGroupText, CPlayerData::m_TagTeamName);
@@ -391,7 +390,7 @@ void TagTeamScreen_UI::EvaluateMainScreenOpen() {
     case Membership::Creator:
     case Membership::Joiner:
       if (RobotDownload::m_FinishUpdateTagRobotData) {
-        Show(m_RobotDisplay2.root, true);
+        Show(m_RobotDisplay2, true);
         UpdateTagTeamRobotDisplay();
       }
       Show(m_TagPartnerNameText ? m_TagPartnerNameText->Node() : Ref<GameObject>{}, true);
@@ -413,7 +412,7 @@ void TagTeamScreen_UI::EvaluateMainScreenOpen() {
 
 void TagTeamScreen_UI::CFab_OnFinishUpdateTagRobotData(const CFabEvent_FinishUpdateTagRobotData& /*event*/) {
   if (!m_IsScreenOpen) return;
-  if (Held() == Membership::Creator || Held() == Membership::Joiner) Show(m_RobotDisplay2.root, true);
+  if (Held() == Membership::Creator || Held() == Membership::Joiner) Show(m_RobotDisplay2, true);
   UpdateTagTeamRobotDisplay();
 }
 
@@ -421,16 +420,16 @@ void TagTeamScreen_UI::UpdateTagTeamRobotDisplay() {
   const CustomMachineData& record = OpponentRecords::m_TagTeamPartnerMachineData;
   if (record.ENMax == 0) return;
   SetText(m_TagPartnerNameText, record.m_Name);
-  if (m_RobotDisplay2.rig) {
-    RobotRigSetup& rig = *m_RobotDisplay2.rig;
+  if (m_RobotRigSetupTag) {
+    RobotRigSetup& rig = *m_RobotRigSetupTag;
     rig.SetColor(record);
     rig.SwapCore(record.core);
     rig.SwapHead(record.head);
     rig.SwapArm(record.arm);
     rig.SwapLeg(record.leg, PartTables::m_LegData[record.leg].m_LegTypeIndex);
   }
-  if (m_RobotDisplay2.weaponDisplay) {
-    BuildRobotDisplayMesh& weapons = *m_RobotDisplay2.weaponDisplay;
+  if (m_RobotWeaponSetupTag) {
+    BuildRobotDisplayMesh& weapons = *m_RobotWeaponSetupTag;
     weapons.DisplayLWeapon(record.LWeapon);
     weapons.DisplayRWeapon(record.RWeapon);
     weapons.DisplayLShoulderWeapon(record.LShoulderWeapon);

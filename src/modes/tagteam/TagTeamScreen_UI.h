@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,7 +10,6 @@
 #include "core/framework/Behaviour.h"
 #include "core/parts/ECrateType.h"
 #include "core/records/PlayerRecords.h"
-#include "levels/robots/RobotModel.h"
 
 namespace clank {
 
@@ -25,7 +25,8 @@ struct CFabEvent_GetSharedGroupDataSuccess;
 class Button;
 class Image;
 class Label;
-class MainMenuMasterUI;
+class BuildRobotDisplayMesh;
+class RobotRigSetup;
 class TagTeamScreen_UI;
 enum class ETagTeamMembership;
 
@@ -178,9 +179,11 @@ class TagTeamScreen_UI final : public Behaviour {
   std::array<Ref<Label>, 7> m_PrizeTexts{};
   /// The player's robot on the turntable, and the partner's, which the screen makes beside it.
   Ref<GameObject> m_RobotDisplay;
-  RobotModel m_RobotDisplay2;
-  /// The menu that the screen takes the place of.
-  Ref<MainMenuMasterUI> m_Menu;
+  Ref<GameObject> m_RobotDisplay2;
+  Ref<RobotRigSetup> m_RobotRigSetupTag;
+  Ref<BuildRobotDisplayMesh> m_RobotWeaponSetupTag;
+  /// Put the menu away while the screen shows, and bring it back.
+  std::function<void()> m_HideMenu, m_ShowMenu;
 
  private:
   void Awake() override;
