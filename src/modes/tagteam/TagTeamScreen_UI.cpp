@@ -709,6 +709,7 @@ void TagTeamScreen_UI::ResetToNoTeam() {
 void TagTeamScreen_UI::EvaluateTimeLeft() {
   const float left = static_cast<float>(m_TagTeamWaitTime - CPlayerData::TagTeamTimePassed);
   if (left < 0) {
+    SetText(m_TimerText, TimerText(0));
     m_HasReachedTime = true;
     TimerReached();
     return;
