@@ -442,7 +442,13 @@ void TagTeamScreen_UI::UpdateTagTeamRobotDisplay() {
 void TagTeamScreen_UI::OnPressCreateTeamButton() {
   SoundManager::PlayAudio("SFX_UIChime3");
   Show(m_CreateTeamNameScreen, true);
-  if (!CPlayerData::m_TagTeamName.empty()) SetText(m_CreateNameText, CPlayerData::m_TagTeamName);
+  if (!CPlayerData::m_TagTeamName.empty()) ShowTypedName(CPlayerData::m_TagTeamName);
+}
+
+void TagTeamScreen_UI::ShowTypedName(const std::string& name) {
+  if (!m_CreateNameText) return;
+  m_CreateNameText->SetText(name);
+  m_CreateNameText->Node().SetActive(true);
 }
 
 void TagTeamScreen_UI::OnCloseCreateTeamNameScreen() {
@@ -480,7 +486,7 @@ void TagTeamScreen_UI::CPlayer_OnWaitForKeyboardInput(const CEventPlayer_WaitFor
   if (purpose == EKeyboardFor::None || event.m_Text.empty()) return;
   if (purpose == EKeyboardFor::CreateName) {
     if (!IsLongEnough(event.m_Text)) return;
-    SetText(m_CreateNameText, event.m_Text);
+    ShowTypedName(event.m_Text);
     CPlayerData::SetTagTeamName(event.m_Text);
     return;
   }

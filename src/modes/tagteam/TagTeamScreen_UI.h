@@ -198,6 +198,7 @@ class TagTeamScreen_UI final : public Behaviour {
   void CFab_OnFinishUpdateTagRobotData(const CFabEvent_FinishUpdateTagRobotData& event);
   void CPlayer_OnWaitForKeyboardInput(const CEventPlayer_WaitForKeyboardInput& event);
   void ShowFindPage();
+  void ShowTypedName(const std::string& name);
   std::string OwnGroup() const;
 
   enum class EKeyboardFor { None, CreateName, Rename };
