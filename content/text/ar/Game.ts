@@ -1328,6 +1328,10 @@
         <source>Rank %1</source>
         <translation>المركز %1</translation>
     </message>
+    <message>
+        <source>Your team</source>
+        <translation>فريقك</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>

@@ -1328,6 +1328,10 @@
         <source>Rank %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Your team</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>

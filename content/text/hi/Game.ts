@@ -1328,6 +1328,10 @@
         <source>Rank %1</source>
         <translation>रैंक %1</translation>
     </message>
+    <message>
+        <source>Your team</source>
+        <translation>आपकी टीम</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>

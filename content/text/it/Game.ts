@@ -1328,6 +1328,10 @@
         <source>Rank %1</source>
         <translation>Posto %1</translation>
     </message>
+    <message>
+        <source>Your team</source>
+        <translation>La tua squadra</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>

@@ -1328,6 +1328,10 @@
         <source>Rank %1</source>
         <translation>%1位</translation>
     </message>
+    <message>
+        <source>Your team</source>
+        <translation>あなたのチーム</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>

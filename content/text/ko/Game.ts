@@ -1328,6 +1328,10 @@
         <source>Rank %1</source>
         <translation>%1위</translation>
     </message>
+    <message>
+        <source>Your team</source>
+        <translation>내 팀</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>

@@ -1328,6 +1328,10 @@
         <source>Rank %1</source>
         <translation>Posição %1</translation>
     </message>
+    <message>
+        <source>Your team</source>
+        <translation>Sua equipe</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>

@@ -1328,6 +1328,10 @@
         <source>Rank %1</source>
         <translation>第%1名</translation>
     </message>
+    <message>
+        <source>Your team</source>
+        <translation>你的队伍</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>

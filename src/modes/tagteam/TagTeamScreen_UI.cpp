@@ -787,6 +787,7 @@ void TagTeamScreen_UI::DisplayTagTeamDataUI() {
     if (i < m_RankUIList.size()) {
       TagTeamData shown = record;
       if (!record.isPlayer) shown.name = Localization::Translate(record.name);
+      if (record.isPlayer && record.name.empty()) shown.name = Localization::Translate("Your team");
       m_RankUIList[i]->UpdateTagTeamDataUI(shown);
     }
     if (record.isPlayer) {

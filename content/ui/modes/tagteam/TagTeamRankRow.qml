@@ -11,6 +11,13 @@ Item {
     height: 84
 
     Plate {
+        anchors.fill: parent
+        cut: 12
+        color: Qt.alpha(Theme.raised, 0.45)
+        borderWidth: 1.5
+        borderColor: Qt.alpha(Theme.edge, 0.6)
+    }
+    Plate {
         objectName: "playerMark"
         anchors.fill: parent
         cut: 12
@@ -18,13 +25,6 @@ Item {
         borderWidth: 3
         borderColor: Theme.primary
         visible: false
-    }
-    Plate {
-        anchors.fill: parent
-        cut: 12
-        color: Qt.alpha(Theme.raised, 0.45)
-        borderWidth: 1.5
-        borderColor: Qt.alpha(Theme.edge, 0.6)
     }
     Title { id: place; objectName: "rank"; x: 8; width: 80; height: parent.height; size: Theme.buttonText }
     Label {

@@ -42,8 +42,8 @@ Page {
                 IconButton { objectName: "rename"; anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter } icon: "edit" }
             }
 
-            Label { objectName: "playerName"; anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: -300; bottom: buttons.top; bottomMargin: Theme.gap } width: 500; height: 60; size: Theme.buttonText; bold: true; outlined: true }
-            Label { objectName: "partnerName"; anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 300; bottom: buttons.top; bottomMargin: Theme.gap } width: 500; height: 60; size: Theme.buttonText; bold: true; outlined: true; color: Theme.info }
+            Label { objectName: "playerName"; anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: -270; bottom: buttons.top; bottomMargin: Theme.gap } width: 500; height: 60; size: Theme.buttonText; bold: true; outlined: true }
+            Label { objectName: "partnerName"; anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: 270; bottom: buttons.top; bottomMargin: Theme.gap } width: 500; height: 60; size: Theme.buttonText; bold: true; outlined: true; color: Theme.info }
 
             // What the team can do
             Item {
