@@ -25,13 +25,8 @@ constexpr std::string_view kTopics[] = {"underground", "titles", "social", "raid
 constexpr Awaited kAwaited[] = {
     // The quick fight's defences, whose screen nothing opens.
     {"CEventUI_OpenDefendedCountScreen", "underground"},
-    // Friends, the online fight's room and opponent, and tag teams.
+    // Friends, and the tag-team events that nothing hears.
     {"CFabEvent_RemoveFriendSuccess", "social"},
-    {"CFabEvent_CreatorAcceptJoinerResult", "social"},
-    {"CFabEvent_CreateSharedGroupSuccess", "social"},
-    {"CFabEvent_GetSharedGroupDataSuccess", "social"},
-    {"CFabEvent_GetPlayerProfileSuccess", "social"},
-    {"CFabEvent_FinishUpdateTagRobotData", "social"},
     {"CEventUI_RenameTagTeamName", "social"},
     {"CEventUI_TagTeamMatchesOver", "social"},
 };

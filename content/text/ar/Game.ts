@@ -361,7 +361,7 @@
     </message>
     <message>
         <source>Round ends in</source>
-        <translation>تنتهي الجولة بعد</translation>
+        <translation>تنتهي الجولة خلال</translation>
     </message>
     <message>
         <source>Round over! Open again to collect</source>
@@ -377,11 +377,11 @@
     </message>
     <message>
         <source>2nd - 3rd</source>
-        <translation>الـ2 - الـ3</translation>
+        <translation>الثاني - الثالث</translation>
     </message>
     <message>
         <source>4th - 10th</source>
-        <translation>الـ4 - الـ10</translation>
+        <translation>الرابع - العاشر</translation>
     </message>
     <message>
         <source>11th - 15th</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation>استلم</translation>
+        <translation>استلام</translation>
     </message>
 </context>
 <context>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>Leave</source>
-        <translation>انسحاب</translation>
+        <translation>مغادرة</translation>
     </message>
 </context>
 <context>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Withdraw</source>
-        <translation>سحب</translation>
+        <translation>سحب الطلب</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1179,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation>استلم</translation>
+        <translation>استلام</translation>
     </message>
 </context>
 <context>
@@ -1202,7 +1202,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation>استلم</translation>
+        <translation>استلام</translation>
     </message>
     <message>
         <source>Gem</source>
@@ -1302,7 +1302,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation>استلم</translation>
+        <translation>استلام</translation>
     </message>
     <message>
         <source>%1d %2h %3m %4s</source>
@@ -1323,6 +1323,14 @@
     <message>
         <source>%1 DEFEND</source>
         <translation>الدفاعات: %1</translation>
+    </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>المركز %1</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>فريقك</translation>
     </message>
 </context>
 <context>
@@ -1432,7 +1440,7 @@
     </message>
     <message>
         <source>Tag team</source>
-        <translation>فريق تناوب</translation>
+        <translation>فريق ثنائي</translation>
     </message>
     <message>
         <source>Two against two</source>
@@ -1602,7 +1610,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation>استلم</translation>
+        <translation>استلام</translation>
     </message>
 </context>
 <context>
@@ -1718,7 +1726,7 @@
     </message>
     <message>
         <source>Join</source>
-        <translation>انضم</translation>
+        <translation>انضمام</translation>
     </message>
 </context>
 <context>
@@ -2025,7 +2033,7 @@
     <name>RankingRow</name>
     <message>
         <source>Fight</source>
-        <translation>قاتل</translation>
+        <translation>قتال</translation>
     </message>
 </context>
 <context>
@@ -2182,7 +2190,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation>استلم</translation>
+        <translation>استلام</translation>
     </message>
     <message>
         <source>Instant promotion!</source>
@@ -4699,6 +4707,182 @@
     </message>
 </context>
 <context>
+    <name>TagTeamApplicantRow</name>
+    <message>
+        <source>Accept</source>
+        <translation>قبول</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamFindRow</name>
+    <message>
+        <source>Join</source>
+        <translation>انضمام</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>سحب الطلب</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen</name>
+    <message>
+        <source>Tag team</source>
+        <translation>فريق ثنائي</translation>
+    </message>
+    <message>
+        <source>Create team</source>
+        <translation>إنشاء فريق</translation>
+    </message>
+    <message>
+        <source>Find team</source>
+        <translation>البحث عن فريق</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>الفريق</translation>
+    </message>
+    <message>
+        <source>Leave team</source>
+        <translation>مغادرة الفريق</translation>
+    </message>
+    <message>
+        <source>Waiting for partner</source>
+        <translation>بانتظار شريك</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>تم التقديم</translation>
+    </message>
+    <message>
+        <source>Round ends in</source>
+        <translation>تنتهي الجولة خلال</translation>
+    </message>
+    <message>
+        <source>Prizes of the round</source>
+        <translation>جوائز الجولة</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>الأول</translation>
+    </message>
+    <message>
+        <source>2nd - 3rd</source>
+        <translation>الثاني - الثالث</translation>
+    </message>
+    <message>
+        <source>4th - 10th</source>
+        <translation>الرابع - العاشر</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>الشرف</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>الترتيب</translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation>قتال</translation>
+    </message>
+    <message>
+        <source>Team name, 3 to 20 letters</source>
+        <translation>اسم الفريق، من 3 إلى 20 حرفًا</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>إنشاء</translation>
+    </message>
+    <message>
+        <source>Open teams</source>
+        <translation>الفرق المفتوحة</translation>
+    </message>
+    <message>
+        <source>No open teams yet. Look again in a moment.</source>
+        <translation>لا توجد فرق مفتوحة بعد. عد بعد قليل.</translation>
+    </message>
+    <message>
+        <source>Cancel team</source>
+        <translation>إلغاء الفريق</translation>
+    </message>
+    <message>
+        <source>Your application waits for the team&apos;s answer.</source>
+        <translation>طلبك بانتظار رد الفريق.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>حسنًا</translation>
+    </message>
+    <message>
+        <source>The team ends for both of you.</source>
+        <translation>سينتهي الفريق لكليكما.</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>البقاء</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>مغادرة</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>انتهت الجولة</translation>
+    </message>
+    <message>
+        <source>Your team&apos;s prize is ready.</source>
+        <translation>جائزة فريقك جاهزة.</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>استلام</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen_UI</name>
+    <message>
+        <source>Silver Raven</source>
+        <translation>الغراب الفضي</translation>
+    </message>
+    <message>
+        <source>Night Stalkers</source>
+        <translation>متربصو الليل</translation>
+    </message>
+    <message>
+        <source>The Vipers</source>
+        <translation>الأفاعي</translation>
+    </message>
+    <message>
+        <source>Black Warthog</source>
+        <translation>الخنزير الأسود</translation>
+    </message>
+    <message>
+        <source>Rude Eagles</source>
+        <translation>النسور الوقحة</translation>
+    </message>
+    <message>
+        <source>Fire Mamba Squad</source>
+        <translation>فرقة المامبا النارية</translation>
+    </message>
+    <message>
+        <source>Brass Coyotes</source>
+        <translation>قيوط النحاس</translation>
+    </message>
+    <message>
+        <source>The Void</source>
+        <translation>الفراغ</translation>
+    </message>
+    <message>
+        <source>Wild Ones</source>
+        <translation>الجامحون</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>اسم الفريق</translation>
+    </message>
+</context>
+<context>
     <name>TapToBuild</name>
     <message>
         <source>Tap to build</source>
@@ -5252,7 +5436,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation>استلم</translation>
+        <translation>استلام</translation>
     </message>
     <message>
         <source>A new season</source>
@@ -5412,7 +5596,7 @@
     </message>
     <message>
         <source>Collect</source>
-        <translation>استلم</translation>
+        <translation>استلام</translation>
     </message>
     <message>
         <source>Title rank up!</source>

@@ -1324,6 +1324,14 @@
         <source>%1 DEFEND</source>
         <translation>%1 VERTEIDIGT</translation>
     </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>Rang %1</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Dein Team</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -4696,6 +4704,182 @@
     <message>
         <source>Wrecking Ball</source>
         <translation>Abrissbirne</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamApplicantRow</name>
+    <message>
+        <source>Accept</source>
+        <translation>Annehmen</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamFindRow</name>
+    <message>
+        <source>Join</source>
+        <translation>Beitreten</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Zurückziehen</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen</name>
+    <message>
+        <source>Tag team</source>
+        <translation>Tag-Team</translation>
+    </message>
+    <message>
+        <source>Create team</source>
+        <translation>Team gründen</translation>
+    </message>
+    <message>
+        <source>Find team</source>
+        <translation>Team suchen</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Leave team</source>
+        <translation>Team verlassen</translation>
+    </message>
+    <message>
+        <source>Waiting for partner</source>
+        <translation>Warte auf Partner</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Beworben</translation>
+    </message>
+    <message>
+        <source>Round ends in</source>
+        <translation>Runde endet in</translation>
+    </message>
+    <message>
+        <source>Prizes of the round</source>
+        <translation>Preise der Runde</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.</translation>
+    </message>
+    <message>
+        <source>2nd - 3rd</source>
+        <translation>2. - 3.</translation>
+    </message>
+    <message>
+        <source>4th - 10th</source>
+        <translation>4. - 10.</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>Ehre</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>Rangliste</translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation>Kämpfen</translation>
+    </message>
+    <message>
+        <source>Team name, 3 to 20 letters</source>
+        <translation>Teamname, 3 bis 20 Zeichen</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Gründen</translation>
+    </message>
+    <message>
+        <source>Open teams</source>
+        <translation>Offene Teams</translation>
+    </message>
+    <message>
+        <source>No open teams yet. Look again in a moment.</source>
+        <translation>Noch keine offenen Teams. Schau gleich wieder rein.</translation>
+    </message>
+    <message>
+        <source>Cancel team</source>
+        <translation>Team auflösen</translation>
+    </message>
+    <message>
+        <source>Your application waits for the team&apos;s answer.</source>
+        <translation>Deine Bewerbung wartet auf die Antwort des Teams.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The team ends for both of you.</source>
+        <translation>Das Team endet für euch beide.</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Bleiben</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlassen</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>Runde vorbei</translation>
+    </message>
+    <message>
+        <source>Your team&apos;s prize is ready.</source>
+        <translation>Der Preis deines Teams ist bereit.</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Abholen</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen_UI</name>
+    <message>
+        <source>Team name</source>
+        <translation>Teamname</translation>
+    </message>
+    <message>
+        <source>Silver Raven</source>
+        <translation>Silberrabe</translation>
+    </message>
+    <message>
+        <source>Night Stalkers</source>
+        <translation>Nachtpirscher</translation>
+    </message>
+    <message>
+        <source>The Vipers</source>
+        <translation>Die Vipern</translation>
+    </message>
+    <message>
+        <source>Black Warthog</source>
+        <translation>Schwarzes Warzenschwein</translation>
+    </message>
+    <message>
+        <source>Rude Eagles</source>
+        <translation>Freche Adler</translation>
+    </message>
+    <message>
+        <source>Fire Mamba Squad</source>
+        <translation>Feuermamba-Trupp</translation>
+    </message>
+    <message>
+        <source>Brass Coyotes</source>
+        <translation>Messingkojoten</translation>
+    </message>
+    <message>
+        <source>The Void</source>
+        <translation>Die Leere</translation>
+    </message>
+    <message>
+        <source>Wild Ones</source>
+        <translation>Die Wilden</translation>
     </message>
 </context>
 <context>

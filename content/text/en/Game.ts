@@ -1324,6 +1324,14 @@
         <source>%1 DEFEND</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rank %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -4695,6 +4703,182 @@
     </message>
     <message>
         <source>Wrecking Ball</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamApplicantRow</name>
+    <message>
+        <source>Accept</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamFindRow</name>
+    <message>
+        <source>Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen</name>
+    <message>
+        <source>Tag team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for partner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round ends in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prizes of the round</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd - 3rd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4th - 10th</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Team name, 3 to 20 letters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open teams</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No open teams yet. Look again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your application waits for the team&apos;s answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The team ends for both of you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your team&apos;s prize is ready.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen_UI</name>
+    <message>
+        <source>Team name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Silver Raven</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Night Stalkers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Vipers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black Warthog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rude Eagles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fire Mamba Squad</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brass Coyotes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Void</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wild Ones</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1324,6 +1324,14 @@
         <source>%1 DEFEND</source>
         <translation>%1 DEFENSAS</translation>
     </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>Puesto %1</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Tu equipo</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -4696,6 +4704,182 @@
     <message>
         <source>Wrecking Ball</source>
         <translation>Bola de demolición</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamApplicantRow</name>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamFindRow</name>
+    <message>
+        <source>Join</source>
+        <translation>Unirse</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Retirar</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen</name>
+    <message>
+        <source>Tag team</source>
+        <translation>Por parejas</translation>
+    </message>
+    <message>
+        <source>Create team</source>
+        <translation>Crear equipo</translation>
+    </message>
+    <message>
+        <source>Find team</source>
+        <translation>Buscar equipo</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Leave team</source>
+        <translation>Dejar equipo</translation>
+    </message>
+    <message>
+        <source>Waiting for partner</source>
+        <translation>Esperando compañero</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Solicitado</translation>
+    </message>
+    <message>
+        <source>Round ends in</source>
+        <translation>La ronda acaba en</translation>
+    </message>
+    <message>
+        <source>Prizes of the round</source>
+        <translation>Premios de la ronda</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1.º</translation>
+    </message>
+    <message>
+        <source>2nd - 3rd</source>
+        <translation>2.º - 3.º</translation>
+    </message>
+    <message>
+        <source>4th - 10th</source>
+        <translation>4.º - 10.º</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>Honor</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation>Luchar</translation>
+    </message>
+    <message>
+        <source>Team name, 3 to 20 letters</source>
+        <translation>Nombre, de 3 a 20 letras</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Open teams</source>
+        <translation>Equipos abiertos</translation>
+    </message>
+    <message>
+        <source>No open teams yet. Look again in a moment.</source>
+        <translation>Aún no hay equipos abiertos. Vuelve en un momento.</translation>
+    </message>
+    <message>
+        <source>Cancel team</source>
+        <translation>Anular equipo</translation>
+    </message>
+    <message>
+        <source>Your application waits for the team&apos;s answer.</source>
+        <translation>Tu solicitud espera la respuesta del equipo.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>The team ends for both of you.</source>
+        <translation>El equipo se acaba para los dos.</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Quedarse</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>Ronda terminada</translation>
+    </message>
+    <message>
+        <source>Your team&apos;s prize is ready.</source>
+        <translation>El premio de tu equipo está listo.</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Cobrar</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen_UI</name>
+    <message>
+        <source>Team name</source>
+        <translation>Nombre del equipo</translation>
+    </message>
+    <message>
+        <source>Silver Raven</source>
+        <translation>Cuervo de Plata</translation>
+    </message>
+    <message>
+        <source>Night Stalkers</source>
+        <translation>Acechadores Nocturnos</translation>
+    </message>
+    <message>
+        <source>The Vipers</source>
+        <translation>Las Víboras</translation>
+    </message>
+    <message>
+        <source>Black Warthog</source>
+        <translation>Jabalí Negro</translation>
+    </message>
+    <message>
+        <source>Rude Eagles</source>
+        <translation>Águilas Groseras</translation>
+    </message>
+    <message>
+        <source>Fire Mamba Squad</source>
+        <translation>Escuadrón Mamba de Fuego</translation>
+    </message>
+    <message>
+        <source>Brass Coyotes</source>
+        <translation>Coyotes de Latón</translation>
+    </message>
+    <message>
+        <source>The Void</source>
+        <translation>El Vacío</translation>
+    </message>
+    <message>
+        <source>Wild Ones</source>
+        <translation>Los Salvajes</translation>
     </message>
 </context>
 <context>

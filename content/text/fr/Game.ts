@@ -1324,6 +1324,14 @@
         <source>%1 DEFEND</source>
         <translation>%1 DÉFENSES</translation>
     </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>Rang %1</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Votre équipe</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -4696,6 +4704,182 @@
     <message>
         <source>Wrecking Ball</source>
         <translation>Boulet de démolition</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamApplicantRow</name>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamFindRow</name>
+    <message>
+        <source>Join</source>
+        <translation>Rejoindre</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Retirer</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen</name>
+    <message>
+        <source>Tag team</source>
+        <translation>Équipe de deux</translation>
+    </message>
+    <message>
+        <source>Create team</source>
+        <translation>Créer une équipe</translation>
+    </message>
+    <message>
+        <source>Find team</source>
+        <translation>Trouver une équipe</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Équipe</translation>
+    </message>
+    <message>
+        <source>Leave team</source>
+        <translation>Quitter l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Waiting for partner</source>
+        <translation>En attente d&apos;un partenaire</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Candidature envoyée</translation>
+    </message>
+    <message>
+        <source>Round ends in</source>
+        <translation>Fin de la manche dans</translation>
+    </message>
+    <message>
+        <source>Prizes of the round</source>
+        <translation>Prix de la manche</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1er</translation>
+    </message>
+    <message>
+        <source>2nd - 3rd</source>
+        <translation>2e - 3e</translation>
+    </message>
+    <message>
+        <source>4th - 10th</source>
+        <translation>4e - 10e</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>Honneur</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>Classement</translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation>Combattre</translation>
+    </message>
+    <message>
+        <source>Team name, 3 to 20 letters</source>
+        <translation>Nom d&apos;équipe, 3 à 20 lettres</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Open teams</source>
+        <translation>Équipes ouvertes</translation>
+    </message>
+    <message>
+        <source>No open teams yet. Look again in a moment.</source>
+        <translation>Aucune équipe ouverte. Revenez dans un instant.</translation>
+    </message>
+    <message>
+        <source>Cancel team</source>
+        <translation>Dissoudre l&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Your application waits for the team&apos;s answer.</source>
+        <translation>Votre candidature attend la réponse de l&apos;équipe.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The team ends for both of you.</source>
+        <translation>L&apos;équipe prend fin pour vous deux.</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Rester</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Partir</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>Manche terminée</translation>
+    </message>
+    <message>
+        <source>Your team&apos;s prize is ready.</source>
+        <translation>Le prix de votre équipe est prêt.</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Récupérer</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen_UI</name>
+    <message>
+        <source>Team name</source>
+        <translation>Nom d&apos;équipe</translation>
+    </message>
+    <message>
+        <source>Silver Raven</source>
+        <translation>Corbeau d&apos;argent</translation>
+    </message>
+    <message>
+        <source>Night Stalkers</source>
+        <translation>Rôdeurs de la nuit</translation>
+    </message>
+    <message>
+        <source>The Vipers</source>
+        <translation>Les Vipères</translation>
+    </message>
+    <message>
+        <source>Black Warthog</source>
+        <translation>Phacochère noir</translation>
+    </message>
+    <message>
+        <source>Rude Eagles</source>
+        <translation>Aigles insolents</translation>
+    </message>
+    <message>
+        <source>Fire Mamba Squad</source>
+        <translation>Escouade Mamba de feu</translation>
+    </message>
+    <message>
+        <source>Brass Coyotes</source>
+        <translation>Coyotes de laiton</translation>
+    </message>
+    <message>
+        <source>The Void</source>
+        <translation>Le Néant</translation>
+    </message>
+    <message>
+        <source>Wild Ones</source>
+        <translation>Les Sauvages</translation>
     </message>
 </context>
 <context>

@@ -1324,6 +1324,14 @@
         <source>%1 DEFEND</source>
         <translation>%1 बचाव</translation>
     </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>रैंक %1</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>आपकी टीम</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -4696,6 +4704,182 @@
     <message>
         <source>Wrecking Ball</source>
         <translation>डिमोलिशन बॉल</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamApplicantRow</name>
+    <message>
+        <source>Accept</source>
+        <translation>मंज़ूर</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamFindRow</name>
+    <message>
+        <source>Join</source>
+        <translation>जुड़ें</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>वापस लें</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen</name>
+    <message>
+        <source>Tag team</source>
+        <translation>टैग टीम</translation>
+    </message>
+    <message>
+        <source>Create team</source>
+        <translation>टीम बनाएँ</translation>
+    </message>
+    <message>
+        <source>Find team</source>
+        <translation>टीम खोजें</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>टीम</translation>
+    </message>
+    <message>
+        <source>Leave team</source>
+        <translation>टीम छोड़ें</translation>
+    </message>
+    <message>
+        <source>Waiting for partner</source>
+        <translation>साथी का इंतज़ार</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>आवेदन भेजा</translation>
+    </message>
+    <message>
+        <source>Round ends in</source>
+        <translation>राउंड खत्म होगा</translation>
+    </message>
+    <message>
+        <source>Prizes of the round</source>
+        <translation>राउंड के इनाम</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>पहला</translation>
+    </message>
+    <message>
+        <source>2nd - 3rd</source>
+        <translation>2रा - 3रा</translation>
+    </message>
+    <message>
+        <source>4th - 10th</source>
+        <translation>4था - 10वाँ</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>सम्मान</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>रैंकिंग</translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation>लड़ें</translation>
+    </message>
+    <message>
+        <source>Team name, 3 to 20 letters</source>
+        <translation>टीम का नाम, 3 से 20 अक्षर</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>बनाएँ</translation>
+    </message>
+    <message>
+        <source>Open teams</source>
+        <translation>खुली टीमें</translation>
+    </message>
+    <message>
+        <source>No open teams yet. Look again in a moment.</source>
+        <translation>अभी कोई खुली टीम नहीं। थोड़ी देर में फिर देखें।</translation>
+    </message>
+    <message>
+        <source>Cancel team</source>
+        <translation>टीम रद्द करें</translation>
+    </message>
+    <message>
+        <source>Your application waits for the team&apos;s answer.</source>
+        <translation>आपका आवेदन टीम के जवाब का इंतज़ार कर रहा है।</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ओके</translation>
+    </message>
+    <message>
+        <source>The team ends for both of you.</source>
+        <translation>टीम आप दोनों के लिए खत्म हो जाएगी।</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>रुकें</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>निकलें</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>राउंड खत्म</translation>
+    </message>
+    <message>
+        <source>Your team&apos;s prize is ready.</source>
+        <translation>आपकी टीम का इनाम तैयार है।</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>लें</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen_UI</name>
+    <message>
+        <source>Team name</source>
+        <translation>टीम का नाम</translation>
+    </message>
+    <message>
+        <source>Silver Raven</source>
+        <translation>सिल्वर रेवन</translation>
+    </message>
+    <message>
+        <source>Night Stalkers</source>
+        <translation>नाइट स्टॉकर्स</translation>
+    </message>
+    <message>
+        <source>The Vipers</source>
+        <translation>द वाइपर्स</translation>
+    </message>
+    <message>
+        <source>Black Warthog</source>
+        <translation>ब्लैक वॉर्थॉग</translation>
+    </message>
+    <message>
+        <source>Rude Eagles</source>
+        <translation>रूड ईगल्स</translation>
+    </message>
+    <message>
+        <source>Fire Mamba Squad</source>
+        <translation>फ़ायर माम्बा स्क्वाड</translation>
+    </message>
+    <message>
+        <source>Brass Coyotes</source>
+        <translation>ब्रास कोयोट्स</translation>
+    </message>
+    <message>
+        <source>The Void</source>
+        <translation>द वॉइड</translation>
+    </message>
+    <message>
+        <source>Wild Ones</source>
+        <translation>वाइल्ड वन्स</translation>
     </message>
 </context>
 <context>

@@ -1324,6 +1324,14 @@
         <source>%1 DEFEND</source>
         <translation>%1 DIFESE</translation>
     </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>Posto %1</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>La tua squadra</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -4696,6 +4704,182 @@
     <message>
         <source>Wrecking Ball</source>
         <translation>Palla da demolizione</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamApplicantRow</name>
+    <message>
+        <source>Accept</source>
+        <translation>Accetta</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamFindRow</name>
+    <message>
+        <source>Join</source>
+        <translation>Entra</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Ritira</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen</name>
+    <message>
+        <source>Tag team</source>
+        <translation>A coppie</translation>
+    </message>
+    <message>
+        <source>Create team</source>
+        <translation>Crea squadra</translation>
+    </message>
+    <message>
+        <source>Find team</source>
+        <translation>Trova squadra</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Squadra</translation>
+    </message>
+    <message>
+        <source>Leave team</source>
+        <translation>Lascia squadra</translation>
+    </message>
+    <message>
+        <source>Waiting for partner</source>
+        <translation>In attesa di un partner</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Richiesta inviata</translation>
+    </message>
+    <message>
+        <source>Round ends in</source>
+        <translation>Il turno finisce tra</translation>
+    </message>
+    <message>
+        <source>Prizes of the round</source>
+        <translation>Premi del turno</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1°</translation>
+    </message>
+    <message>
+        <source>2nd - 3rd</source>
+        <translation>2° - 3°</translation>
+    </message>
+    <message>
+        <source>4th - 10th</source>
+        <translation>4° - 10°</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>Onore</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>Classifica</translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation>Combatti</translation>
+    </message>
+    <message>
+        <source>Team name, 3 to 20 letters</source>
+        <translation>Nome, da 3 a 20 lettere</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Open teams</source>
+        <translation>Squadre aperte</translation>
+    </message>
+    <message>
+        <source>No open teams yet. Look again in a moment.</source>
+        <translation>Nessuna squadra aperta. Riprova tra poco.</translation>
+    </message>
+    <message>
+        <source>Cancel team</source>
+        <translation>Sciogli squadra</translation>
+    </message>
+    <message>
+        <source>Your application waits for the team&apos;s answer.</source>
+        <translation>La tua richiesta attende la risposta della squadra.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The team ends for both of you.</source>
+        <translation>La squadra finisce per entrambi.</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Resta</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Abbandona</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>Turno finito</translation>
+    </message>
+    <message>
+        <source>Your team&apos;s prize is ready.</source>
+        <translation>Il premio della tua squadra è pronto.</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Riscuoti</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen_UI</name>
+    <message>
+        <source>Team name</source>
+        <translation>Nome squadra</translation>
+    </message>
+    <message>
+        <source>Silver Raven</source>
+        <translation>Corvo d&apos;Argento</translation>
+    </message>
+    <message>
+        <source>Night Stalkers</source>
+        <translation>Predatori Notturni</translation>
+    </message>
+    <message>
+        <source>The Vipers</source>
+        <translation>Le Vipere</translation>
+    </message>
+    <message>
+        <source>Black Warthog</source>
+        <translation>Facocero Nero</translation>
+    </message>
+    <message>
+        <source>Rude Eagles</source>
+        <translation>Aquile Sfacciate</translation>
+    </message>
+    <message>
+        <source>Fire Mamba Squad</source>
+        <translation>Squadra Mamba di Fuoco</translation>
+    </message>
+    <message>
+        <source>Brass Coyotes</source>
+        <translation>Coyote d&apos;Ottone</translation>
+    </message>
+    <message>
+        <source>The Void</source>
+        <translation>Il Vuoto</translation>
+    </message>
+    <message>
+        <source>Wild Ones</source>
+        <translation>I Selvaggi</translation>
     </message>
 </context>
 <context>

@@ -377,11 +377,11 @@
     </message>
     <message>
         <source>2nd - 3rd</source>
-        <translation>2～3位</translation>
+        <translation>2位 - 3位</translation>
     </message>
     <message>
         <source>4th - 10th</source>
-        <translation>4～10位</translation>
+        <translation>4位 - 10位</translation>
     </message>
     <message>
         <source>11th - 15th</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>Leave</source>
-        <translation>退出</translation>
+        <translation>抜ける</translation>
     </message>
 </context>
 <context>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Withdraw</source>
-        <translation>取り下げる</translation>
+        <translation>取り消す</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1324,14 @@
         <source>%1 DEFEND</source>
         <translation>%1 防衛</translation>
     </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>%1位</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>あなたのチーム</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -1432,7 +1440,7 @@
     </message>
     <message>
         <source>Tag team</source>
-        <translation>タッグマッチ</translation>
+        <translation>タッグチーム</translation>
     </message>
     <message>
         <source>Two against two</source>
@@ -2025,7 +2033,7 @@
     <name>RankingRow</name>
     <message>
         <source>Fight</source>
-        <translation>ファイト</translation>
+        <translation>バトル</translation>
     </message>
 </context>
 <context>
@@ -4696,6 +4704,182 @@
     <message>
         <source>Wrecking Ball</source>
         <translation>鉄球</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamApplicantRow</name>
+    <message>
+        <source>Accept</source>
+        <translation>承認</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamFindRow</name>
+    <message>
+        <source>Join</source>
+        <translation>参加</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>取り消す</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen</name>
+    <message>
+        <source>Tag team</source>
+        <translation>タッグチーム</translation>
+    </message>
+    <message>
+        <source>Create team</source>
+        <translation>チームを作る</translation>
+    </message>
+    <message>
+        <source>Find team</source>
+        <translation>チームを探す</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>Leave team</source>
+        <translation>チームを抜ける</translation>
+    </message>
+    <message>
+        <source>Waiting for partner</source>
+        <translation>パートナー待ち</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>申請中</translation>
+    </message>
+    <message>
+        <source>Round ends in</source>
+        <translation>ラウンド終了まで</translation>
+    </message>
+    <message>
+        <source>Prizes of the round</source>
+        <translation>ラウンドの賞品</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1位</translation>
+    </message>
+    <message>
+        <source>2nd - 3rd</source>
+        <translation>2位 - 3位</translation>
+    </message>
+    <message>
+        <source>4th - 10th</source>
+        <translation>4位 - 10位</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>名誉</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>ランキング</translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation>バトル</translation>
+    </message>
+    <message>
+        <source>Team name, 3 to 20 letters</source>
+        <translation>チーム名（3〜20文字）</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Open teams</source>
+        <translation>募集中のチーム</translation>
+    </message>
+    <message>
+        <source>No open teams yet. Look again in a moment.</source>
+        <translation>募集中のチームはまだありません。少し後でもう一度どうぞ。</translation>
+    </message>
+    <message>
+        <source>Cancel team</source>
+        <translation>チームを解散</translation>
+    </message>
+    <message>
+        <source>Your application waits for the team&apos;s answer.</source>
+        <translation>申請はチームの返事を待っています。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The team ends for both of you.</source>
+        <translation>チームは二人とも解散になります。</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>残る</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>抜ける</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>ラウンド終了</translation>
+    </message>
+    <message>
+        <source>Your team&apos;s prize is ready.</source>
+        <translation>チームの賞品が届きました。</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>受け取る</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen_UI</name>
+    <message>
+        <source>Silver Raven</source>
+        <translation>シルバーレイヴン</translation>
+    </message>
+    <message>
+        <source>Night Stalkers</source>
+        <translation>ナイトストーカーズ</translation>
+    </message>
+    <message>
+        <source>The Vipers</source>
+        <translation>ザ・ヴァイパーズ</translation>
+    </message>
+    <message>
+        <source>Black Warthog</source>
+        <translation>ブラックワートホッグ</translation>
+    </message>
+    <message>
+        <source>Rude Eagles</source>
+        <translation>ルードイーグルス</translation>
+    </message>
+    <message>
+        <source>Fire Mamba Squad</source>
+        <translation>ファイアマンバ隊</translation>
+    </message>
+    <message>
+        <source>Brass Coyotes</source>
+        <translation>ブラスコヨーテ</translation>
+    </message>
+    <message>
+        <source>The Void</source>
+        <translation>ザ・ヴォイド</translation>
+    </message>
+    <message>
+        <source>Wild Ones</source>
+        <translation>ワイルドワンズ</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>チーム名</translation>
     </message>
 </context>
 <context>

@@ -377,11 +377,11 @@
     </message>
     <message>
         <source>2nd - 3rd</source>
-        <translation>2-3위</translation>
+        <translation>2위 - 3위</translation>
     </message>
     <message>
         <source>4th - 10th</source>
-        <translation>4-10위</translation>
+        <translation>4위 - 10위</translation>
     </message>
     <message>
         <source>11th - 15th</source>
@@ -765,7 +765,7 @@
     </message>
     <message>
         <source>Withdraw</source>
-        <translation>취소하기</translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1324,14 @@
         <source>%1 DEFEND</source>
         <translation>%1 방어</translation>
     </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>%1위</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>내 팀</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -1718,7 +1726,7 @@
     </message>
     <message>
         <source>Join</source>
-        <translation>참여</translation>
+        <translation>참가</translation>
     </message>
 </context>
 <context>
@@ -2025,7 +2033,7 @@
     <name>RankingRow</name>
     <message>
         <source>Fight</source>
-        <translation>대전</translation>
+        <translation>전투</translation>
     </message>
 </context>
 <context>
@@ -4696,6 +4704,182 @@
     <message>
         <source>Wrecking Ball</source>
         <translation>철거용 쇳덩이</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamApplicantRow</name>
+    <message>
+        <source>Accept</source>
+        <translation>수락</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamFindRow</name>
+    <message>
+        <source>Join</source>
+        <translation>참가</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen</name>
+    <message>
+        <source>Tag team</source>
+        <translation>태그 팀</translation>
+    </message>
+    <message>
+        <source>Create team</source>
+        <translation>팀 만들기</translation>
+    </message>
+    <message>
+        <source>Find team</source>
+        <translation>팀 찾기</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>팀</translation>
+    </message>
+    <message>
+        <source>Leave team</source>
+        <translation>팀 나가기</translation>
+    </message>
+    <message>
+        <source>Waiting for partner</source>
+        <translation>파트너 대기 중</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>신청함</translation>
+    </message>
+    <message>
+        <source>Round ends in</source>
+        <translation>라운드 종료까지</translation>
+    </message>
+    <message>
+        <source>Prizes of the round</source>
+        <translation>라운드 상품</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1위</translation>
+    </message>
+    <message>
+        <source>2nd - 3rd</source>
+        <translation>2위 - 3위</translation>
+    </message>
+    <message>
+        <source>4th - 10th</source>
+        <translation>4위 - 10위</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>명예</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>랭킹</translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation>전투</translation>
+    </message>
+    <message>
+        <source>Team name, 3 to 20 letters</source>
+        <translation>팀 이름, 3~20자</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>만들기</translation>
+    </message>
+    <message>
+        <source>Open teams</source>
+        <translation>모집 중인 팀</translation>
+    </message>
+    <message>
+        <source>No open teams yet. Look again in a moment.</source>
+        <translation>모집 중인 팀이 아직 없습니다. 잠시 후 다시 보세요.</translation>
+    </message>
+    <message>
+        <source>Cancel team</source>
+        <translation>팀 해산</translation>
+    </message>
+    <message>
+        <source>Your application waits for the team&apos;s answer.</source>
+        <translation>신청이 팀의 답을 기다리고 있습니다.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>The team ends for both of you.</source>
+        <translation>두 사람 모두 팀이 해산됩니다.</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>남기</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>나가기</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>라운드 종료</translation>
+    </message>
+    <message>
+        <source>Your team&apos;s prize is ready.</source>
+        <translation>팀 상품이 준비되었습니다.</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>받기</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen_UI</name>
+    <message>
+        <source>Silver Raven</source>
+        <translation>실버 레이븐</translation>
+    </message>
+    <message>
+        <source>Night Stalkers</source>
+        <translation>나이트 스토커즈</translation>
+    </message>
+    <message>
+        <source>The Vipers</source>
+        <translation>더 바이퍼즈</translation>
+    </message>
+    <message>
+        <source>Black Warthog</source>
+        <translation>블랙 워트호그</translation>
+    </message>
+    <message>
+        <source>Rude Eagles</source>
+        <translation>루드 이글스</translation>
+    </message>
+    <message>
+        <source>Fire Mamba Squad</source>
+        <translation>파이어 맘바 분대</translation>
+    </message>
+    <message>
+        <source>Brass Coyotes</source>
+        <translation>브라스 코요테</translation>
+    </message>
+    <message>
+        <source>The Void</source>
+        <translation>더 보이드</translation>
+    </message>
+    <message>
+        <source>Wild Ones</source>
+        <translation>와일드 원즈</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>팀 이름</translation>
     </message>
 </context>
 <context>

@@ -1324,6 +1324,14 @@
         <source>%1 DEFEND</source>
         <translation>%1 VERDEDIGT</translation>
     </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>Plaats %1</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Jouw team</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -4696,6 +4704,182 @@
     <message>
         <source>Wrecking Ball</source>
         <translation>Sloopkogel</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamApplicantRow</name>
+    <message>
+        <source>Accept</source>
+        <translation>Accepteren</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamFindRow</name>
+    <message>
+        <source>Join</source>
+        <translation>Meedoen</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Intrekken</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen</name>
+    <message>
+        <source>Tag team</source>
+        <translation>Tagteam</translation>
+    </message>
+    <message>
+        <source>Create team</source>
+        <translation>Team maken</translation>
+    </message>
+    <message>
+        <source>Find team</source>
+        <translation>Team zoeken</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>Leave team</source>
+        <translation>Team verlaten</translation>
+    </message>
+    <message>
+        <source>Waiting for partner</source>
+        <translation>Wacht op partner</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Aangemeld</translation>
+    </message>
+    <message>
+        <source>Round ends in</source>
+        <translation>Ronde eindigt over</translation>
+    </message>
+    <message>
+        <source>Prizes of the round</source>
+        <translation>Prijzen van de ronde</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1e</translation>
+    </message>
+    <message>
+        <source>2nd - 3rd</source>
+        <translation>2e - 3e</translation>
+    </message>
+    <message>
+        <source>4th - 10th</source>
+        <translation>4e - 10e</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>Eer</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>Ranglijst</translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation>Vechten</translation>
+    </message>
+    <message>
+        <source>Team name, 3 to 20 letters</source>
+        <translation>Teamnaam, 3 tot 20 tekens</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Maken</translation>
+    </message>
+    <message>
+        <source>Open teams</source>
+        <translation>Open teams</translation>
+    </message>
+    <message>
+        <source>No open teams yet. Look again in a moment.</source>
+        <translation>Nog geen open teams. Kijk zo nog eens.</translation>
+    </message>
+    <message>
+        <source>Cancel team</source>
+        <translation>Team opheffen</translation>
+    </message>
+    <message>
+        <source>Your application waits for the team&apos;s answer.</source>
+        <translation>Je aanmelding wacht op het antwoord van het team.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The team ends for both of you.</source>
+        <translation>Het team stopt voor jullie allebei.</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Blijven</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Verlaten</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>Ronde voorbij</translation>
+    </message>
+    <message>
+        <source>Your team&apos;s prize is ready.</source>
+        <translation>De prijs van je team staat klaar.</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Innen</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen_UI</name>
+    <message>
+        <source>Team name</source>
+        <translation>Teamnaam</translation>
+    </message>
+    <message>
+        <source>Silver Raven</source>
+        <translation>Zilveren Raaf</translation>
+    </message>
+    <message>
+        <source>Night Stalkers</source>
+        <translation>Nachtsluipers</translation>
+    </message>
+    <message>
+        <source>The Vipers</source>
+        <translation>De Adders</translation>
+    </message>
+    <message>
+        <source>Black Warthog</source>
+        <translation>Zwart Wrattenzwijn</translation>
+    </message>
+    <message>
+        <source>Rude Eagles</source>
+        <translation>Brutale Arenden</translation>
+    </message>
+    <message>
+        <source>Fire Mamba Squad</source>
+        <translation>Vuurmamba-eskader</translation>
+    </message>
+    <message>
+        <source>Brass Coyotes</source>
+        <translation>Koperen Coyotes</translation>
+    </message>
+    <message>
+        <source>The Void</source>
+        <translation>De Leegte</translation>
+    </message>
+    <message>
+        <source>Wild Ones</source>
+        <translation>De Wilden</translation>
     </message>
 </context>
 <context>

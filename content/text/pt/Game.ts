@@ -1324,6 +1324,14 @@
         <source>%1 DEFEND</source>
         <translation>%1 DEFESAS</translation>
     </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>Posição %1</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Sua equipe</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -4696,6 +4704,182 @@
     <message>
         <source>Wrecking Ball</source>
         <translation>Bola de Demolição</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamApplicantRow</name>
+    <message>
+        <source>Accept</source>
+        <translation>Aceitar</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamFindRow</name>
+    <message>
+        <source>Join</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Retirar</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen</name>
+    <message>
+        <source>Tag team</source>
+        <translation>Dupla</translation>
+    </message>
+    <message>
+        <source>Create team</source>
+        <translation>Criar equipe</translation>
+    </message>
+    <message>
+        <source>Find team</source>
+        <translation>Achar equipe</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Equipe</translation>
+    </message>
+    <message>
+        <source>Leave team</source>
+        <translation>Sair da equipe</translation>
+    </message>
+    <message>
+        <source>Waiting for partner</source>
+        <translation>Esperando parceiro</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Pedido feito</translation>
+    </message>
+    <message>
+        <source>Round ends in</source>
+        <translation>A rodada acaba em</translation>
+    </message>
+    <message>
+        <source>Prizes of the round</source>
+        <translation>Prêmios da rodada</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1º</translation>
+    </message>
+    <message>
+        <source>2nd - 3rd</source>
+        <translation>2º - 3º</translation>
+    </message>
+    <message>
+        <source>4th - 10th</source>
+        <translation>4º - 10º</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>Honra</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>Ranking</translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation>Lutar</translation>
+    </message>
+    <message>
+        <source>Team name, 3 to 20 letters</source>
+        <translation>Nome, de 3 a 20 letras</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Open teams</source>
+        <translation>Equipes abertas</translation>
+    </message>
+    <message>
+        <source>No open teams yet. Look again in a moment.</source>
+        <translation>Ainda não há equipes abertas. Volte daqui a pouco.</translation>
+    </message>
+    <message>
+        <source>Cancel team</source>
+        <translation>Desfazer equipe</translation>
+    </message>
+    <message>
+        <source>Your application waits for the team&apos;s answer.</source>
+        <translation>Seu pedido espera a resposta da equipe.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>The team ends for both of you.</source>
+        <translation>A equipe acaba para vocês dois.</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Ficar</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>Rodada encerrada</translation>
+    </message>
+    <message>
+        <source>Your team&apos;s prize is ready.</source>
+        <translation>O prêmio da sua equipe está pronto.</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Coletar</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen_UI</name>
+    <message>
+        <source>Team name</source>
+        <translation>Nome da equipe</translation>
+    </message>
+    <message>
+        <source>Silver Raven</source>
+        <translation>Corvo de Prata</translation>
+    </message>
+    <message>
+        <source>Night Stalkers</source>
+        <translation>Espreitadores Noturnos</translation>
+    </message>
+    <message>
+        <source>The Vipers</source>
+        <translation>As Víboras</translation>
+    </message>
+    <message>
+        <source>Black Warthog</source>
+        <translation>Javali Negro</translation>
+    </message>
+    <message>
+        <source>Rude Eagles</source>
+        <translation>Águias Rudes</translation>
+    </message>
+    <message>
+        <source>Fire Mamba Squad</source>
+        <translation>Esquadrão Mamba de Fogo</translation>
+    </message>
+    <message>
+        <source>Brass Coyotes</source>
+        <translation>Coiotes de Latão</translation>
+    </message>
+    <message>
+        <source>The Void</source>
+        <translation>O Vazio</translation>
+    </message>
+    <message>
+        <source>Wild Ones</source>
+        <translation>Os Selvagens</translation>
     </message>
 </context>
 <context>

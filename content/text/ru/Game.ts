@@ -1324,6 +1324,14 @@
         <source>%1 DEFEND</source>
         <translation>ЗАЩИТ: %1</translation>
     </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>Место %1</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>Ваша команда</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -4696,6 +4704,182 @@
     <message>
         <source>Wrecking Ball</source>
         <translation>Шар для сноса</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamApplicantRow</name>
+    <message>
+        <source>Accept</source>
+        <translation>Принять</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamFindRow</name>
+    <message>
+        <source>Join</source>
+        <translation>Вступить</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>Отозвать</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen</name>
+    <message>
+        <source>Tag team</source>
+        <translation>Командный бой</translation>
+    </message>
+    <message>
+        <source>Create team</source>
+        <translation>Создать команду</translation>
+    </message>
+    <message>
+        <source>Find team</source>
+        <translation>Найти команду</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>Команда</translation>
+    </message>
+    <message>
+        <source>Leave team</source>
+        <translation>Покинуть команду</translation>
+    </message>
+    <message>
+        <source>Waiting for partner</source>
+        <translation>Ждём напарника</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>Заявка подана</translation>
+    </message>
+    <message>
+        <source>Round ends in</source>
+        <translation>До конца раунда</translation>
+    </message>
+    <message>
+        <source>Prizes of the round</source>
+        <translation>Призы раунда</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>1-е</translation>
+    </message>
+    <message>
+        <source>2nd - 3rd</source>
+        <translation>2–3-е</translation>
+    </message>
+    <message>
+        <source>4th - 10th</source>
+        <translation>4–10-е</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>Честь</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>Рейтинг</translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation>В бой</translation>
+    </message>
+    <message>
+        <source>Team name, 3 to 20 letters</source>
+        <translation>Имя команды, от 3 до 20 букв</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Open teams</source>
+        <translation>Открытые команды</translation>
+    </message>
+    <message>
+        <source>No open teams yet. Look again in a moment.</source>
+        <translation>Открытых команд пока нет. Загляните чуть позже.</translation>
+    </message>
+    <message>
+        <source>Cancel team</source>
+        <translation>Распустить</translation>
+    </message>
+    <message>
+        <source>Your application waits for the team&apos;s answer.</source>
+        <translation>Ваша заявка ждёт ответа команды.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>The team ends for both of you.</source>
+        <translation>Команда распадётся для вас обоих.</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>Остаться</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>Уйти</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>Раунд окончен</translation>
+    </message>
+    <message>
+        <source>Your team&apos;s prize is ready.</source>
+        <translation>Приз вашей команды готов.</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>Забрать</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen_UI</name>
+    <message>
+        <source>Team name</source>
+        <translation>Имя команды</translation>
+    </message>
+    <message>
+        <source>Silver Raven</source>
+        <translation>Серебряный ворон</translation>
+    </message>
+    <message>
+        <source>Night Stalkers</source>
+        <translation>Ночные охотники</translation>
+    </message>
+    <message>
+        <source>The Vipers</source>
+        <translation>Гадюки</translation>
+    </message>
+    <message>
+        <source>Black Warthog</source>
+        <translation>Чёрный бородавочник</translation>
+    </message>
+    <message>
+        <source>Rude Eagles</source>
+        <translation>Дерзкие орлы</translation>
+    </message>
+    <message>
+        <source>Fire Mamba Squad</source>
+        <translation>Отряд огненной мамбы</translation>
+    </message>
+    <message>
+        <source>Brass Coyotes</source>
+        <translation>Латунные койоты</translation>
+    </message>
+    <message>
+        <source>The Void</source>
+        <translation>Пустота</translation>
+    </message>
+    <message>
+        <source>Wild Ones</source>
+        <translation>Дикари</translation>
     </message>
 </context>
 <context>

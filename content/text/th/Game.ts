@@ -1324,6 +1324,14 @@
         <source>%1 DEFEND</source>
         <translation>ป้องกัน %1 ครั้ง</translation>
     </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>อันดับ %1</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>ทีมของคุณ</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -4696,6 +4704,182 @@
     <message>
         <source>Wrecking Ball</source>
         <translation>ลูกตุ้มทุบตึก</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamApplicantRow</name>
+    <message>
+        <source>Accept</source>
+        <translation>ยอมรับ</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamFindRow</name>
+    <message>
+        <source>Join</source>
+        <translation>เข้าร่วม</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>ถอนคำท้า</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen</name>
+    <message>
+        <source>Tag team</source>
+        <translation>แท็กทีม</translation>
+    </message>
+    <message>
+        <source>Create team</source>
+        <translation>สร้างทีม</translation>
+    </message>
+    <message>
+        <source>Find team</source>
+        <translation>หาทีม</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>ทีม</translation>
+    </message>
+    <message>
+        <source>Leave team</source>
+        <translation>ออกจากทีม</translation>
+    </message>
+    <message>
+        <source>Waiting for partner</source>
+        <translation>รอคู่หู</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>ส่งคำขอแล้ว</translation>
+    </message>
+    <message>
+        <source>Round ends in</source>
+        <translation>รอบจบใน</translation>
+    </message>
+    <message>
+        <source>Prizes of the round</source>
+        <translation>รางวัลของรอบ</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>ที่ 1</translation>
+    </message>
+    <message>
+        <source>2nd - 3rd</source>
+        <translation>ที่ 2 - 3</translation>
+    </message>
+    <message>
+        <source>4th - 10th</source>
+        <translation>ที่ 4 - 10</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>เกียรติยศ</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>อันดับ</translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation>สู้</translation>
+    </message>
+    <message>
+        <source>Team name, 3 to 20 letters</source>
+        <translation>ชื่อทีม 3 ถึง 20 ตัวอักษร</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>สร้าง</translation>
+    </message>
+    <message>
+        <source>Open teams</source>
+        <translation>ทีมที่เปิดรับ</translation>
+    </message>
+    <message>
+        <source>No open teams yet. Look again in a moment.</source>
+        <translation>ยังไม่มีทีมที่เปิดรับ ลองดูใหม่อีกสักครู่</translation>
+    </message>
+    <message>
+        <source>Cancel team</source>
+        <translation>ยกเลิกทีม</translation>
+    </message>
+    <message>
+        <source>Your application waits for the team&apos;s answer.</source>
+        <translation>คำขอของคุณกำลังรอคำตอบจากทีม</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ตกลง</translation>
+    </message>
+    <message>
+        <source>The team ends for both of you.</source>
+        <translation>ทีมจะจบลงสำหรับคุณทั้งคู่</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>อยู่ต่อ</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>ออก</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>รอบจบแล้ว</translation>
+    </message>
+    <message>
+        <source>Your team&apos;s prize is ready.</source>
+        <translation>รางวัลของทีมคุณพร้อมแล้ว</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>รับรางวัล</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen_UI</name>
+    <message>
+        <source>Team name</source>
+        <translation>ชื่อทีม</translation>
+    </message>
+    <message>
+        <source>Silver Raven</source>
+        <translation>อีกาเงิน</translation>
+    </message>
+    <message>
+        <source>Night Stalkers</source>
+        <translation>นักล่ายามราตรี</translation>
+    </message>
+    <message>
+        <source>The Vipers</source>
+        <translation>เดอะไวเปอร์</translation>
+    </message>
+    <message>
+        <source>Black Warthog</source>
+        <translation>หมูป่าดำ</translation>
+    </message>
+    <message>
+        <source>Rude Eagles</source>
+        <translation>อินทรีจอมกวน</translation>
+    </message>
+    <message>
+        <source>Fire Mamba Squad</source>
+        <translation>หน่วยแมมบาไฟ</translation>
+    </message>
+    <message>
+        <source>Brass Coyotes</source>
+        <translation>โคโยตี้ทองเหลือง</translation>
+    </message>
+    <message>
+        <source>The Void</source>
+        <translation>ความว่างเปล่า</translation>
+    </message>
+    <message>
+        <source>Wild Ones</source>
+        <translation>พวกป่าเถื่อน</translation>
     </message>
 </context>
 <context>

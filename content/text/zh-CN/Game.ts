@@ -377,11 +377,11 @@
     </message>
     <message>
         <source>2nd - 3rd</source>
-        <translation>第2-3名</translation>
+        <translation>第2 - 3名</translation>
     </message>
     <message>
         <source>4th - 10th</source>
-        <translation>第4-10名</translation>
+        <translation>第4 - 10名</translation>
     </message>
     <message>
         <source>11th - 15th</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>Leave</source>
-        <translation>离开</translation>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1324,14 @@
         <source>%1 DEFEND</source>
         <translation>卫冕%1次</translation>
     </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>第%1名</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>你的队伍</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -1432,7 +1440,7 @@
     </message>
     <message>
         <source>Tag team</source>
-        <translation>双打</translation>
+        <translation>双人组队</translation>
     </message>
     <message>
         <source>Two against two</source>
@@ -2025,7 +2033,7 @@
     <name>RankingRow</name>
     <message>
         <source>Fight</source>
-        <translation>挑战</translation>
+        <translation>战斗</translation>
     </message>
 </context>
 <context>
@@ -4696,6 +4704,182 @@
     <message>
         <source>Wrecking Ball</source>
         <translation>破坏球</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamApplicantRow</name>
+    <message>
+        <source>Accept</source>
+        <translation>接受</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamFindRow</name>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>撤回</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen</name>
+    <message>
+        <source>Tag team</source>
+        <translation>双人组队</translation>
+    </message>
+    <message>
+        <source>Create team</source>
+        <translation>创建队伍</translation>
+    </message>
+    <message>
+        <source>Find team</source>
+        <translation>寻找队伍</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>队伍</translation>
+    </message>
+    <message>
+        <source>Leave team</source>
+        <translation>退出队伍</translation>
+    </message>
+    <message>
+        <source>Waiting for partner</source>
+        <translation>等待搭档</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>已申请</translation>
+    </message>
+    <message>
+        <source>Round ends in</source>
+        <translation>本轮剩余</translation>
+    </message>
+    <message>
+        <source>Prizes of the round</source>
+        <translation>本轮奖品</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>第1名</translation>
+    </message>
+    <message>
+        <source>2nd - 3rd</source>
+        <translation>第2 - 3名</translation>
+    </message>
+    <message>
+        <source>4th - 10th</source>
+        <translation>第4 - 10名</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>荣誉</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>排行榜</translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation>战斗</translation>
+    </message>
+    <message>
+        <source>Team name, 3 to 20 letters</source>
+        <translation>队名，3到20个字</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>Open teams</source>
+        <translation>招募中的队伍</translation>
+    </message>
+    <message>
+        <source>No open teams yet. Look again in a moment.</source>
+        <translation>暂无招募中的队伍，稍后再来看看。</translation>
+    </message>
+    <message>
+        <source>Cancel team</source>
+        <translation>解散队伍</translation>
+    </message>
+    <message>
+        <source>Your application waits for the team&apos;s answer.</source>
+        <translation>你的申请正在等待队伍答复。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>The team ends for both of you.</source>
+        <translation>队伍将对你们两人解散。</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>留下</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>本轮结束</translation>
+    </message>
+    <message>
+        <source>Your team&apos;s prize is ready.</source>
+        <translation>你的队伍奖品已备好。</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>领取</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen_UI</name>
+    <message>
+        <source>Silver Raven</source>
+        <translation>银鸦</translation>
+    </message>
+    <message>
+        <source>Night Stalkers</source>
+        <translation>暗夜潜行者</translation>
+    </message>
+    <message>
+        <source>The Vipers</source>
+        <translation>毒蛇队</translation>
+    </message>
+    <message>
+        <source>Black Warthog</source>
+        <translation>黑疣猪</translation>
+    </message>
+    <message>
+        <source>Rude Eagles</source>
+        <translation>狂傲雄鹰</translation>
+    </message>
+    <message>
+        <source>Fire Mamba Squad</source>
+        <translation>火焰曼巴小队</translation>
+    </message>
+    <message>
+        <source>Brass Coyotes</source>
+        <translation>黄铜郊狼</translation>
+    </message>
+    <message>
+        <source>The Void</source>
+        <translation>虚空</translation>
+    </message>
+    <message>
+        <source>Wild Ones</source>
+        <translation>狂野者</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>队名</translation>
     </message>
 </context>
 <context>

@@ -377,11 +377,11 @@
     </message>
     <message>
         <source>2nd - 3rd</source>
-        <translation>第2－3名</translation>
+        <translation>第2 - 3名</translation>
     </message>
     <message>
         <source>4th - 10th</source>
-        <translation>第4－10名</translation>
+        <translation>第4 - 10名</translation>
     </message>
     <message>
         <source>11th - 15th</source>
@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>Leave</source>
-        <translation>離開</translation>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
@@ -1324,6 +1324,14 @@
         <source>%1 DEFEND</source>
         <translation>衛冕 %1 次</translation>
     </message>
+    <message>
+        <source>Rank %1</source>
+        <translation>第%1名</translation>
+    </message>
+    <message>
+        <source>Your team</source>
+        <translation>你的隊伍</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -1432,7 +1440,7 @@
     </message>
     <message>
         <source>Tag team</source>
-        <translation>雙人搭檔</translation>
+        <translation>雙人組隊</translation>
     </message>
     <message>
         <source>Two against two</source>
@@ -2025,7 +2033,7 @@
     <name>RankingRow</name>
     <message>
         <source>Fight</source>
-        <translation>對戰</translation>
+        <translation>戰鬥</translation>
     </message>
 </context>
 <context>
@@ -4696,6 +4704,182 @@
     <message>
         <source>Wrecking Ball</source>
         <translation>破壞球</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamApplicantRow</name>
+    <message>
+        <source>Accept</source>
+        <translation>接受</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamFindRow</name>
+    <message>
+        <source>Join</source>
+        <translation>加入</translation>
+    </message>
+    <message>
+        <source>Withdraw</source>
+        <translation>撤回</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen</name>
+    <message>
+        <source>Tag team</source>
+        <translation>雙人組隊</translation>
+    </message>
+    <message>
+        <source>Create team</source>
+        <translation>建立隊伍</translation>
+    </message>
+    <message>
+        <source>Find team</source>
+        <translation>尋找隊伍</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>隊伍</translation>
+    </message>
+    <message>
+        <source>Leave team</source>
+        <translation>退出隊伍</translation>
+    </message>
+    <message>
+        <source>Waiting for partner</source>
+        <translation>等待搭檔</translation>
+    </message>
+    <message>
+        <source>Applied</source>
+        <translation>已申請</translation>
+    </message>
+    <message>
+        <source>Round ends in</source>
+        <translation>本輪剩餘</translation>
+    </message>
+    <message>
+        <source>Prizes of the round</source>
+        <translation>本輪獎品</translation>
+    </message>
+    <message>
+        <source>1st</source>
+        <translation>第1名</translation>
+    </message>
+    <message>
+        <source>2nd - 3rd</source>
+        <translation>第2 - 3名</translation>
+    </message>
+    <message>
+        <source>4th - 10th</source>
+        <translation>第4 - 10名</translation>
+    </message>
+    <message>
+        <source>Honor</source>
+        <translation>榮譽</translation>
+    </message>
+    <message>
+        <source>Ranking</source>
+        <translation>排行榜</translation>
+    </message>
+    <message>
+        <source>Fight</source>
+        <translation>戰鬥</translation>
+    </message>
+    <message>
+        <source>Team name, 3 to 20 letters</source>
+        <translation>隊名，3到20個字</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>建立</translation>
+    </message>
+    <message>
+        <source>Open teams</source>
+        <translation>招募中的隊伍</translation>
+    </message>
+    <message>
+        <source>No open teams yet. Look again in a moment.</source>
+        <translation>暫無招募中的隊伍，稍後再來看看。</translation>
+    </message>
+    <message>
+        <source>Cancel team</source>
+        <translation>解散隊伍</translation>
+    </message>
+    <message>
+        <source>Your application waits for the team&apos;s answer.</source>
+        <translation>你的申請正在等待隊伍答覆。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>The team ends for both of you.</source>
+        <translation>隊伍將對你們兩人解散。</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>留下</translation>
+    </message>
+    <message>
+        <source>Leave</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Round over</source>
+        <translation>本輪結束</translation>
+    </message>
+    <message>
+        <source>Your team&apos;s prize is ready.</source>
+        <translation>你的隊伍獎品已備妥。</translation>
+    </message>
+    <message>
+        <source>Collect</source>
+        <translation>領取</translation>
+    </message>
+</context>
+<context>
+    <name>TagTeamScreen_UI</name>
+    <message>
+        <source>Silver Raven</source>
+        <translation>銀鴉</translation>
+    </message>
+    <message>
+        <source>Night Stalkers</source>
+        <translation>暗夜潛行者</translation>
+    </message>
+    <message>
+        <source>The Vipers</source>
+        <translation>毒蛇隊</translation>
+    </message>
+    <message>
+        <source>Black Warthog</source>
+        <translation>黑疣豬</translation>
+    </message>
+    <message>
+        <source>Rude Eagles</source>
+        <translation>狂傲雄鷹</translation>
+    </message>
+    <message>
+        <source>Fire Mamba Squad</source>
+        <translation>火焰曼巴小隊</translation>
+    </message>
+    <message>
+        <source>Brass Coyotes</source>
+        <translation>黃銅郊狼</translation>
+    </message>
+    <message>
+        <source>The Void</source>
+        <translation>虛空</translation>
+    </message>
+    <message>
+        <source>Wild Ones</source>
+        <translation>狂野者</translation>
+    </message>
+    <message>
+        <source>Team name</source>
+        <translation>隊名</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@ void StartLevel::Build(GameObject& level) {
   AddGarages(start);
   AddWorkshop(start);
   AddModes(start);
+  AddTagTeam(start);
   AddFightClub(start);
   AddStory(start);
   AddChampionship(start);

@@ -48,5 +48,6 @@ void AddShop(StartLevel& start);
 void AddChampionship(StartLevel& start);
 void AddUnderground(StartLevel& start);
 void AddFriendScreens(StartLevel& start);
+void AddTagTeam(StartLevel& start);
 
 }  // namespace clank
