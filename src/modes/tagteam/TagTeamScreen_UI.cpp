@@ -19,6 +19,7 @@
 #include "core/profile/CPlayerData.h"
 #include "economy/analytics/NimbusAnalytic.h"
 #include "economy/crates/CrateBox.h"
+#include "engine/base/Format.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Label.h"
 #include "frontend/input/TouchKeyboardManager.h"
@@ -183,7 +184,8 @@ std::string TagTeamScreen_UI::TimerText(float left) {
   const int days = whole / 86400;
   const int seconds = static_cast<int>(std::fmod(left, 60.0f));
   const auto two = [](int value) { return (value < 10 ? "0" : "") + std::to_string(value); };
-  return std::to_string(days) + "d " + std::to_string(hours) + "h " + two(minutes) + "m " + two(seconds) + "s";
+  return Localization::Format("%1d %2h %3m %4s",
+                              {std::to_string(days), std::to_string(hours), two(minutes), two(seconds)});
 }
 
 ETagTeamMembership TagTeamScreen_UI::MembershipOfTags(const std::vector<std::string>& tags, ETagTeamMembership held) {
@@ -760,7 +762,7 @@ void TagTeamScreen_UI::CollectPrizes() {
 
 void TagTeamScreen_UI::RefreshPrizeText() {
   const int values[] = {m_PrizeCoin1, m_PrizeCoin2, m_PrizeCoin3, m_PrizeGem1, m_PrizeGem2, m_PrizeGem3, m_PrizeHonor};
-  for (std::size_t i = 0; i < m_PrizeTexts.size(); ++i) SetText(m_PrizeTexts[i], std::to_string(values[i]));
+  for (std::size_t i = 0; i < m_PrizeTexts.size(); ++i) SetText(m_PrizeTexts[i], FormatThousands(values[i]));
 }
 
 void TagTeamScreen_UI::AddFakeTeamNameData() {
