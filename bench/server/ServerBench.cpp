@@ -1,9 +1,15 @@
+#include <fcntl.h>
 #include <sched.h>
+#include <sqlite3.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "engine/storage/DataDirectory.h"
@@ -26,6 +32,11 @@ constexpr int kPlayers = 100'000;
 constexpr int kConnections = 16;
 constexpr int kRequests = 40'000;
 constexpr int kLeaderboardRequests = 1000;
+// Under callgrind a server is some fifty times slower, so it is given fewer reads, in two runs: the difference between
+// them is what the reads cost, without starting and stopping.
+constexpr int kCountedReads = 300;
+constexpr int kMoreCountedReads = 1300;
+constexpr std::string_view kRecordValue = "1_2_3_4_5_0_0_6_1_0_0_10_0_0_12_900_40_50_22_Robo_";
 
 struct StoredPlayer {
   std::string deviceId;
@@ -44,7 +55,7 @@ std::vector<StoredPlayer> Populate(const std::string& database) {
       context.player = context.accounts.Create(context.calendar.Now());
       context.accounts.Link(context.player, ECredential::AndroidDevice, name);
       context.accounts.Rename(context.player, name);
-      context.ReadOnly().Set(keys::kRobots[0], "1_2_3_4_5_0_0_6_1_0_0_10_0_0_12_900_40_50_22_Robo_" + name + "_0_0_");
+      context.ReadOnly().Set(keys::kRobots[0], std::string(kRecordValue) + name + "_0_0_");
       const Standing standing(context);
       standing.PromoteTo(static_cast<int>(1 + random() % Standing::kTopTier));
       standing.RatingBoard().Add(context.player, static_cast<int>(random() % 300));
@@ -52,6 +63,90 @@ std::vector<StoredPlayer> Populate(const std::string& database) {
     }
   });
   return players;
+}
+
+// The same players, tickets and robots, in the bare server's two tables.
+void PopulateBare(const std::string& database, const std::vector<StoredPlayer>& players) {
+  sqlite3* db = nullptr;
+  sqlite3_open(database.c_str(), &db);
+  const auto run = [&](const char* sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+  };
+  run("CREATE TABLE tickets (ticket TEXT PRIMARY KEY, player TEXT NOT NULL);"
+      "CREATE TABLE records (player TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (player, key));"
+      "BEGIN");
+  sqlite3_stmt* ticket = nullptr;
+  sqlite3_stmt* record = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO tickets VALUES (?, ?)", -1, &ticket, nullptr);
+  sqlite3_prepare_v2(db, "INSERT INTO records VALUES (?, ?, ?)", -1, &record, nullptr);
+  for (const StoredPlayer& player : players) {
+    const std::string value = std::string(kRecordValue) + player.deviceId + "_0_0_";
+    sqlite3_bind_text(ticket, 1, player.ticket.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(ticket, 2, player.id.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(record, 1, player.id.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(record, 2, keys::kRobots[0].data(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(record, 3, value.c_str(), -1, SQLITE_TRANSIENT);
+    for (sqlite3_stmt* statement : {ticket, record}) {
+      if (sqlite3_step(statement) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
+      sqlite3_reset(statement);
+    }
+  }
+  sqlite3_finalize(ticket);
+  sqlite3_finalize(record);
+  run("COMMIT");
+  sqlite3_close(db);
+}
+
+// A server program that prints "Listening on URL" once it listens, killed when this ends.
+class Launched {
+ public:
+  explicit Launched(std::vector<std::string> words) {
+    std::vector<char*> arguments(words.size() + 1);
+    std::ranges::transform(words, arguments.begin(), [](std::string& word) { return word.data(); });
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0 || (m_Id = fork()) < 0) throw std::runtime_error("Cannot start a process");
+    if (m_Id == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      dup2(output[1], STDOUT_FILENO);
+      execvp(arguments[0], arguments.data());
+      _exit(EXIT_FAILURE);
+    }
+    close(output[1]);
+    std::string line;
+    for (char character = 0; read(output[0], &character, 1) == 1 && character != '\n';) line += character;
+    close(output[0]);
+    if (!line.starts_with("Listening on ")) throw std::runtime_error(words[0] + " did not start");
+    m_Port = std::stoi(line.substr(line.rfind(':') + 1));
+  }
+  ~Launched() { Stop(SIGKILL); }
+  Launched(const Launched&) = delete;
+  Launched& operator=(const Launched&) = delete;
+
+  int Port() const { return m_Port; }
+  pid_t Id() const { return m_Id; }
+
+  void Stop(int signal) {
+    if (m_Id <= 0) return;
+    kill(m_Id, signal);
+    waitpid(std::exchange(m_Id, 0), nullptr, 0);
+  }
+
+ private:
+  pid_t m_Id = 0;
+  int m_Port = 0;
+};
+
+// How to start the game's server, or the bare one, on a database.
+using Program = std::function<std::vector<std::string>(const std::string& database)>;
+
+Program GameServer(std::string path) {
+  return [path](const std::string& database) {
+    return std::vector<std::string>{path, "serve", "--database", database, "--listen", "127.0.0.1:0"};
+  };
+}
+
+std::vector<std::string> BareServer(const std::string& database) {
+  return {CLANKFRAY_BARE_SERVER, database};
 }
 
 // Gives all of the server's threads the last core that we may use, and leaves the others to the clients.
@@ -74,19 +169,61 @@ void ExpectSuccess(const Reply& reply) {
 }
 
 // Each request is a batch of one call, and each connection has one in flight.
-double RequestsPerSecond(int port, const std::function<Batch()>& next) {
-  std::vector<std::string> requests(kRequests);
+double RequestsPerSecond(int port, const std::function<Batch()>& next, int count = kRequests) {
+  std::vector<std::string> requests(count);
   std::ranges::generate(requests, [&] { return test::Socket::PostOf(Encode(next())); });
   std::deque<test::Socket> sockets;
   for (int index = 0; index < kConnections; ++index) sockets.emplace_back(port);
 
-  return kRequests / SecondsTaken([&] {
-           for (int index = 0; index < kRequests + kConnections; ++index) {
+  return count / SecondsTaken([&] {
+           for (int index = 0; index < count + kConnections; ++index) {
              test::Socket& socket = sockets[index % kConnections];
              if (index >= kConnections) ExpectSuccess(socket.Read());
-             if (index < kRequests) socket.Write(requests[index]);
+             if (index < count) socket.Write(requests[index]);
            }
          });
+}
+
+// The reads that anyone may ask for: robots of random players, with random players' tickets.
+std::function<Batch()> RandomReads(const std::vector<StoredPlayer>& players, unsigned seed) {
+  auto random = std::make_shared<std::mt19937>(seed);
+  return [&players, random] {
+    const TextList robotKeys(keys::kRobots.begin(), keys::kRobots.end());
+    const StoredPlayer& caller = players[(*random)() % players.size()];
+    const StoredPlayer& read = players[(*random)() % players.size()];
+    return Batch{caller.ticket, {Call::Of(GetUserReadOnlyData{read.id, robotKeys})}};
+  };
+}
+
+// Reads per second on one core.
+double ReadsPerSecond(const Program& program, const std::string& database, const std::vector<StoredPlayer>& players) {
+  const Launched server(program(database));
+  KeepToOneCore(server.Id());
+  return RequestsPerSecond(server.Port(), RandomReads(players, 1));
+}
+
+// What callgrind counts in all of the server's threads, from its start to its end.
+double InstructionsOfRun(const Program& program, const std::string& database, const std::vector<StoredPlayer>& players,
+                         int reads) {
+  const std::string output = DataDirectory::PathOf("callgrind.out");
+  std::vector<std::string> words = {"valgrind", "--tool=callgrind", "--log-file=" + output + ".log",
+                                    "--callgrind-out-file=" + output};
+  std::ranges::copy(program(database), std::back_inserter(words));
+  Launched server(words);
+  RequestsPerSecond(server.Port(), RandomReads(players, 2), reads);
+  server.Stop(SIGTERM);
+  std::ifstream file(output);
+  for (std::string line; std::getline(file, line);) {
+    if (line.starts_with("totals: ") || line.starts_with("summary: ")) return std::stod(line.substr(line.find(' ')));
+  }
+  throw std::runtime_error("callgrind wrote no totals");
+}
+
+double InstructionsPerRead(const Program& program, const std::string& database,
+                           const std::vector<StoredPlayer>& players) {
+  const double fewer = InstructionsOfRun(program, database, players, kCountedReads);
+  const double more = InstructionsOfRun(program, database, players, kMoreCountedReads);
+  return (more - fewer) / (kMoreCountedReads - kCountedReads);
 }
 
 double SlowestPercentileMs(int port, const std::function<Batch()>& next) {
@@ -123,6 +260,41 @@ void Server(benchmark::State& state) {
   Report(state, MeasureServer);
 }
 BENCHMARK(Server)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// The game's server beside the bare one, each alone on one core, and, where CLANKFRAY_BENCH_SERVER names another
+// clankfray-server (an older build), that one too, in the same run.
+Figures MeasureReads() {
+  const std::string database = DataDirectory::PathOf("bench.db");
+  const std::string bareDatabase = DataDirectory::PathOf("bare.db");
+  const std::vector<StoredPlayer> players = Populate(database);
+  PopulateBare(bareDatabase, players);
+
+  std::vector<std::pair<std::string, Program>> programs = {{"", GameServer(test::ServerProcess::ProgramPath())}};
+  if (const char* other = std::getenv("CLANKFRAY_BENCH_SERVER")) programs.emplace_back("other_", GameServer(other));
+  const bool countsInstructions = std::getenv("CLANKFRAY_BENCH_CALLGRIND") != nullptr;
+
+  Figures figures;
+  const double bare = ReadsPerSecond(BareServer, bareDatabase, players);
+  figures["bare_reads_per_s"] = bare;
+  const double bareInstructions = countsInstructions ? InstructionsPerRead(BareServer, bareDatabase, players) : 0;
+  if (countsInstructions) figures["bare_instructions_per_read"] = bareInstructions;
+  for (const auto& [prefix, program] : programs) {
+    const double reads = ReadsPerSecond(program, database, players);
+    figures[prefix + "reads_per_s"] = reads;
+    figures[prefix + "reads_of_bare"] = reads / bare;
+    if (!countsInstructions) continue;
+    const double instructions = InstructionsPerRead(program, database, players);
+    figures[prefix + "instructions_per_read"] = instructions;
+    // As reads per second would be, were the machine not shared: the bare server's instructions over the game's.
+    figures[prefix + "instructions_of_bare"] = bareInstructions / instructions;
+  }
+  return figures;
+}
+
+void ServerReads(benchmark::State& state) {
+  Report(state, MeasureReads);
+}
+BENCHMARK(ServerReads)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace clank::bench

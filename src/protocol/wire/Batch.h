@@ -41,6 +41,27 @@ struct Batch {
   }
 };
 
+/// A Batch as the server reads it, each call's request left parsed for its handler.
+struct ParsedBatch {
+  struct Call {
+    std::string Operation;
+    Tree Request;
+
+    void List(Fields& field) {
+      field("Operation", Operation);
+      field("Request", Request);
+    }
+  };
+
+  std::string Ticket;
+  std::vector<Call> Calls;
+
+  void List(Fields& field) {
+    field("Ticket", Ticket);
+    field("Calls", Calls);
+  }
+};
+
 /// Holds one of the two.
 struct Answer {
   std::optional<Document> Result;
@@ -53,6 +74,20 @@ struct Answer {
 };
 
 using Answers = std::vector<Answer>;
+
+/// Prints Answers as they come, byte for byte as Encode prints them all at once.
+class AnswerPrinter {
+ public:
+  /// Returns the length of the result's text.
+  std::size_t AddResult(const Tree& result);
+  void AddFailure(const Error& failure);
+  std::string Finish() &&;
+
+ private:
+  void Separate();
+
+  std::string m_Text = "[";
+};
 
 /// What comes back over HTTP. The body is Answers when the status is kHttpOk, else an Error.
 struct Reply {

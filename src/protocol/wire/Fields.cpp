@@ -4,6 +4,11 @@
 #include <utility>
 
 namespace clank::protocol {
+
+struct Tree::Node {
+  nlohmann::json json = nlohmann::json::object();
+};
+
 namespace {
 
 using Json = nlohmann::json;
@@ -13,6 +18,13 @@ constexpr std::size_t kMaxItems = 1000;
 
 std::string Dump(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// As Dump, straight onto the end of `text`.
+void DumpOnto(std::string& text, const Json& json) {
+  using Printer = nlohmann::detail::serializer<Json>;
+  Printer(nlohmann::detail::output_adapter<char, std::string>(text), ' ', Json::error_handler_t::replace)
+      .dump(json, false, false, 0);
 }
 
 // Copying and printing JSON recurse, so the depth is checked before anything is built.
@@ -43,6 +55,7 @@ class Writer final : public Fields {
   void Visit(TextMap& value) override { Here() = value; }
   void Visit(Value& value) override { Here() = ToJson(value); }
   void Visit(Document& value) override { Here() = Json::parse(value.json); }
+  void Visit(Tree& value) override { Here() = std::move(value.Held().json); }
   void Visit(ValueMap& values) override {
     BeginRecord();
     for (const auto& [name, value] : values) Here()[name] = ToJson(value);
@@ -84,7 +97,10 @@ class Writer final : public Fields {
 
 class Reader final : public Fields {
  public:
-  explicit Reader(const Json& root) : m_Path{{&root, "The body"}} {}
+  /// A tree in the record takes its part of `root`, which is left null there.
+  explicit Reader(Json& root) : m_Path{{&root, "The body"}}, m_TakesTrees(true) {}
+  /// A tree in the record gets a copy of its part.
+  explicit Reader(const Json& root) : m_Path{{const_cast<Json*>(&root), "The body"}}, m_TakesTrees(false) {}
 
   void Visit(bool& value) override {
     Expect(Here().is_boolean(), "true or false");
@@ -95,6 +111,9 @@ class Reader final : public Fields {
   void Visit(std::string& value) override { value = ToText(Here()); }
   void Visit(Value& value) override { value = ToValue(Here()); }
   void Visit(Document& value) override { value.json = Dump(Here()); }
+  void Visit(Tree& value) override {
+    value.Held().json = m_TakesTrees ? std::move(*m_Path.back().json) : *m_Path.back().json;
+  }
   void Visit(TextMap& values) override {
     for (const auto& [name, value] : Members()) values[Checked(name)] = ToText(value);
   }
@@ -104,7 +123,7 @@ class Reader final : public Fields {
 
  private:
   struct Place {
-    const Json* json;
+    Json* json;
     const char* name;
   };
 
@@ -116,12 +135,13 @@ class Reader final : public Fields {
     return keys;
   }
   bool EnterField(const char* name, bool /*hasValue*/) override {
-    const auto field = Here().find(name);
-    if (field == Here().end() || field->is_null()) return false;
+    Json& here = *m_Path.back().json;
+    const auto field = here.find(name);
+    if (field == here.end() || field->is_null()) return false;
     m_Path.push_back({&*field, name});
     return true;
   }
-  void EnterItem(std::size_t index) override { m_Path.push_back({&Here()[index], m_Path.back().name}); }
+  void EnterItem(std::size_t index) override { m_Path.push_back({&(*m_Path.back().json)[index], m_Path.back().name}); }
   void Leave() override { m_Path.pop_back(); }
 
   const Json& Here() const { return *m_Path.back().json; }
@@ -173,9 +193,16 @@ class Reader final : public Fields {
   }
 
   std::vector<Place> m_Path;
+  bool m_TakesTrees;
 };
 
 }  // namespace
+
+Tree::Tree() : m_Node(std::make_unique<Node>()) {}
+Tree::Tree(std::unique_ptr<Node> node) : m_Node(std::move(node)) {}
+Tree::~Tree() = default;
+Tree::Tree(Tree&& other) noexcept = default;
+Tree& Tree::operator=(Tree&& other) noexcept = default;
 
 std::string detail::Encode(Visitor visit, void* record) {
   Json json;
@@ -186,10 +213,28 @@ std::string detail::Encode(Visitor visit, void* record) {
 
 void detail::Decode(std::string_view json, Visitor visit, void* record) {
   if (IsTooDeep(json)) throw DecodeError("The body is nested too deeply");
-  const Json parsed = Json::parse(json, nullptr, false);
+  Json parsed = Json::parse(json, nullptr, false);
   if (parsed.is_discarded()) throw DecodeError("The body is not JSON");
   Reader reader(parsed);
   visit(reader, record);
+}
+
+Tree detail::EncodeTree(Visitor visit, void* record) {
+  auto node = std::make_unique<Tree::Node>();
+  Writer writer(node->json);
+  visit(writer, record);
+  return Tree(std::move(node));
+}
+
+void detail::Decode(const Tree& tree, Visitor visit, void* record) {
+  Reader reader(tree.Held().json);
+  visit(reader, record);
+}
+
+std::size_t detail::PrintOnto(std::string& text, const Tree& tree) {
+  const std::size_t start = text.size();
+  DumpOnto(text, tree.Held().json);
+  return text.size() - start;
 }
 
 }  // namespace clank::protocol

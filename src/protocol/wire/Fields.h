@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,6 +23,25 @@ using ValueMap = std::map<std::string, Value>;
 /// A record in its JSON form, for an envelope that does not know the record's type.
 struct Document {
   std::string json = "{}";
+};
+
+/// A record still in its parsed form, which the server hands from a batch to its handler, and from the handler to the
+/// reply, without printing and parsing it again. Read or written, it is the same JSON as a Document; empty, it is {}.
+class Tree {
+ public:
+  struct Node;
+
+  Tree();
+  explicit Tree(std::unique_ptr<Node> node);
+  ~Tree();
+  Tree(Tree&& other) noexcept;
+  Tree& operator=(Tree&& other) noexcept;
+
+  Node& Held() { return *m_Node; }
+  const Node& Held() const { return *m_Node; }
+
+ private:
+  std::unique_ptr<Node> m_Node;
 };
 
 /// Reads or writes a record: a struct whose `void List(Fields& field)` calls `field("Name", member)` for each member.
@@ -79,6 +99,7 @@ class Fields {
   virtual void Visit(Value& value) = 0;
   virtual void Visit(ValueMap& value) = 0;
   virtual void Visit(Document& value) = 0;
+  virtual void Visit(Tree& value) = 0;
 
  protected:
   ~Fields() = default;
@@ -111,6 +132,10 @@ void VisitAs(Fields& fields, void* record) {
 
 std::string Encode(Visitor visit, void* record);
 void Decode(std::string_view json, Visitor visit, void* record);
+Tree EncodeTree(Visitor visit, void* record);
+void Decode(const Tree& tree, Visitor visit, void* record);
+/// Appends the tree's text, as Encode prints it, and returns its length.
+std::size_t PrintOnto(std::string& text, const Tree& tree);
 
 }  // namespace detail
 
@@ -124,6 +149,20 @@ template <class Record>
 Record Decode(std::string_view json) {
   Record record{};
   detail::Decode(json, detail::VisitAs<Record>, &record);
+  return record;
+}
+
+/// The record as a Tree, which prints as Encode would.
+template <class Record>
+Tree EncodeTree(Record record) {
+  return detail::EncodeTree(detail::VisitAs<Record>, &record);
+}
+
+/// Reads a record from a Tree as Decode reads it from the Tree's text. Throws a DecodeError.
+template <class Record>
+Record Decode(const Tree& tree) {
+  Record record{};
+  detail::Decode(tree, detail::VisitAs<Record>, &record);
   return record;
 }
 

@@ -9,8 +9,8 @@ struct Operation {
   std::string_view name;
   EAccess access;
   bool needsTicket;
-  /// From the request's JSON to the result's. Throws a Refusal or a DecodeError.
-  std::function<std::string(Context& context, std::string_view request)> run;
+  /// From the request, as the batch held it, to the result. Throws a Refusal or a DecodeError.
+  std::function<protocol::Tree(Context& context, const protocol::Tree& request)> run;
 };
 
 using Operations = std::vector<Operation>;
@@ -22,8 +22,8 @@ Operation Answering(EAccess access, Handler handler) {
   constexpr bool kIsLogin = requires(Result result) {
     result.SessionTicket;
   };
-  return {Request::kOperation, access, !kIsLogin, [handler](Context& context, std::string_view request) {
-            return protocol::Encode<Result>(handler(context, protocol::Decode<Request>(request)));
+  return {Request::kOperation, access, !kIsLogin, [handler](Context& context, const protocol::Tree& request) {
+            return protocol::EncodeTree<Result>(handler(context, protocol::Decode<Request>(request)));
           }};
 }
 

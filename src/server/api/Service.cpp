@@ -62,32 +62,32 @@ bool Service::IsHealthy() {
 
 Reply Service::Handle(std::string_view batchJson, UtcTime systemTime, std::string_view address) {
   m_IsOutOfSpace = false;
-  Batch batch;
+  ParsedBatch batch;
   try {
     Require(batchJson.size() <= kMaxBatchBytes, EError::TooLarge, "The batch is too large");
-    batch = Decode<Batch>(batchJson);
+    batch = Decode<ParsedBatch>(batchJson);
     Require(batch.Calls.size() <= kMaxBatchCalls, EError::TooLarge, "The batch has too many calls");
   } catch (const std::exception&) {
     return Reply::Of(CurrentError());
   }
 
-  Answers answers;
+  AnswerPrinter answers;
   std::size_t answeredBytes = 0;
-  for (const Call& call : batch.Calls) {
+  for (std::size_t index = 0; index < batch.Calls.size(); ++index) {
     try {
       Require(answeredBytes <= kMaxAnswerBytes, EError::TooLarge, "The batch asks for too much");
-      answers.push_back({Document{Run(call, batch.Ticket, systemTime, address)}});
-      answeredBytes += answers.back().Result->json.size();
+      answeredBytes += answers.AddResult(Run(batch.Calls[index], batch.Ticket, systemTime, address));
     } catch (const StorageError& failure) {
       m_IsOutOfSpace = failure.isOutOfSpace;
       // The rest would each wait for the database in turn, and might be applied long after the client has given up.
-      answers.resize(batch.Calls.size(), {.Failure = CurrentError()});
+      const Error error = CurrentError();
+      for (; index < batch.Calls.size(); ++index) answers.AddFailure(error);
       break;
     } catch (const std::exception&) {
-      answers.push_back({.Failure = CurrentError()});
+      answers.AddFailure(CurrentError());
     }
   }
-  return {kHttpOk, Encode(std::move(answers))};
+  return {kHttpOk, std::move(answers).Finish()};
 }
 
 void Service::Transact(EAccess access, UtcTime systemTime, const std::function<void(Context& context)>& work) {
@@ -109,11 +109,12 @@ void Service::Transact(EAccess access, UtcTime systemTime, const std::function<v
   }
 }
 
-std::string Service::Run(const Call& call, std::string_view ticket, UtcTime systemTime, std::string_view address) {
+Tree Service::Run(const ParsedBatch::Call& call, std::string_view ticket, UtcTime systemTime,
+                  std::string_view address) {
   const auto operation = std::ranges::find(AllOperations(), call.Operation, &Operation::name);
   Require(operation != AllOperations().end(), EError::NotFound, "There is no such operation");
 
-  std::string result;
+  Tree result;
   Transact(operation->access, systemTime, [&](Context& context) {
     context.sender = {address, m_Limits};
     if (operation->needsTicket) {
@@ -122,7 +123,7 @@ std::string Service::Run(const Call& call, std::string_view ticket, UtcTime syst
               EError::NotAuthenticated, "The call needs the ticket of a login");
       context.player = *holder;
     }
-    result = operation->run(context, call.Request.json);
+    result = operation->run(context, call.Request);
   });
   return result;
 }

@@ -27,8 +27,8 @@ class Service {
   void Transact(EAccess access, UtcTime systemTime, const std::function<void(Context& context)>& work);
 
  private:
-  /// Returns the result's JSON.
-  std::string Run(const protocol::Call& call, std::string_view ticket, UtcTime systemTime, std::string_view address);
+  protocol::Tree Run(const protocol::ParsedBatch::Call& call, std::string_view ticket, UtcTime systemTime,
+                     std::string_view address);
 
   Database m_Database;
   SenderLimits m_Limits;
