@@ -1297,10 +1297,6 @@
         <translation>بريد إلكتروني غير صالح</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>تم الشراء</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>استلام</translation>
     </message>
@@ -2534,6 +2530,13 @@
     <message>
         <source>Buy</source>
         <translation>شراء</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>تم الشراء</translation>
     </message>
 </context>
 <context>
@@ -6050,6 +6053,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>روبوت عملاق</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>قاطع</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>راضّ</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>دوّار</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>طاعن</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>شريحة</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>الدرع</translation>
     </message>
 </context>
 </TS>

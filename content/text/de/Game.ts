@@ -1297,10 +1297,6 @@
         <translation>Ungültige E-Mail-Adresse</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>Gekauft</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>Abholen</translation>
     </message>
@@ -2534,6 +2530,13 @@
     <message>
         <source>Buy</source>
         <translation>Kaufen</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>Gekauft</translation>
     </message>
 </context>
 <context>
@@ -6050,6 +6053,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>Riesenroboter</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>Stumpf</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>Kreisel</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>Stich</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Schild</translation>
     </message>
 </context>
 </TS>

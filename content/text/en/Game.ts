@@ -1297,10 +1297,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2533,6 +2529,13 @@
     <name>ShopConfirm</name>
     <message>
         <source>Buy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6049,6 +6052,30 @@
     </message>
     <message>
         <source>Giant Robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shield</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

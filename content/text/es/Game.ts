@@ -1297,10 +1297,6 @@
         <translation>Dirección de correo no válida</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>Comprado</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>Cobrar</translation>
     </message>
@@ -2534,6 +2530,13 @@
     <message>
         <source>Buy</source>
         <translation>Comprar</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>Comprado</translation>
     </message>
 </context>
 <context>
@@ -6050,6 +6053,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>Robot gigante</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Cortante</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>Contundente</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>Giratorio</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>Perforante</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Escudo</translation>
     </message>
 </context>
 </TS>

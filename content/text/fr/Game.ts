@@ -1297,10 +1297,6 @@
         <translation>Adresse e-mail invalide</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>Acheté</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>Récupérer</translation>
     </message>
@@ -2534,6 +2530,13 @@
     <message>
         <source>Buy</source>
         <translation>Acheter</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>Acheté</translation>
     </message>
 </context>
 <context>
@@ -6050,6 +6053,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>Robot géant</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Tranchant</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>Contondant</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>Toupie</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>Perforant</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Puce</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Bouclier</translation>
     </message>
 </context>
 </TS>

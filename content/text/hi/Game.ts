@@ -1297,10 +1297,6 @@
         <translation>ईमेल पता सही नहीं है</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>खरीदा</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>लें</translation>
     </message>
@@ -2534,6 +2530,13 @@
     <message>
         <source>Buy</source>
         <translation>खरीदें</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>खरीदा</translation>
     </message>
 </context>
 <context>
@@ -6050,6 +6053,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>जाइंट रोबोट</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>कट</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>भोथरा</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>स्पिनर</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>भेदन</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>चिप</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>शील्ड</translation>
     </message>
 </context>
 </TS>

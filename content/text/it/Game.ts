@@ -1297,10 +1297,6 @@
         <translation>Indirizzo email non valido</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>Acquistato</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>Riscuoti</translation>
     </message>
@@ -2534,6 +2530,13 @@
     <message>
         <source>Buy</source>
         <translation>Compra</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>Acquistato</translation>
     </message>
 </context>
 <context>
@@ -6050,6 +6053,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>Robot gigante</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Taglio</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>Contundente</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>Trottola</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>Perforante</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Scudo</translation>
     </message>
 </context>
 </TS>

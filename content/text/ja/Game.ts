@@ -1297,10 +1297,6 @@
         <translation>無効なメールアドレス</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>購入済み</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>受け取る</translation>
     </message>
@@ -2534,6 +2530,13 @@
     <message>
         <source>Buy</source>
         <translation>購入</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>購入済み</translation>
     </message>
 </context>
 <context>
@@ -6050,6 +6053,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>巨大ロボット</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>斬撃</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>打撃</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>刺突</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>チップ</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>シールド</translation>
     </message>
 </context>
 </TS>

@@ -1297,10 +1297,6 @@
         <translation>잘못된 이메일 주소</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>구매 완료</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>받기</translation>
     </message>
@@ -2534,6 +2530,13 @@
     <message>
         <source>Buy</source>
         <translation>구매</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>구매 완료</translation>
     </message>
 </context>
 <context>
@@ -6050,6 +6053,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>거대 로봇</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>베기</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>둔기</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>찌르기</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>칩</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>실드</translation>
     </message>
 </context>
 </TS>

@@ -1297,10 +1297,6 @@
         <translation>Ongeldig e-mailadres</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>Gekocht</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>Innen</translation>
     </message>
@@ -2534,6 +2530,13 @@
     <message>
         <source>Buy</source>
         <translation>Kopen</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>Gekocht</translation>
     </message>
 </context>
 <context>
@@ -6050,6 +6053,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>Reuzenrobot</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Snijden</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>Stomp</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>Draaiwapen</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>Steken</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Schild</translation>
     </message>
 </context>
 </TS>

@@ -1297,10 +1297,6 @@
         <translation>Endereço de e-mail inválido</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>Comprado</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>Coletar</translation>
     </message>
@@ -2534,6 +2530,13 @@
     <message>
         <source>Buy</source>
         <translation>Comprar</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>Comprado</translation>
     </message>
 </context>
 <context>
@@ -6050,6 +6053,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>Robô gigante</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Cortante</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>Impacto</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>Giratório</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>Perfurante</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Escudo</translation>
     </message>
 </context>
 </TS>

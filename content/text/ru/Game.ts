@@ -1297,10 +1297,6 @@
         <translation>Неверный адрес почты</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>Куплено</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>Забрать</translation>
     </message>
@@ -2534,6 +2530,13 @@
     <message>
         <source>Buy</source>
         <translation>Купить</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>Куплено</translation>
     </message>
 </context>
 <context>
@@ -6050,6 +6053,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>Гигантский робот</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Режущий</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>Дробящий</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>Вращение</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>Колющий</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Чип</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Щит</translation>
     </message>
 </context>
 </TS>

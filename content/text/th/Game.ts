@@ -1297,10 +1297,6 @@
         <translation>อีเมลไม่ถูกต้อง</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>ซื้อแล้ว</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>รับรางวัล</translation>
     </message>
@@ -2534,6 +2530,13 @@
     <message>
         <source>Buy</source>
         <translation>ซื้อ</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>ซื้อแล้ว</translation>
     </message>
 </context>
 <context>
@@ -6050,6 +6053,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>หุ่นยักษ์</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>ฟัน</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>ทื่อ</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>อาวุธหมุน</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>แทง</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>ชิป</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>โล่</translation>
     </message>
 </context>
 </TS>

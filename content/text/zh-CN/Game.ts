@@ -1297,10 +1297,6 @@
         <translation>邮箱地址无效</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>已购买</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>领取</translation>
     </message>
@@ -2534,6 +2530,13 @@
     <message>
         <source>Buy</source>
         <translation>购买</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>已购买</translation>
     </message>
 </context>
 <context>
@@ -6050,6 +6053,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>巨型机器人</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>斩击</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>钝击</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>穿刺</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>芯片</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>护盾</translation>
     </message>
 </context>
 </TS>

@@ -1297,10 +1297,6 @@
         <translation>電子郵件地址無效</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>已購買</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>領取</translation>
     </message>
@@ -2534,6 +2530,13 @@
     <message>
         <source>Buy</source>
         <translation>購買</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>已購買</translation>
     </message>
 </context>
 <context>
@@ -6050,6 +6053,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>巨型機器人</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>斬擊</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>鈍擊</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>穿刺</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>晶片</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>護盾</translation>
     </message>
 </context>
 </TS>
