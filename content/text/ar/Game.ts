@@ -1328,6 +1328,10 @@
         <source>Your team</source>
         <translation>فريقك</translation>
     </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>دخل طيار إلى الغرفة: %1</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -1500,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>متابعة</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>جارٍ دخول الغرفة</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>جارٍ دخول الغرفة</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>أُنشئت الغرفة</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>في الغرفة، بانتظار الخصم</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>في الغرفة، جارٍ جلب بيانات الروبوت</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>دخل طيار، جارٍ جلب بيانات الروبوت</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>لم يُعثر على بيانات الروبوت، جارٍ مغادرة الغرفة</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>حُمّلت بيانات الروبوت. بانتظار جاهزية الخصم</translation>
     </message>
 </context>
 <context>
@@ -5942,6 +5981,70 @@
     <message>
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>انبعث لتصعد من جديد، بمستوى إتقان أعلى</translation>
+    </message>
+    <message>
+        <source>Alpha Rank</source>
+        <translation>رتبة ألفا</translation>
+    </message>
+    <message>
+        <source>Beta Rank</source>
+        <translation>رتبة بيتا</translation>
+    </message>
+    <message>
+        <source>Gamma Rank</source>
+        <translation>رتبة غاما</translation>
+    </message>
+    <message>
+        <source>Delta Rank</source>
+        <translation>رتبة دلتا</translation>
+    </message>
+    <message>
+        <source>Epsilon Rank</source>
+        <translation>رتبة إبسيلون</translation>
+    </message>
+    <message>
+        <source>Sigma Rank</source>
+        <translation>رتبة سيغما</translation>
+    </message>
+    <message>
+        <source>Omega Rank</source>
+        <translation>رتبة أوميغا</translation>
+    </message>
+    <message>
+        <source>Omicron Rank</source>
+        <translation>رتبة أوميكرون</translation>
+    </message>
+    <message>
+        <source>Zeta Rank</source>
+        <translation>رتبة زيتا</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>غير متصل</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>جارٍ الاتصال</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>متصل</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>جارٍ دخول غرفة</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>في غرفة</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>جارٍ مغادرة الغرفة</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>جارٍ قطع الاتصال</translation>
     </message>
 </context>
 <context>

@@ -1328,6 +1328,10 @@
         <source>Your team</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -1499,6 +1503,41 @@
     </message>
     <message>
         <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5941,6 +5980,70 @@
     </message>
     <message>
         <source>Reincarnate to climb again, one mastery level up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alpha Rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beta Rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delta Rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Epsilon Rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sigma Rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omega Rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Omicron Rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeta Rank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Going offline</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1328,6 +1328,10 @@
         <source>Your team</source>
         <translation>Tu equipo</translation>
     </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>Un piloto entró en la sala: %1</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -1500,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>Entrando en la sala</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>Entrando en la sala</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>Sala creada</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>En la sala, esperando al rival</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>En la sala, cargando los datos del robot</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>Un piloto entró, cargando los datos del robot</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>No se encontraron los datos del robot, saliendo de la sala</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>Datos del robot cargados. Esperando a que el rival esté listo</translation>
     </message>
 </context>
 <context>
@@ -5942,6 +5981,70 @@
     <message>
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>Reencarna para volver a subir, un nivel de maestría más arriba</translation>
+    </message>
+    <message>
+        <source>Alpha Rank</source>
+        <translation>Rango Alfa</translation>
+    </message>
+    <message>
+        <source>Beta Rank</source>
+        <translation>Rango Beta</translation>
+    </message>
+    <message>
+        <source>Gamma Rank</source>
+        <translation>Rango Gamma</translation>
+    </message>
+    <message>
+        <source>Delta Rank</source>
+        <translation>Rango Delta</translation>
+    </message>
+    <message>
+        <source>Epsilon Rank</source>
+        <translation>Rango Épsilon</translation>
+    </message>
+    <message>
+        <source>Sigma Rank</source>
+        <translation>Rango Sigma</translation>
+    </message>
+    <message>
+        <source>Omega Rank</source>
+        <translation>Rango Omega</translation>
+    </message>
+    <message>
+        <source>Omicron Rank</source>
+        <translation>Rango Ómicron</translation>
+    </message>
+    <message>
+        <source>Zeta Rank</source>
+        <translation>Rango Zeta</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>En línea</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>Entrando en una sala</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>En una sala</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>Saliendo de la sala</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>Desconectando</translation>
     </message>
 </context>
 <context>

@@ -1328,6 +1328,10 @@
         <source>Your team</source>
         <translation>Sua equipe</translation>
     </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>Um piloto entrou na sala: %1</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -1500,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>Entrando na sala</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>Entrando na sala</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>Sala criada</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>Na sala, aguardando o adversário</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>Na sala, carregando os dados do robô</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>Um piloto entrou, carregando os dados do robô</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>Dados do robô não encontrados, saindo da sala</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>Dados do robô carregados. Aguardando o adversário ficar pronto</translation>
     </message>
 </context>
 <context>
@@ -5942,6 +5981,70 @@
     <message>
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>Reencarne para subir de novo, um nível de maestria acima</translation>
+    </message>
+    <message>
+        <source>Alpha Rank</source>
+        <translation>Patente Alfa</translation>
+    </message>
+    <message>
+        <source>Beta Rank</source>
+        <translation>Patente Beta</translation>
+    </message>
+    <message>
+        <source>Gamma Rank</source>
+        <translation>Patente Gama</translation>
+    </message>
+    <message>
+        <source>Delta Rank</source>
+        <translation>Patente Delta</translation>
+    </message>
+    <message>
+        <source>Epsilon Rank</source>
+        <translation>Patente Épsilon</translation>
+    </message>
+    <message>
+        <source>Sigma Rank</source>
+        <translation>Patente Sigma</translation>
+    </message>
+    <message>
+        <source>Omega Rank</source>
+        <translation>Patente Ômega</translation>
+    </message>
+    <message>
+        <source>Omicron Rank</source>
+        <translation>Patente Ômicron</translation>
+    </message>
+    <message>
+        <source>Zeta Rank</source>
+        <translation>Patente Zeta</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>Entrando em uma sala</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>Em uma sala</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>Saindo da sala</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>Desconectando</translation>
     </message>
 </context>
 <context>

@@ -1328,6 +1328,10 @@
         <source>Your team</source>
         <translation>ทีมของคุณ</translation>
     </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>มีนักบินเข้าห้อง: %1</translation>
+    </message>
 </context>
 <context>
     <name>MailingListScreen</name>
@@ -1500,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>ไปต่อ</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>กำลังเข้าห้อง</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>กำลังเข้าห้อง</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>สร้างห้องแล้ว</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>เข้าห้องแล้ว กำลังรอคู่ต่อสู้</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>เข้าห้องแล้ว กำลังดึงข้อมูลหุ่นยนต์</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>มีนักบินเข้ามา กำลังดึงข้อมูลหุ่นยนต์</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>ไม่พบข้อมูลหุ่นยนต์ กำลังออกจากห้อง</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>โหลดข้อมูลหุ่นยนต์แล้ว กำลังรอคู่ต่อสู้พร้อม</translation>
     </message>
 </context>
 <context>
@@ -5942,6 +5981,70 @@
     <message>
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>จุติใหม่เพื่อไต่อีกครั้ง พร้อมระดับเชี่ยวชาญเพิ่มขึ้นหนึ่ง</translation>
+    </message>
+    <message>
+        <source>Alpha Rank</source>
+        <translation>แรงก์อัลฟา</translation>
+    </message>
+    <message>
+        <source>Beta Rank</source>
+        <translation>แรงก์เบตา</translation>
+    </message>
+    <message>
+        <source>Gamma Rank</source>
+        <translation>แรงก์แกมมา</translation>
+    </message>
+    <message>
+        <source>Delta Rank</source>
+        <translation>แรงก์เดลตา</translation>
+    </message>
+    <message>
+        <source>Epsilon Rank</source>
+        <translation>แรงก์เอปไซลอน</translation>
+    </message>
+    <message>
+        <source>Sigma Rank</source>
+        <translation>แรงก์ซิกมา</translation>
+    </message>
+    <message>
+        <source>Omega Rank</source>
+        <translation>แรงก์โอเมกา</translation>
+    </message>
+    <message>
+        <source>Omicron Rank</source>
+        <translation>แรงก์โอไมครอน</translation>
+    </message>
+    <message>
+        <source>Zeta Rank</source>
+        <translation>แรงก์ซีตา</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>ออฟไลน์</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>กำลังเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>ออนไลน์</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>กำลังเข้าห้อง</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>อยู่ในห้อง</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>กำลังออกจากห้อง</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>กำลังตัดการเชื่อมต่อ</translation>
     </message>
 </context>
 <context>
