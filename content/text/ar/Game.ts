@@ -5983,42 +5983,6 @@
         <translation>انبعث لتصعد من جديد، بمستوى إتقان أعلى</translation>
     </message>
     <message>
-        <source>Alpha Rank</source>
-        <translation>رتبة ألفا</translation>
-    </message>
-    <message>
-        <source>Beta Rank</source>
-        <translation>رتبة بيتا</translation>
-    </message>
-    <message>
-        <source>Gamma Rank</source>
-        <translation>رتبة غاما</translation>
-    </message>
-    <message>
-        <source>Delta Rank</source>
-        <translation>رتبة دلتا</translation>
-    </message>
-    <message>
-        <source>Epsilon Rank</source>
-        <translation>رتبة إبسيلون</translation>
-    </message>
-    <message>
-        <source>Sigma Rank</source>
-        <translation>رتبة سيغما</translation>
-    </message>
-    <message>
-        <source>Omega Rank</source>
-        <translation>رتبة أوميغا</translation>
-    </message>
-    <message>
-        <source>Omicron Rank</source>
-        <translation>رتبة أوميكرون</translation>
-    </message>
-    <message>
-        <source>Zeta Rank</source>
-        <translation>رتبة زيتا</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>غير متصل</translation>
     </message>

@@ -5983,42 +5983,6 @@
         <translation>Werde wiedergeboren, um erneut aufzusteigen, eine Meisterschaftsstufe höher</translation>
     </message>
     <message>
-        <source>Alpha Rank</source>
-        <translation>Alpha-Rang</translation>
-    </message>
-    <message>
-        <source>Beta Rank</source>
-        <translation>Beta-Rang</translation>
-    </message>
-    <message>
-        <source>Gamma Rank</source>
-        <translation>Gamma-Rang</translation>
-    </message>
-    <message>
-        <source>Delta Rank</source>
-        <translation>Delta-Rang</translation>
-    </message>
-    <message>
-        <source>Epsilon Rank</source>
-        <translation>Epsilon-Rang</translation>
-    </message>
-    <message>
-        <source>Sigma Rank</source>
-        <translation>Sigma-Rang</translation>
-    </message>
-    <message>
-        <source>Omega Rank</source>
-        <translation>Omega-Rang</translation>
-    </message>
-    <message>
-        <source>Omicron Rank</source>
-        <translation>Omikron-Rang</translation>
-    </message>
-    <message>
-        <source>Zeta Rank</source>
-        <translation>Zeta-Rang</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>

@@ -5983,42 +5983,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Alpha Rank</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Beta Rank</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gamma Rank</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Delta Rank</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Epsilon Rank</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sigma Rank</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Omega Rank</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Omicron Rank</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zeta Rank</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation type="unfinished"></translation>
     </message>

@@ -5983,42 +5983,6 @@
         <translation>Réincarnez-vous pour grimper à nouveau, un niveau de maîtrise plus haut</translation>
     </message>
     <message>
-        <source>Alpha Rank</source>
-        <translation>Rang Alpha</translation>
-    </message>
-    <message>
-        <source>Beta Rank</source>
-        <translation>Rang Bêta</translation>
-    </message>
-    <message>
-        <source>Gamma Rank</source>
-        <translation>Rang Gamma</translation>
-    </message>
-    <message>
-        <source>Delta Rank</source>
-        <translation>Rang Delta</translation>
-    </message>
-    <message>
-        <source>Epsilon Rank</source>
-        <translation>Rang Epsilon</translation>
-    </message>
-    <message>
-        <source>Sigma Rank</source>
-        <translation>Rang Sigma</translation>
-    </message>
-    <message>
-        <source>Omega Rank</source>
-        <translation>Rang Oméga</translation>
-    </message>
-    <message>
-        <source>Omicron Rank</source>
-        <translation>Rang Omicron</translation>
-    </message>
-    <message>
-        <source>Zeta Rank</source>
-        <translation>Rang Zêta</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>Hors ligne</translation>
     </message>

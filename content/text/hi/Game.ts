@@ -5983,42 +5983,6 @@
         <translation>पुनर्जन्म लेकर फिर चढ़ें, एक मास्टरी लेवल ऊपर</translation>
     </message>
     <message>
-        <source>Alpha Rank</source>
-        <translation>अल्फ़ा रैंक</translation>
-    </message>
-    <message>
-        <source>Beta Rank</source>
-        <translation>बीटा रैंक</translation>
-    </message>
-    <message>
-        <source>Gamma Rank</source>
-        <translation>गामा रैंक</translation>
-    </message>
-    <message>
-        <source>Delta Rank</source>
-        <translation>डेल्टा रैंक</translation>
-    </message>
-    <message>
-        <source>Epsilon Rank</source>
-        <translation>एप्सिलॉन रैंक</translation>
-    </message>
-    <message>
-        <source>Sigma Rank</source>
-        <translation>सिग्मा रैंक</translation>
-    </message>
-    <message>
-        <source>Omega Rank</source>
-        <translation>ओमेगा रैंक</translation>
-    </message>
-    <message>
-        <source>Omicron Rank</source>
-        <translation>ओमिक्रॉन रैंक</translation>
-    </message>
-    <message>
-        <source>Zeta Rank</source>
-        <translation>ज़ेटा रैंक</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>ऑफ़लाइन</translation>
     </message>

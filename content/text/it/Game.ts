@@ -5983,42 +5983,6 @@
         <translation>Reincarnati per risalire, con un livello di maestria in più</translation>
     </message>
     <message>
-        <source>Alpha Rank</source>
-        <translation>Rango Alfa</translation>
-    </message>
-    <message>
-        <source>Beta Rank</source>
-        <translation>Rango Beta</translation>
-    </message>
-    <message>
-        <source>Gamma Rank</source>
-        <translation>Rango Gamma</translation>
-    </message>
-    <message>
-        <source>Delta Rank</source>
-        <translation>Rango Delta</translation>
-    </message>
-    <message>
-        <source>Epsilon Rank</source>
-        <translation>Rango Epsilon</translation>
-    </message>
-    <message>
-        <source>Sigma Rank</source>
-        <translation>Rango Sigma</translation>
-    </message>
-    <message>
-        <source>Omega Rank</source>
-        <translation>Rango Omega</translation>
-    </message>
-    <message>
-        <source>Omicron Rank</source>
-        <translation>Rango Omicron</translation>
-    </message>
-    <message>
-        <source>Zeta Rank</source>
-        <translation>Rango Zeta</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>

@@ -5983,42 +5983,6 @@
         <translation>転生してマスタリーレベルを1つ上げ、再び登れ</translation>
     </message>
     <message>
-        <source>Alpha Rank</source>
-        <translation>アルファランク</translation>
-    </message>
-    <message>
-        <source>Beta Rank</source>
-        <translation>ベータランク</translation>
-    </message>
-    <message>
-        <source>Gamma Rank</source>
-        <translation>ガンマランク</translation>
-    </message>
-    <message>
-        <source>Delta Rank</source>
-        <translation>デルタランク</translation>
-    </message>
-    <message>
-        <source>Epsilon Rank</source>
-        <translation>イプシロンランク</translation>
-    </message>
-    <message>
-        <source>Sigma Rank</source>
-        <translation>シグマランク</translation>
-    </message>
-    <message>
-        <source>Omega Rank</source>
-        <translation>オメガランク</translation>
-    </message>
-    <message>
-        <source>Omicron Rank</source>
-        <translation>オミクロンランク</translation>
-    </message>
-    <message>
-        <source>Zeta Rank</source>
-        <translation>ゼータランク</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>オフライン</translation>
     </message>

@@ -5983,42 +5983,6 @@
         <translation>환생하면 마스터리 레벨이 하나 올라간 채 다시 올라갈 수 있어요</translation>
     </message>
     <message>
-        <source>Alpha Rank</source>
-        <translation>알파 랭크</translation>
-    </message>
-    <message>
-        <source>Beta Rank</source>
-        <translation>베타 랭크</translation>
-    </message>
-    <message>
-        <source>Gamma Rank</source>
-        <translation>감마 랭크</translation>
-    </message>
-    <message>
-        <source>Delta Rank</source>
-        <translation>델타 랭크</translation>
-    </message>
-    <message>
-        <source>Epsilon Rank</source>
-        <translation>엡실론 랭크</translation>
-    </message>
-    <message>
-        <source>Sigma Rank</source>
-        <translation>시그마 랭크</translation>
-    </message>
-    <message>
-        <source>Omega Rank</source>
-        <translation>오메가 랭크</translation>
-    </message>
-    <message>
-        <source>Omicron Rank</source>
-        <translation>오미크론 랭크</translation>
-    </message>
-    <message>
-        <source>Zeta Rank</source>
-        <translation>제타 랭크</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>오프라인</translation>
     </message>

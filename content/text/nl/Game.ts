@@ -5983,42 +5983,6 @@
         <translation>Word herboren om opnieuw te klimmen, één meesterschapsniveau hoger</translation>
     </message>
     <message>
-        <source>Alpha Rank</source>
-        <translation>Alfa-rang</translation>
-    </message>
-    <message>
-        <source>Beta Rank</source>
-        <translation>Bèta-rang</translation>
-    </message>
-    <message>
-        <source>Gamma Rank</source>
-        <translation>Gamma-rang</translation>
-    </message>
-    <message>
-        <source>Delta Rank</source>
-        <translation>Delta-rang</translation>
-    </message>
-    <message>
-        <source>Epsilon Rank</source>
-        <translation>Epsilon-rang</translation>
-    </message>
-    <message>
-        <source>Sigma Rank</source>
-        <translation>Sigma-rang</translation>
-    </message>
-    <message>
-        <source>Omega Rank</source>
-        <translation>Omega-rang</translation>
-    </message>
-    <message>
-        <source>Omicron Rank</source>
-        <translation>Omikron-rang</translation>
-    </message>
-    <message>
-        <source>Zeta Rank</source>
-        <translation>Zèta-rang</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>

@@ -5983,42 +5983,6 @@
         <translation>Reencarne para subir de novo, um nível de maestria acima</translation>
     </message>
     <message>
-        <source>Alpha Rank</source>
-        <translation>Patente Alfa</translation>
-    </message>
-    <message>
-        <source>Beta Rank</source>
-        <translation>Patente Beta</translation>
-    </message>
-    <message>
-        <source>Gamma Rank</source>
-        <translation>Patente Gama</translation>
-    </message>
-    <message>
-        <source>Delta Rank</source>
-        <translation>Patente Delta</translation>
-    </message>
-    <message>
-        <source>Epsilon Rank</source>
-        <translation>Patente Épsilon</translation>
-    </message>
-    <message>
-        <source>Sigma Rank</source>
-        <translation>Patente Sigma</translation>
-    </message>
-    <message>
-        <source>Omega Rank</source>
-        <translation>Patente Ômega</translation>
-    </message>
-    <message>
-        <source>Omicron Rank</source>
-        <translation>Patente Ômicron</translation>
-    </message>
-    <message>
-        <source>Zeta Rank</source>
-        <translation>Patente Zeta</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>Offline</translation>
     </message>

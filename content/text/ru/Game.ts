@@ -5983,42 +5983,6 @@
         <translation>Переродитесь, чтобы подняться снова, на уровень мастерства выше</translation>
     </message>
     <message>
-        <source>Alpha Rank</source>
-        <translation>Ранг Альфа</translation>
-    </message>
-    <message>
-        <source>Beta Rank</source>
-        <translation>Ранг Бета</translation>
-    </message>
-    <message>
-        <source>Gamma Rank</source>
-        <translation>Ранг Гамма</translation>
-    </message>
-    <message>
-        <source>Delta Rank</source>
-        <translation>Ранг Дельта</translation>
-    </message>
-    <message>
-        <source>Epsilon Rank</source>
-        <translation>Ранг Эпсилон</translation>
-    </message>
-    <message>
-        <source>Sigma Rank</source>
-        <translation>Ранг Сигма</translation>
-    </message>
-    <message>
-        <source>Omega Rank</source>
-        <translation>Ранг Омега</translation>
-    </message>
-    <message>
-        <source>Omicron Rank</source>
-        <translation>Ранг Омикрон</translation>
-    </message>
-    <message>
-        <source>Zeta Rank</source>
-        <translation>Ранг Дзета</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>Не в сети</translation>
     </message>

@@ -5983,42 +5983,6 @@
         <translation>จุติใหม่เพื่อไต่อีกครั้ง พร้อมระดับเชี่ยวชาญเพิ่มขึ้นหนึ่ง</translation>
     </message>
     <message>
-        <source>Alpha Rank</source>
-        <translation>แรงก์อัลฟา</translation>
-    </message>
-    <message>
-        <source>Beta Rank</source>
-        <translation>แรงก์เบตา</translation>
-    </message>
-    <message>
-        <source>Gamma Rank</source>
-        <translation>แรงก์แกมมา</translation>
-    </message>
-    <message>
-        <source>Delta Rank</source>
-        <translation>แรงก์เดลตา</translation>
-    </message>
-    <message>
-        <source>Epsilon Rank</source>
-        <translation>แรงก์เอปไซลอน</translation>
-    </message>
-    <message>
-        <source>Sigma Rank</source>
-        <translation>แรงก์ซิกมา</translation>
-    </message>
-    <message>
-        <source>Omega Rank</source>
-        <translation>แรงก์โอเมกา</translation>
-    </message>
-    <message>
-        <source>Omicron Rank</source>
-        <translation>แรงก์โอไมครอน</translation>
-    </message>
-    <message>
-        <source>Zeta Rank</source>
-        <translation>แรงก์ซีตา</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>ออฟไลน์</translation>
     </message>

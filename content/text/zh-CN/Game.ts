@@ -5983,42 +5983,6 @@
         <translation>转生后再次攀登，精通等级提升一级</translation>
     </message>
     <message>
-        <source>Alpha Rank</source>
-        <translation>阿尔法级</translation>
-    </message>
-    <message>
-        <source>Beta Rank</source>
-        <translation>贝塔级</translation>
-    </message>
-    <message>
-        <source>Gamma Rank</source>
-        <translation>伽马级</translation>
-    </message>
-    <message>
-        <source>Delta Rank</source>
-        <translation>德尔塔级</translation>
-    </message>
-    <message>
-        <source>Epsilon Rank</source>
-        <translation>艾普西隆级</translation>
-    </message>
-    <message>
-        <source>Sigma Rank</source>
-        <translation>西格玛级</translation>
-    </message>
-    <message>
-        <source>Omega Rank</source>
-        <translation>欧米茄级</translation>
-    </message>
-    <message>
-        <source>Omicron Rank</source>
-        <translation>奥密克戎级</translation>
-    </message>
-    <message>
-        <source>Zeta Rank</source>
-        <translation>泽塔级</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>离线</translation>
     </message>

@@ -5983,42 +5983,6 @@
         <translation>轉生後再爬一次，精通等級提升一級</translation>
     </message>
     <message>
-        <source>Alpha Rank</source>
-        <translation>阿爾法級</translation>
-    </message>
-    <message>
-        <source>Beta Rank</source>
-        <translation>貝塔級</translation>
-    </message>
-    <message>
-        <source>Gamma Rank</source>
-        <translation>伽馬級</translation>
-    </message>
-    <message>
-        <source>Delta Rank</source>
-        <translation>德爾塔級</translation>
-    </message>
-    <message>
-        <source>Epsilon Rank</source>
-        <translation>艾普西隆級</translation>
-    </message>
-    <message>
-        <source>Sigma Rank</source>
-        <translation>西格瑪級</translation>
-    </message>
-    <message>
-        <source>Omega Rank</source>
-        <translation>歐米茄級</translation>
-    </message>
-    <message>
-        <source>Omicron Rank</source>
-        <translation>奧密克戎級</translation>
-    </message>
-    <message>
-        <source>Zeta Rank</source>
-        <translation>澤塔級</translation>
-    </message>
-    <message>
         <source>Offline</source>
         <translation>離線</translation>
     </message>

@@ -33,15 +33,15 @@ struct TitleRank {
   const char* name;
   int threshold;
 };
-constexpr std::array<TitleRank, TitleRanks::kCount> kTitleRanks = {{{Term("Alpha Rank"), 10},
-                                                                    {Term("Beta Rank"), 50},
-                                                                    {Term("Gamma Rank"), 200},
-                                                                    {Term("Delta Rank"), 500},
-                                                                    {Term("Epsilon Rank"), 1200},
-                                                                    {Term("Sigma Rank"), 3000},
-                                                                    {Term("Omega Rank"), 12000},
-                                                                    {Term("Omicron Rank"), 50000},
-                                                                    {Term("Zeta Rank"), 90000}}};
+constexpr std::array<TitleRank, TitleRanks::kCount> kTitleRanks = {{{"Alpha Rank", 10},
+                                                                    {"Beta Rank", 50},
+                                                                    {"Gamma Rank", 200},
+                                                                    {"Delta Rank", 500},
+                                                                    {"Epsilon Rank", 1200},
+                                                                    {"Sigma Rank", 3000},
+                                                                    {"Omega Rank", 12000},
+                                                                    {"Omicron Rank", 50000},
+                                                                    {"Zeta Rank", 90000}}};
 
 /// Reopenings that wait for a load before the screen gives up.
 constexpr int kMostLoadWaits = 8;
@@ -96,7 +96,7 @@ const std::array<std::string, 3> kTitleNameTerms = {Term("Duel Master"), Term("T
                                                     Term("Ultimate Warhulks")};
 
 std::string TitleRanks::Name(int index) {
-  if (index < 0 || index >= kCount) return kTitleRanks[0].name;
+  if (index < 0 || index >= kCount) return Localization::Translate(kTitleRanks[0].name);
   return kTitleRanks[static_cast<std::size_t>(index)].name;
 }
 
@@ -290,7 +290,7 @@ void UGTitleMatchScreen::EvaluateRankAndEXP() {
       std::accumulate(wins.begin(), wins.end(), 0) + std::accumulate(defends.begin(), defends.end(), 0);
   m_EXPBar->SetFill(static_cast<float>(m_TitleMatchWinDefCount) / static_cast<float>(m_WinAmountToNextLevel));
   m_EXPText->SetText(FormatThousands(m_TitleMatchWinDefCount) + "/" + FormatThousands(m_WinAmountToNextLevel));
-  m_RankText->SetTerm(TitleRanks::Name(rank));
+  m_RankText->SetText(TitleRanks::Name(rank));
   m_DefCoinReward = m_DefCoinRewardPerLevel * (rank + 1);
   m_DefGemReward = m_DefGemRewardPerLevel * (rank + 1);
   m_DefCoinRewardText->SetText(FormatThousands(m_DefCoinReward));
@@ -480,8 +480,8 @@ void UGTitleMatchScreen::ShowRankUpScreen(int currentRank) {
   m_NewGemText->SetText(std::to_string(reward(currentRank + 1, m_DefGemRewardPerLevel)));
   m_OldCoinText->SetText(FormatThousands(reward(currentRank, m_DefCoinRewardPerLevel)));
   m_NewCoinText->SetText(FormatThousands(reward(currentRank + 1, m_DefCoinRewardPerLevel)));
-  m_OldRankText->SetTerm(TitleRanks::Name(currentRank));
-  m_NewRankText->SetTerm(TitleRanks::Name(currentRank + 1));
+  m_OldRankText->SetText(TitleRanks::Name(currentRank));
+  m_NewRankText->SetText(TitleRanks::Name(currentRank + 1));
   StartStep(RevealRankUpDetail());
 }
 

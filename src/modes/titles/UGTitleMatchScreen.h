@@ -21,7 +21,7 @@ class UGTitleMatchScreen;
 struct TitleRanks {
   static constexpr int kLast = TitleMatches::kLastTitleRank;
   static constexpr int kCount = kLast + 1;
-  /// The term of the rank's name; outside the ranks, the first one's.
+  /// The rank's name, shown as it stands; outside the ranks, the first one's.
   static std::string Name(int index);
   /// Wins plus defends that raise the rank; outside the ranks, `previous`.
   static int Threshold(int index, int previous);

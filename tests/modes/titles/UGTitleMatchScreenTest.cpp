@@ -281,12 +281,6 @@ TEST_F(UGTitleMatchScreenTest, ReachingTheThresholdBadgesTheEntryAndOpeningRanks
   ASSERT_TRUE(Shows("rankUp/rankUpDetail"));
   EXPECT_EQ(TextOf("rankUpDetail/oldRank"), "Alpha Rank");
   EXPECT_EQ(TextOf("rankUpDetail/newRank"), "Beta Rank");
-  Localization::SetCurrentLanguageCode("de");
-  RunFrames(1);
-  EXPECT_EQ(TextOf("rankUpDetail/oldRank"), "Alpha-Rang");
-  EXPECT_EQ(TextOf("rankUpDetail/newRank"), "Beta-Rang");
-  Localization::SetCurrentLanguageCode("en");
-  RunFrames(1);
   EXPECT_EQ(TextOf("rankUpDetail/oldGold"), "5,000");
   EXPECT_EQ(TextOf("rankUpDetail/newGold"), "10,000");
   EXPECT_EQ(TextOf("rankUpDetail/oldGems"), "1");
