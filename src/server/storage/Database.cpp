@@ -66,7 +66,6 @@ bool IsOutOfSpace(int result, sqlite3* connection) {
 
 // A column that SQLite keeps as text is read as a number only when it is one, all of it.
 long long NumberOf(sqlite3_stmt* statement, int column) {
-  if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) return sqlite3_column_int64(statement, column);
   const auto* const text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   const char* const end = text + sqlite3_column_bytes(statement, column);
   long long number = 0;
@@ -90,13 +89,26 @@ const char* BeginStatement(bool isPostgres, EAccess access) {
 struct Database::Connection {
   // SOCI binds by reference, so a prepared statement keeps the cells that it reads and fills.
   struct Prepared {
-    Prepared(soci::session& session, std::string_view sql, std::vector<Cell> argumentCells, std::vector<Cell> rowCells)
-        : arguments(std::move(argumentCells)), row(std::move(rowCells)), statement(session) {
+    Prepared(soci::session& session, std::string_view sql, std::initializer_list<Argument> argumentCells,
+             std::vector<Cell> rowCells)
+        : arguments(argumentCells.size()), row(std::move(rowCells)), statement(session) {
+      Take(argumentCells);
       for (Cell& cell : arguments) std::visit([&](auto& value) { statement.exchange(soci::use(value)); }, cell);
       for (Cell& cell : row) std::visit([&](auto& value) { statement.exchange(soci::into(value)); }, cell);
       statement.alloc();
       statement.prepare(WithNamedArguments(sql));
       statement.define_and_bind();
+    }
+
+    void Take(std::initializer_list<Argument> given) {
+      auto cell = arguments.begin();
+      for (const Argument& argument : given) {
+        if (std::holds_alternative<long long>(argument)) {
+          *cell++ = std::get<long long>(argument);
+        } else {
+          *cell++ = std::string(std::get<std::string_view>(argument));
+        }
+      }
     }
 
     std::vector<Cell> arguments;
@@ -157,17 +169,23 @@ struct Database::Connection {
     return found->second.handle;
   }
 
-  void ExecuteSqlite(std::string_view sql, const std::vector<Cell>& arguments, std::vector<Cell>& columns,
-                     const std::function<void(Cell* row)>& onRow) {
+  void ExecuteSqlite(std::string_view sql, std::initializer_list<Argument> arguments, std::vector<Cell>& columns,
+                     const std::function<void(Cell* row)>& onRow, ERows rows) {
     sqlite3_stmt* const statement = SqliteStatementOf(sql);
     const Resetting resetting{statement};
-    for (int index = 0; index < static_cast<int>(arguments.size()); ++index) {
-      const Cell& cell = arguments[static_cast<std::size_t>(index)];
-      // The arguments outlive the execution, so SQLite need not copy them.
-      const int result = std::holds_alternative<long long>(cell)
-                             ? sqlite3_bind_int64(statement, index + 1, std::get<long long>(cell))
-                             : sqlite3_bind_text(statement, index + 1, std::get<std::string>(cell).data(),
-                                                 static_cast<int>(std::get<std::string>(cell).size()), SQLITE_STATIC);
+    int position = 0;
+    for (const Argument& argument : arguments) {
+      ++position;
+      int result = SQLITE_OK;
+      if (std::holds_alternative<long long>(argument)) {
+        result = sqlite3_bind_int64(statement, position, std::get<long long>(argument));
+      } else {
+        // The arguments outlive the execution, so SQLite need not copy them. An empty view may point nowhere, which
+        // SQLite would take for null.
+        const std::string_view text = std::get<std::string_view>(argument);
+        result = sqlite3_bind_text(statement, position, text.empty() ? "" : text.data(), static_cast<int>(text.size()),
+                                   SQLITE_STATIC);
+      }
       if (result != SQLITE_OK) Fail(result);
     }
     for (;;) {
@@ -176,16 +194,18 @@ struct Database::Connection {
       if (result != SQLITE_ROW) Fail(result);
       if (!onRow) return;
       for (int index = 0; index < static_cast<int>(columns.size()); ++index) {
-        if (sqlite3_column_type(statement, index) == SQLITE_NULL) throw StorageError("A column is null");
+        const int type = sqlite3_column_type(statement, index);
+        if (type == SQLITE_NULL) throw StorageError("A column is null");
         Cell& cell = columns[static_cast<std::size_t>(index)];
         if (std::holds_alternative<long long>(cell)) {
-          cell = NumberOf(statement, index);
+          cell = type == SQLITE_INTEGER ? sqlite3_column_int64(statement, index) : NumberOf(statement, index);
         } else {
           std::get<std::string>(cell).assign(reinterpret_cast<const char*>(sqlite3_column_text(statement, index)),
                                              static_cast<std::size_t>(sqlite3_column_bytes(statement, index)));
         }
       }
       onRow(columns.data());
+      if (rows == ERows::First) return;
     }
   }
 
@@ -234,17 +254,17 @@ void Database::RunOnce(std::string_view sql) {
   m_Connection->sqliteStatements.erase(std::string(sql));
 }
 
-void Database::Execute(std::string_view sql, std::vector<Cell> arguments, std::vector<Cell> columns,
-                       const std::function<void(Cell* row)>& onRow) {
+void Database::Execute(std::string_view sql, std::initializer_list<Argument> arguments, std::vector<Cell> columns,
+                       const std::function<void(Cell* row)>& onRow, ERows rows) {
   try {
     Connection& connection = Connected();
-    if (connection.sqlite) return connection.ExecuteSqlite(sql, arguments, columns, onRow);
+    if (connection.sqlite) return connection.ExecuteSqlite(sql, arguments, columns, onRow, rows);
     auto found = connection.statements.find(sql);
     if (found == connection.statements.end()) {
       found = connection.statements.try_emplace(std::string(sql), connection.session, sql, arguments, columns).first;
     }
     Connection::Prepared& prepared = found->second;
-    std::ranges::move(arguments, prepared.arguments.begin());
+    prepared.Take(arguments);
     for (bool hasRow = prepared.statement.execute(true); hasRow && onRow; hasRow = prepared.statement.fetch()) {
       onRow(prepared.row.data());
     }
