@@ -8,6 +8,7 @@
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -317,7 +318,13 @@ class Worker {
       if (const std::optional<ERealtimeService> service = error ? std::nullopt : RealtimeServiceAt(parser.get())) {
         co_return co_await ServeSocket(std::move(stream), parser.release(), *service);
       }
-      std::optional<Reply> reply = error ? ReplyToUnreadable(error) : Route(m_Service, parser.get(), sender);
+      // Not in a conditional expression, which the compiler gets wrong around co_await.
+      std::optional<Reply> reply;
+      if (error) {
+        reply = ReplyToUnreadable(error);
+      } else {
+        reply = co_await Routed(parser.get(), sender);
+      }
       if (!reply) co_return;
 
       staysOpen = !error && parser.get().keep_alive();
@@ -328,6 +335,39 @@ class Worker {
       response.prepare_payload();
       tcp.expires_after(m_Timeout);
       co_await http::async_write(stream, response, use_awaitable);
+    }
+  }
+
+  // A batch waits for those that were read with it, which are carried out together and answered once all of them
+  // are kept: writing them to the disk once takes far less than writing each.
+  asio::awaitable<Reply> Routed(const Request& request, std::string_view sender) {
+    if (request.method() != http::verb::post || request.target() != protocol::kBatchPath) {
+      co_return Route(m_Service, request, sender);
+    }
+    Waiting waiting{.request = {request.body(), sender}, .answered = asio::steady_timer(m_Io), .reply = {}};
+    waiting.answered.expires_at(asio::steady_timer::time_point::max());
+    m_Ready.push_back(&waiting);
+    if (m_Ready.size() == 1) asio::post(m_Io, [this] { HandleReady(); });
+    beast::error_code error;
+    if (!waiting.reply) co_await waiting.answered.async_wait(asio::redirect_error(use_awaitable, error));
+    co_return std::move(*waiting.reply);
+  }
+
+  void HandleReady() {
+    const std::vector<Waiting*> ready = std::exchange(m_Ready, {});
+    std::vector<Service::Request> requests;
+    for (const Waiting* waiting : ready) requests.push_back(waiting->request);
+    std::vector<Reply> replies;
+    try {
+      replies = m_Service.HandleTogether(requests, SystemTime());
+    } catch (const std::exception& failure) {
+      spdlog::error("Requests failed: {}", failure.what());
+      replies.assign(ready.size(),
+                     Reply::Of(Error::Of(EError::ServiceUnavailable, "The server could not carry out the request")));
+    }
+    for (std::size_t index = 0; index < ready.size(); ++index) {
+      ready[index]->reply = std::move(replies[index]);
+      ready[index]->answered.cancel();
     }
   }
 
@@ -364,6 +404,12 @@ class Worker {
     m_Hub.Closed(id);
   }
 
+  struct Waiting {
+    Service::Request request;
+    asio::steady_timer answered;
+    std::optional<Reply> reply;
+  };
+
   RealtimeHub& m_Hub;
   std::chrono::seconds m_Timeout;
   std::chrono::seconds m_IdleTimeout;
@@ -371,6 +417,7 @@ class Worker {
   Service m_Service;
   std::set<beast::tcp_stream*> m_Awaited;
   std::set<beast::tcp_stream*> m_Sockets;
+  std::vector<Waiting*> m_Ready;
   bool m_IsStopping = false;
   std::atomic<int> m_Clients = 0;
   asio::io_context m_Io{1};

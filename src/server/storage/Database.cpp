@@ -136,6 +136,20 @@ void Database::Transact(EAccess access, const std::function<void()>& work) {
   Run("COMMIT");
 }
 
+void Database::Savepoint(const std::function<void()>& work) {
+  Run("SAVEPOINT work");
+  try {
+    work();
+  } catch (const StorageError&) {
+    throw;
+  } catch (...) {
+    Run("ROLLBACK TO work");
+    Run("RELEASE work");
+    throw;
+  }
+  Run("RELEASE work");
+}
+
 Database::Connection& Database::Connected() {
   if (!m_Connection) m_Connection = std::make_unique<Connection>(m_Location);
   return *m_Connection;

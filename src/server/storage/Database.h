@@ -39,6 +39,10 @@ class Database {
   /// unique key, `work` is run again, so it must change nothing but the database.
   void Transact(EAccess access, const std::function<void()>& work);
 
+  /// Within Transact: keeps all of `work` or, when it throws, none of it, and the rest of the transaction either way.
+  /// A StorageError ends the whole transaction.
+  void Savepoint(const std::function<void()>& work);
+
   /// Endings for a SELECT in a writing transaction that keep others from changing its rows: for a row that this
   /// transaction will change, and for one that it relies on. SQLite needs none, as it has one writer at a time.
   std::string ForUpdate() const { return LocksRows() ? " FOR NO KEY UPDATE" : ""; }
