@@ -19,6 +19,8 @@ class Service {
   /// Opens and migrates the database now. Throws a StorageError.
   void Prepare();
   bool IsHealthy();
+  /// See Database::LeaveCheckpointsToOthers.
+  void LeaveCheckpointsToOthers() { m_Database.LeaveCheckpointsToOthers(); }
   /// The last call of IsHealthy or Handle failed for want of space on the disk of an SQLite file.
   bool IsOutOfSpace() const { return m_IsOutOfSpace; }
 

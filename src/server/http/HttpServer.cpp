@@ -24,6 +24,7 @@
 #include "protocol/realtime/Frames.h"
 #include "protocol/rules/Text.h"
 #include "server/api/Service.h"
+#include "server/storage/Checkpoints.h"
 
 namespace clank::server {
 namespace {
@@ -236,6 +237,7 @@ class Worker {
         m_IdleTimeout(std::min(options.idleTimeout, options.timeout)),
         m_Tls(tls),
         m_Service(options.database, options.limits) {
+    if (!Database::IsPostgresUrl(options.database)) m_Service.LeaveCheckpointsToOthers();
     m_Service.Prepare();
     m_Thread = std::jthread([this] { m_Io.run(); });
   }
@@ -471,6 +473,8 @@ void Serve(const HttpOptions& options, const std::function<void(const std::strin
   RealtimeHub hub(options.database, options.realtime);
   std::deque<Worker> workers;
   for (int index = 0; index < options.threads; ++index) workers.emplace_back(options, tls ? &*tls : nullptr, hub);
+  std::optional<Checkpoints> checkpoints;
+  if (!Database::IsPostgresUrl(options.database)) checkpoints.emplace(options.database);
 
   asio::io_context io(1);
   Tcp::acceptor acceptor(io, endpoint);

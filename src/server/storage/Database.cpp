@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <map>
 
+#include "server/storage/Checkpoints.h"
+
 namespace clank::server {
 namespace {
 
@@ -95,13 +97,14 @@ struct Database::Connection {
     soci::statement statement;
   };
 
-  explicit Connection(const std::string& location) {
+  Connection(const std::string& location, bool leavesCheckpoints) {
     if (IsPostgresUrl(location)) {
       session.open(soci::postgresql, PostgresOptions(location));
       for (const char* sql : kPostgresSetup) session << sql;
     } else {
       session.open(soci::sqlite3, SqliteOptions(location));
       for (const char* sql : kSqliteSetup) session << sql;
+      if (leavesCheckpoints) session << "PRAGMA wal_autocheckpoint = " + std::to_string(Checkpoints::kMostLogPages);
     }
   }
 
@@ -115,6 +118,11 @@ Database::~Database() = default;
 
 bool Database::IsPostgresUrl(std::string_view location) {
   return location.starts_with("postgresql://") || location.starts_with("postgres://");
+}
+
+void Database::LeaveCheckpointsToOthers() {
+  m_LeavesCheckpoints = true;
+  m_Connection.reset();
 }
 
 void Database::Transact(EAccess access, const std::function<void()>& work) {
@@ -151,7 +159,7 @@ void Database::Savepoint(const std::function<void()>& work) {
 }
 
 Database::Connection& Database::Connected() {
-  if (!m_Connection) m_Connection = std::make_unique<Connection>(m_Location);
+  if (!m_Connection) m_Connection = std::make_unique<Connection>(m_Location, m_LeavesCheckpoints);
   return *m_Connection;
 }
 

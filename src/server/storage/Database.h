@@ -33,6 +33,10 @@ class Database {
   ~Database();
 
   static bool IsPostgresUrl(std::string_view location);
+
+  /// Of an SQLite file: Checkpoints copies the log back into the file, and this connection only once the log has grown
+  /// past Checkpoints::kMostLogPages.
+  void LeaveCheckpointsToOthers();
   bool IsPostgres() const { return IsPostgresUrl(m_Location); }
 
   /// Does all of `work` or, when it throws, none of it. After a lost connection, a deadlock or a lost race for a
@@ -106,6 +110,7 @@ class Database {
 
   std::string m_Location;
   EAccess m_Access = EAccess::Read;
+  bool m_LeavesCheckpoints = false;
   std::unique_ptr<Connection> m_Connection;
 };
 
