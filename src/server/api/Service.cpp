@@ -93,32 +93,32 @@ std::vector<Reply> Service::HandleTogether(std::span<const Request> requests, Ut
   m_IsOutOfSpace = false;
   std::vector<Reply> replies(requests.size());
   std::vector<ParsedBatch> batches(requests.size());
-  std::vector<std::size_t> writing;
+  std::vector<std::size_t> sound;
+  std::size_t writing = 0;
   for (std::size_t index = 0; index < requests.size(); ++index) {
     if (std::optional<Reply> refusal = Decoded(requests[index].batch, batches[index])) {
       replies[index] = std::move(*refusal);
-    } else if (!m_Database.IsPostgres() && Writes(batches[index])) {
-      writing.push_back(index);
     } else {
-      // PostgreSQL has a connection a thread, and commits theirs together by itself.
-      replies[index] = Answer(batches[index], false, systemTime, requests[index].address);
+      sound.push_back(index);
+      writing += Writes(batches[index]) ? 1 : 0;
     }
   }
-  if (writing.size() > 1) {
+  // PostgreSQL has a connection a thread, and commits theirs together by itself.
+  if (writing > 1 && !m_Database.IsPostgres()) {
     try {
-      HandleTogetherInOne(requests, writing, batches, systemTime, replies);
+      HandleTogetherInOne(requests, sound, batches, systemTime, replies);
       return replies;
     } catch (const StorageError&) {  // Each alone tells its client what went wrong, or succeeds after all.
     } catch (const SeasonTurns&) {   // The first alone ends the season.
     }
   }
-  for (const std::size_t index : writing) {
+  for (const std::size_t index : sound) {
     replies[index] = Answer(batches[index], false, systemTime, requests[index].address);
   }
   return replies;
 }
 
-void Service::HandleTogetherInOne(std::span<const Request> requests, std::span<const std::size_t> writing,
+void Service::HandleTogetherInOne(std::span<const Request> requests, std::span<const std::size_t> sound,
                                   std::span<const ParsedBatch> batches, UtcTime systemTime, std::span<Reply> replies) {
   Prepare();
   m_Database.Transact(EAccess::Write, [&] {
@@ -126,7 +126,7 @@ void Service::HandleTogetherInOne(std::span<const Request> requests, std::span<c
     if (calendar.IsSeasonOver() || calendar.AwaitsHousePlayers() || calendar.AwaitsHouseChallenges()) {
       throw SeasonTurns{};
     }
-    for (const std::size_t index : writing) {
+    for (const std::size_t index : sound) {
       replies[index] = Answer(batches[index], true, systemTime, requests[index].address);
     }
   });

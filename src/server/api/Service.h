@@ -34,10 +34,10 @@ class Service {
     std::string_view address;
   };
 
-  /// Carries out batches that arrived together, with the answers that Handle would give them one after another. On
-  /// SQLite those that write are carried out in one transaction, which is written to the disk once: each call in it
-  /// still changes all or nothing, and one that is refused or fails leaves the others as they were. None of the
-  /// writes is kept before this returns.
+  /// Carries out batches that arrived together, in order, with the answers that Handle would give them one after
+  /// another. On SQLite, when more than one writes, all are carried out in one transaction, which is written to the
+  /// disk once: each call in it still changes all or nothing, and one that is refused or fails leaves the others as
+  /// they were. None of the writes is kept before this returns.
   std::vector<protocol::Reply> HandleTogether(std::span<const Request> requests, UtcTime systemTime);
 
   /// Runs `work` in one transaction, after ending a season that is over. See Database::Transact.
@@ -48,7 +48,7 @@ class Service {
                          std::string_view address);
   protocol::Tree Run(const protocol::ParsedBatch::Call& call, bool isTogether, std::string_view ticket,
                      UtcTime systemTime, std::string_view address);
-  void HandleTogetherInOne(std::span<const Request> requests, std::span<const std::size_t> writing,
+  void HandleTogetherInOne(std::span<const Request> requests, std::span<const std::size_t> sound,
                            std::span<const protocol::ParsedBatch> batches, UtcTime systemTime,
                            std::span<protocol::Reply> replies);
 
