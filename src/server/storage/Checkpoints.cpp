@@ -22,7 +22,7 @@ void Checkpoints::Keep(const std::stop_token& stop) const {
   std::condition_variable_any stopped;
   std::unique_lock lock(mutex);
   bool isFailing = false;
-  while (!stopped.wait_for(lock, stop, m_Interval, [] { return false; })) {
+  while (!stopped.wait_for(lock, stop, m_Interval, [&] { return stop.stop_requested(); })) {
     // Only what no reader still needs is copied; the rest waits for the next time.
     const int result = sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     if (result != SQLITE_OK && result != SQLITE_BUSY && !std::exchange(isFailing, true)) {
