@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sched.h>
 #include <sqlite3.h>
 #include <sys/prctl.h>
@@ -17,6 +18,7 @@
 #include "harness/Socket.h"
 #include "protocol/api/PlayerData.h"
 #include "protocol/api/SignIn.h"
+#include "protocol/rules/Secrets.h"
 #include "server/api/Service.h"
 #include "server/functions/Standing.h"
 #include "server/storage/Keys.h"
@@ -36,6 +38,8 @@ constexpr int kLeaderboardRequests = 1000;
 // them is what the reads cost, without starting and stopping.
 constexpr int kCountedReads = 300;
 constexpr int kMoreCountedReads = 1300;
+constexpr int kAccounts = 1'000'000;
+constexpr int kSignIns = 40'000;
 constexpr std::string_view kRecordValue = "1_2_3_4_5_0_0_6_1_0_0_10_0_0_12_900_40_50_22_Robo_";
 
 struct StoredPlayer {
@@ -169,16 +173,17 @@ void ExpectSuccess(const Reply& reply) {
 }
 
 // Each request is a batch of one call, and each connection has one in flight.
-double RequestsPerSecond(int port, const std::function<Batch()>& next, int count = kRequests) {
+double RequestsPerSecond(int port, const std::function<Batch()>& next, int count = kRequests,
+                         int connections = kConnections) {
   std::vector<std::string> requests(count);
   std::ranges::generate(requests, [&] { return test::Socket::PostOf(Encode(next())); });
   std::deque<test::Socket> sockets;
-  for (int index = 0; index < kConnections; ++index) sockets.emplace_back(port);
+  for (int index = 0; index < connections; ++index) sockets.emplace_back(port);
 
   return count / SecondsTaken([&] {
-           for (int index = 0; index < count + kConnections; ++index) {
-             test::Socket& socket = sockets[index % kConnections];
-             if (index >= kConnections) ExpectSuccess(socket.Read());
+           for (int index = 0; index < count + connections; ++index) {
+             test::Socket& socket = sockets[index % connections];
+             if (index >= connections) ExpectSuccess(socket.Read());
              if (index < count) socket.Write(requests[index]);
            }
          });
@@ -203,14 +208,14 @@ double ReadsPerSecond(const Program& program, const std::string& database, const
 }
 
 // What callgrind counts in all of the server's threads, from its start to its end.
-double InstructionsOfRun(const Program& program, const std::string& database, const std::vector<StoredPlayer>& players,
-                         int reads) {
+double InstructionsOfRun(const Program& program, const std::string& database, const std::function<Batch()>& next,
+                         int requests) {
   const std::string output = DataDirectory::PathOf("callgrind.out");
   std::vector<std::string> words = {"valgrind", "--tool=callgrind", "--log-file=" + output + ".log",
                                     "--callgrind-out-file=" + output};
   std::ranges::copy(program(database), std::back_inserter(words));
   Launched server(words);
-  RequestsPerSecond(server.Port(), RandomReads(players, 2), reads);
+  RequestsPerSecond(server.Port(), next, requests);
   server.Stop(SIGTERM);
   std::ifstream file(output);
   for (std::string line; std::getline(file, line);) {
@@ -221,8 +226,8 @@ double InstructionsOfRun(const Program& program, const std::string& database, co
 
 double InstructionsPerRead(const Program& program, const std::string& database,
                            const std::vector<StoredPlayer>& players) {
-  const double fewer = InstructionsOfRun(program, database, players, kCountedReads);
-  const double more = InstructionsOfRun(program, database, players, kMoreCountedReads);
+  const double fewer = InstructionsOfRun(program, database, RandomReads(players, 2), kCountedReads);
+  const double more = InstructionsOfRun(program, database, RandomReads(players, 2), kMoreCountedReads);
   return (more - fewer) / (kMoreCountedReads - kCountedReads);
 }
 
@@ -295,6 +300,133 @@ void ServerReads(benchmark::State& state) {
   Report(state, MeasureReads);
 }
 BENCHMARK(ServerReads)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+// A million devices, each with an account and nothing else, written straight into the game's tables and into the bare
+// server's, each in one transaction. Returns the devices.
+std::vector<std::string> PopulateAccounts(const std::string& database, const std::string& bareDatabase) {
+  for (const std::string& path : {database, bareDatabase}) {
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+  }
+  Service(database).Prepare();
+  std::vector<std::string> devices(kAccounts);
+  std::vector<std::pair<std::string, PlayerId>> credentials(kAccounts);  // The hash of a device, and its player.
+  std::vector<PlayerId> ids(kAccounts);
+  for (int index = 0; index < kAccounts; ++index) {
+    devices[index] = "Device" + std::to_string(index);
+    ids[index] = fmt::format("{:016X}", 0x1000'0000'0000'0000ULL + 0x9E37'79B9ULL * static_cast<unsigned>(index));
+    credentials[index] = {HashSecret(devices[index]), ids[index]};
+  }
+  std::ranges::sort(ids);  // Each index is then filled from one end, as fast as it goes.
+  std::ranges::sort(credentials);
+
+  const auto fill = [&](const std::string& path, const char* schema, bool hasPlayers, const char* insertCredential) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    const auto run = [&](const char* sql) {
+      if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+    };
+    const auto step = [&](sqlite3_stmt* statement) {
+      if (sqlite3_step(statement) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
+      sqlite3_reset(statement);
+    };
+    run("PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF; PRAGMA cache_size = -1000000");
+    run(schema);
+    run("BEGIN");
+    sqlite3_stmt* player = nullptr;
+    sqlite3_stmt* credential = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO players (id, first_login, last_login) VALUES (?, 0, 0)", -1, &player, nullptr);
+    sqlite3_prepare_v2(db, insertCredential, -1, &credential, nullptr);
+    for (const PlayerId& id : hasPlayers ? ids : std::vector<PlayerId>{}) {
+      sqlite3_bind_text(player, 1, id.c_str(), -1, SQLITE_STATIC);
+      step(player);
+    }
+    for (const auto& [hash, id] : credentials) {
+      sqlite3_bind_int(credential, 1, static_cast<int>(ECredential::AndroidDevice));
+      sqlite3_bind_text(credential, 2, hash.c_str(), -1, SQLITE_STATIC);
+      sqlite3_bind_text(credential, 3, id.c_str(), -1, SQLITE_STATIC);
+      step(credential);
+    }
+    sqlite3_finalize(player);
+    sqlite3_finalize(credential);
+    run("COMMIT");
+    sqlite3_close(db);
+  };
+  fill(database, "SELECT 1", true, "INSERT INTO credentials VALUES (?, ?, ?, 1)");
+  fill(bareDatabase,
+       "CREATE TABLE credentials (kind INTEGER NOT NULL, hash TEXT NOT NULL, player TEXT NOT NULL,"
+       " PRIMARY KEY (kind, hash));"
+       "CREATE TABLE tickets (player TEXT NOT NULL, slot INTEGER NOT NULL, hash TEXT NOT NULL,"
+       " PRIMARY KEY (player, slot))",
+       false, "INSERT INTO credentials VALUES (?, ?, ?)");
+  return devices;
+}
+
+std::vector<std::string> BareSignIns(const std::string& database) {
+  return {CLANKFRAY_BARE_SIGN_INS, database};
+}
+
+std::function<Batch()> RandomSignIns(const std::vector<std::string>& devices, unsigned seed) {
+  auto random = std::make_shared<std::mt19937>(seed);
+  return [&devices, random] {
+    return Batch{"", {Call::Of(LoginWithAndroidDeviceID{devices[(*random)() % devices.size()]})}};
+  };
+}
+
+// Each on a copy of the database as it was populated, so that each finds the same.
+std::string CopyOf(const std::string& database) {
+  const std::string copy = database + ".run";
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(copy + suffix);
+  std::filesystem::copy_file(database, copy);
+  return copy;
+}
+
+// Sign-ins per second on one core, after a first one that starts the season.
+double SignInsPerSecond(const Program& program, const std::string& database, const std::vector<std::string>& devices) {
+  const Launched server(program(CopyOf(database)));
+  KeepToOneCore(server.Id());
+  ExpectSuccess(test::Socket(server.Port()).Post(Encode(RandomSignIns(devices, 0)())));
+  return RequestsPerSecond(server.Port(), RandomSignIns(devices, 1), kSignIns);
+}
+
+double InstructionsPerSignIn(const Program& program, const std::string& database,
+                             const std::vector<std::string>& devices) {
+  const double fewer = InstructionsOfRun(program, CopyOf(database), RandomSignIns(devices, 2), kCountedReads);
+  const double more = InstructionsOfRun(program, CopyOf(database), RandomSignIns(devices, 2), kMoreCountedReads);
+  return (more - fewer) / (kMoreCountedReads - kCountedReads);
+}
+
+// The game's server beside the bare one on a million accounts, as MeasureReads has them.
+Figures MeasureSignIns() {
+  const std::string database = DataDirectory::PathOf("sign-ins.db");
+  const std::string bareDatabase = DataDirectory::PathOf("bare-sign-ins.db");
+  const auto populating = std::chrono::steady_clock::now();
+  const std::vector<std::string> devices = PopulateAccounts(database, bareDatabase);
+  Figures figures{{"populate_s", std::chrono::duration<double>(std::chrono::steady_clock::now() - populating).count()}};
+
+  std::vector<std::pair<std::string, Program>> programs = {{"", GameServer(test::ServerProcess::ProgramPath())}};
+  if (const char* other = std::getenv("CLANKFRAY_BENCH_SERVER")) programs.emplace_back("other_", GameServer(other));
+  const bool countsInstructions = std::getenv("CLANKFRAY_BENCH_CALLGRIND") != nullptr;
+
+  const double bare = SignInsPerSecond(BareSignIns, bareDatabase, devices);
+  figures["bare_sign_ins_per_s"] = bare;
+  const double bareInstructions = countsInstructions ? InstructionsPerSignIn(BareSignIns, bareDatabase, devices) : 0;
+  if (countsInstructions) figures["bare_instructions_per_sign_in"] = bareInstructions;
+  for (const auto& [prefix, program] : programs) {
+    const double signIns = SignInsPerSecond(program, database, devices);
+    figures[prefix + "sign_ins_per_s"] = signIns;
+    figures[prefix + "sign_ins_of_bare"] = signIns / bare;
+    if (!countsInstructions) continue;
+    const double instructions = InstructionsPerSignIn(program, database, devices);
+    figures[prefix + "instructions_per_sign_in"] = instructions;
+    figures[prefix + "instructions_of_bare"] = bareInstructions / instructions;
+  }
+  return figures;
+}
+
+void ServerSignIns(benchmark::State& state) {
+  Report(state, MeasureSignIns);
+}
+BENCHMARK(ServerSignIns)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace clank::bench

@@ -107,35 +107,40 @@ TEST_F(ServerProcesses, StopsCleanlyWithoutWaitingForIdleClientsAndKeepsPlainHtt
   EXPECT_ANY_THROW(ServerProcess(database, {"--listen", "0.0.0.0:0"}));
 }
 
+// On one thread the writers' batches are carried out together, several in a transaction; on two, also side by side.
 TEST_F(ServerProcesses, EveryAcknowledgedWriteOutlivesKill9) {
-  constexpr int kWriters = 4;
-  ServerProcess server(database, kTwoThreads);
-  std::vector<Player> players;
-  for (int index = 0; index < kWriters; ++index) {
-    players.push_back(Player::LogIn(LineTo(server.Port()), std::to_string(index)));
-  }
+  constexpr int kWriters = 8;
+  for (const std::string threads : {"1", "2"}) {
+    SCOPED_TRACE(threads);
+    const std::vector<std::string> options = {"--threads", threads};
+    ServerProcess server(database, options);
+    std::vector<Player> players;
+    for (int index = 0; index < kWriters; ++index) {
+      players.push_back(Player::LogIn(LineTo(server.Port()), threads + "-" + std::to_string(index)));
+    }
 
-  std::atomic<int> acknowledged[kWriters] = {};
-  std::atomic<int> running = kWriters;
-  std::vector<std::jthread> writers;
-  for (int index = 0; index < kWriters; ++index) {
-    writers.emplace_back([&, index] {
-      const auto save = [](const std::string& count) { return UpdateUserData{{{"A", count}, {"B", count}}}; };
-      while (Outcome(players[index], save(std::to_string(acknowledged[index] + 1))) == "ok") ++acknowledged[index];
-      --running;
-    });
-  }
-  while (acknowledged[0] < 100 && running == kWriters) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  EXPECT_EQ(running, kWriters);
-  server.Stop(SIGKILL);
-  writers.clear();
+    std::atomic<int> acknowledged[kWriters] = {};
+    std::atomic<int> running = kWriters;
+    std::vector<std::jthread> writers;
+    for (int index = 0; index < kWriters; ++index) {
+      writers.emplace_back([&, index] {
+        const auto save = [](const std::string& count) { return UpdateUserData{{{"A", count}, {"B", count}}}; };
+        while (Outcome(players[index], save(std::to_string(acknowledged[index] + 1))) == "ok") ++acknowledged[index];
+        --running;
+      });
+    }
+    while (acknowledged[0] < 100 && running == kWriters) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(running, kWriters);
+    server.Stop(SIGKILL);
+    writers.clear();
 
-  const ServerProcess restarted(database, kTwoThreads);
-  for (int index = 0; index < kWriters; ++index) {
-    players[index].line = LineTo(restarted.Port());
-    TextMap saved = players[index].Ask(GetUserData{}).Data;
-    EXPECT_GE(std::atoi(saved["A"].c_str()), acknowledged[index]);
-    EXPECT_EQ(saved["A"], saved["B"]);
+    const ServerProcess restarted(database, options);
+    for (int index = 0; index < kWriters; ++index) {
+      players[index].line = LineTo(restarted.Port());
+      TextMap saved = players[index].Ask(GetUserData{}).Data;
+      EXPECT_GE(std::atoi(saved["A"].c_str()), acknowledged[index]);
+      EXPECT_EQ(saved["A"], saved["B"]);
+    }
   }
 }
 

@@ -30,6 +30,28 @@ Error CurrentError() {
   }
 }
 
+// The first request of a season ends the last one, in a transaction of its own.
+struct SeasonTurns {};
+
+// Nothing when the batch can be carried out, and otherwise the answer.
+std::optional<Reply> Decoded(std::string_view batchJson, ParsedBatch& batch) {
+  try {
+    Require(batchJson.size() <= kMaxBatchBytes, EError::TooLarge, "The batch is too large");
+    batch = Decode<ParsedBatch>(batchJson);
+    Require(batch.Calls.size() <= kMaxBatchCalls, EError::TooLarge, "The batch has too many calls");
+    return std::nullopt;
+  } catch (const std::exception&) {
+    return Reply::Of(CurrentError());
+  }
+}
+
+bool Writes(const ParsedBatch& batch) {
+  return std::ranges::any_of(batch.Calls, [](const ParsedBatch::Call& call) {
+    const auto operation = std::ranges::find(AllOperations(), call.Operation, &Operation::name);
+    return operation != AllOperations().end() && operation->access == EAccess::Write;
+  });
+}
+
 }  // namespace
 
 const Operations& AllOperations() {
@@ -63,21 +85,63 @@ bool Service::IsHealthy() {
 Reply Service::Handle(std::string_view batchJson, UtcTime systemTime, std::string_view address) {
   m_IsOutOfSpace = false;
   ParsedBatch batch;
-  try {
-    Require(batchJson.size() <= kMaxBatchBytes, EError::TooLarge, "The batch is too large");
-    batch = Decode<ParsedBatch>(batchJson);
-    Require(batch.Calls.size() <= kMaxBatchCalls, EError::TooLarge, "The batch has too many calls");
-  } catch (const std::exception&) {
-    return Reply::Of(CurrentError());
-  }
+  if (std::optional<Reply> refusal = Decoded(batchJson, batch)) return std::move(*refusal);
+  return Answer(batch, false, systemTime, address);
+}
 
+std::vector<Reply> Service::HandleTogether(std::span<const Request> requests, UtcTime systemTime) {
+  m_IsOutOfSpace = false;
+  std::vector<Reply> replies(requests.size());
+  std::vector<ParsedBatch> batches(requests.size());
+  std::vector<std::size_t> sound;
+  std::size_t writing = 0;
+  for (std::size_t index = 0; index < requests.size(); ++index) {
+    if (std::optional<Reply> refusal = Decoded(requests[index].batch, batches[index])) {
+      replies[index] = std::move(*refusal);
+    } else {
+      sound.push_back(index);
+      writing += Writes(batches[index]) ? 1 : 0;
+    }
+  }
+  // PostgreSQL has a connection a thread, and commits theirs together by itself.
+  if (writing > 1 && !m_Database.IsPostgres()) {
+    try {
+      HandleTogetherInOne(requests, sound, batches, systemTime, replies);
+      return replies;
+    } catch (const StorageError&) {  // Each alone tells its client what went wrong, or succeeds after all.
+    } catch (const SeasonTurns&) {   // The first alone ends the season.
+    }
+  }
+  for (const std::size_t index : sound) {
+    replies[index] = Answer(batches[index], false, systemTime, requests[index].address);
+  }
+  return replies;
+}
+
+void Service::HandleTogetherInOne(std::span<const Request> requests, std::span<const std::size_t> sound,
+                                  std::span<const ParsedBatch> batches, UtcTime systemTime, std::span<Reply> replies) {
+  Prepare();
+  m_Database.Transact(EAccess::Write, [&] {
+    const Calendar calendar(m_Database, systemTime);
+    if (calendar.IsSeasonOver() || calendar.AwaitsHousePlayers() || calendar.AwaitsHouseChallenges()) {
+      throw SeasonTurns{};
+    }
+    for (const std::size_t index : sound) {
+      replies[index] = Answer(batches[index], true, systemTime, requests[index].address);
+    }
+  });
+}
+
+// Together, a call's StorageError ends the whole transaction, and it is carried out again alone.
+Reply Service::Answer(const ParsedBatch& batch, bool isTogether, UtcTime systemTime, std::string_view address) {
   AnswerPrinter answers;
   std::size_t answeredBytes = 0;
   for (std::size_t index = 0; index < batch.Calls.size(); ++index) {
     try {
       Require(answeredBytes <= kMaxAnswerBytes, EError::TooLarge, "The batch asks for too much");
-      answeredBytes += answers.AddResult(Run(batch.Calls[index], batch.Ticket, systemTime, address));
+      answeredBytes += answers.AddResult(Run(batch.Calls[index], isTogether, batch.Ticket, systemTime, address));
     } catch (const StorageError& failure) {
+      if (isTogether) throw;
       m_IsOutOfSpace = failure.isOutOfSpace;
       // The rest would each wait for the database in turn, and might be applied long after the client has given up.
       const Error error = CurrentError();
@@ -109,13 +173,13 @@ void Service::Transact(EAccess access, UtcTime systemTime, const std::function<v
   }
 }
 
-Tree Service::Run(const ParsedBatch::Call& call, std::string_view ticket, UtcTime systemTime,
+Tree Service::Run(const ParsedBatch::Call& call, bool isTogether, std::string_view ticket, UtcTime systemTime,
                   std::string_view address) {
   const auto operation = std::ranges::find(AllOperations(), call.Operation, &Operation::name);
   Require(operation != AllOperations().end(), EError::NotFound, "There is no such operation");
 
   Tree result;
-  Transact(operation->access, systemTime, [&](Context& context) {
+  const auto work = [&](Context& context) {
     context.sender = {address, m_Limits};
     if (operation->needsTicket) {
       const std::optional<PlayerId> holder = context.accounts.HolderOf(ticket);
@@ -124,6 +188,14 @@ Tree Service::Run(const ParsedBatch::Call& call, std::string_view ticket, UtcTim
       context.player = *holder;
     }
     result = operation->run(context, call.Request);
+  };
+  if (!isTogether) {
+    Transact(operation->access, systemTime, work);
+    return result;
+  }
+  m_Database.Savepoint([&] {
+    Context context(m_Database, systemTime);
+    work(context);
   });
   return result;
 }

@@ -8,6 +8,7 @@
 #include <boost/asio/redirect_error.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/ssl.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -23,6 +24,7 @@
 #include "protocol/realtime/Frames.h"
 #include "protocol/rules/Text.h"
 #include "server/api/Service.h"
+#include "server/storage/Checkpoints.h"
 
 namespace clank::server {
 namespace {
@@ -235,6 +237,7 @@ class Worker {
         m_IdleTimeout(std::min(options.idleTimeout, options.timeout)),
         m_Tls(tls),
         m_Service(options.database, options.limits) {
+    if (!Database::IsPostgresUrl(options.database)) m_Service.LeaveCheckpointsToOthers();
     m_Service.Prepare();
     m_Thread = std::jthread([this] { m_Io.run(); });
   }
@@ -319,7 +322,13 @@ class Worker {
       if (const std::optional<ERealtimeService> service = error ? std::nullopt : RealtimeServiceAt(parser.get())) {
         co_return co_await ServeSocket(std::move(stream), parser.release(), *service);
       }
-      std::optional<Reply> reply = error ? ReplyToUnreadable(error) : Route(m_Service, parser.get(), sender);
+      // Not in a conditional expression, which the compiler gets wrong around co_await.
+      std::optional<Reply> reply;
+      if (error) {
+        reply = ReplyToUnreadable(error);
+      } else {
+        reply = co_await Routed(parser.get(), sender);
+      }
       if (!reply) co_return;
 
       staysOpen = !error && parser.get().keep_alive();
@@ -351,6 +360,39 @@ class Worker {
       if (error != asio::error::would_block) return true;
       error = {};
       return false;
+    }
+  }
+
+  // A batch waits for those that were read with it, which are carried out together and answered once all of them
+  // are kept: writing them to the disk once takes far less than writing each.
+  asio::awaitable<Reply> Routed(const Request& request, std::string_view sender) {
+    if (request.method() != http::verb::post || request.target() != protocol::kBatchPath) {
+      co_return Route(m_Service, request, sender);
+    }
+    Waiting waiting{.request = {request.body(), sender}, .answered = asio::steady_timer(m_Io), .reply = {}};
+    waiting.answered.expires_at(asio::steady_timer::time_point::max());
+    m_Ready.push_back(&waiting);
+    if (m_Ready.size() == 1) asio::post(m_Io, [this] { HandleReady(); });
+    beast::error_code error;
+    if (!waiting.reply) co_await waiting.answered.async_wait(asio::redirect_error(use_awaitable, error));
+    co_return std::move(*waiting.reply);
+  }
+
+  void HandleReady() {
+    const std::vector<Waiting*> ready = std::exchange(m_Ready, {});
+    std::vector<Service::Request> requests;
+    for (const Waiting* waiting : ready) requests.push_back(waiting->request);
+    std::vector<Reply> replies;
+    try {
+      replies = m_Service.HandleTogether(requests, SystemTime());
+    } catch (const std::exception& failure) {
+      spdlog::error("Requests failed: {}", failure.what());
+      replies.assign(ready.size(),
+                     Reply::Of(Error::Of(EError::ServiceUnavailable, "The server could not carry out the request")));
+    }
+    for (std::size_t index = 0; index < ready.size(); ++index) {
+      ready[index]->reply = std::move(replies[index]);
+      ready[index]->answered.cancel();
     }
   }
 
@@ -387,6 +429,12 @@ class Worker {
     m_Hub.Closed(id);
   }
 
+  struct Waiting {
+    Service::Request request;
+    asio::steady_timer answered;
+    std::optional<Reply> reply;
+  };
+
   RealtimeHub& m_Hub;
   std::chrono::seconds m_Timeout;
   std::chrono::seconds m_IdleTimeout;
@@ -394,6 +442,7 @@ class Worker {
   Service m_Service;
   std::set<beast::tcp_stream*> m_Awaited;
   std::set<beast::tcp_stream*> m_Sockets;
+  std::vector<Waiting*> m_Ready;
   bool m_IsStopping = false;
   std::atomic<int> m_Clients = 0;
   asio::io_context m_Io{1};
@@ -447,6 +496,8 @@ void Serve(const HttpOptions& options, const std::function<void(const std::strin
   RealtimeHub hub(options.database, options.realtime);
   std::deque<Worker> workers;
   for (int index = 0; index < options.threads; ++index) workers.emplace_back(options, tls ? &*tls : nullptr, hub);
+  std::optional<Checkpoints> checkpoints;
+  if (!Database::IsPostgresUrl(options.database)) checkpoints.emplace(options.database);
 
   asio::io_context io(1);
   Tcp::acceptor acceptor(io, endpoint);

@@ -12,6 +12,8 @@
 #include <map>
 #include <unordered_map>
 
+#include "server/storage/Checkpoints.h"
+
 namespace clank::server {
 namespace {
 
@@ -132,7 +134,7 @@ struct Database::Connection {
     sqlite3_stmt* statement;
   };
 
-  explicit Connection(const std::string& location) {
+  Connection(const std::string& location, bool leavesCheckpoints) {
     if (IsPostgresUrl(location)) {
       session.open(soci::postgresql, PostgresOptions(location));
       for (const char* sql : kPostgresSetup) session << sql;
@@ -147,6 +149,13 @@ struct Database::Connection {
     if (result != SQLITE_OK) Fail(result);
     for (const char* sql : kSqliteSetup) {
       if (const int setup = sqlite3_exec(sqlite.get(), sql, nullptr, nullptr, nullptr); setup != SQLITE_OK) {
+        Fail(setup);
+      }
+    }
+    if (leavesCheckpoints) {
+      const std::string checkpoints = "PRAGMA wal_autocheckpoint = " + std::to_string(Checkpoints::kMostLogPages);
+      if (const int setup = sqlite3_exec(sqlite.get(), checkpoints.c_str(), nullptr, nullptr, nullptr);
+          setup != SQLITE_OK) {
         Fail(setup);
       }
     }
@@ -224,6 +233,11 @@ bool Database::IsPostgresUrl(std::string_view location) {
   return location.starts_with("postgresql://") || location.starts_with("postgres://");
 }
 
+void Database::LeaveCheckpointsToOthers() {
+  m_LeavesCheckpoints = true;
+  m_Connection.reset();
+}
+
 void Database::Transact(EAccess access, const std::function<void()>& work) {
   m_Access = access;
   for (int attempt = 1;; ++attempt) {
@@ -243,8 +257,22 @@ void Database::Transact(EAccess access, const std::function<void()>& work) {
   Run("COMMIT");
 }
 
+void Database::Savepoint(const std::function<void()>& work) {
+  Run("SAVEPOINT work");
+  try {
+    work();
+  } catch (const StorageError&) {
+    throw;
+  } catch (...) {
+    Run("ROLLBACK TO work");
+    Run("RELEASE work");
+    throw;
+  }
+  Run("RELEASE work");
+}
+
 Database::Connection& Database::Connected() {
-  if (!m_Connection) m_Connection = std::make_unique<Connection>(m_Location);
+  if (!m_Connection) m_Connection = std::make_unique<Connection>(m_Location, m_LeavesCheckpoints);
   return *m_Connection;
 }
 

@@ -34,11 +34,19 @@ class Database {
   ~Database();
 
   static bool IsPostgresUrl(std::string_view location);
+
+  /// Of an SQLite file: Checkpoints copies the log back into the file, and this connection only once the log has grown
+  /// past Checkpoints::kMostLogPages.
+  void LeaveCheckpointsToOthers();
   bool IsPostgres() const { return IsPostgresUrl(m_Location); }
 
   /// Does all of `work` or, when it throws, none of it. After a lost connection, a deadlock or a lost race for a
   /// unique key, `work` is run again, so it must change nothing but the database.
   void Transact(EAccess access, const std::function<void()>& work);
+
+  /// Within Transact: keeps all of `work` or, when it throws, none of it, and the rest of the transaction either way.
+  /// A StorageError ends the whole transaction.
+  void Savepoint(const std::function<void()>& work);
 
   /// Endings for a SELECT in a writing transaction that keep others from changing its rows: for a row that this
   /// transaction will change, and for one that it relies on. SQLite needs none, as it has one writer at a time.
@@ -136,6 +144,7 @@ class Database {
 
   std::string m_Location;
   EAccess m_Access = EAccess::Read;
+  bool m_LeavesCheckpoints = false;
   std::unique_ptr<Connection> m_Connection;
 };
 
