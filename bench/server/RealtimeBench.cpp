@@ -26,7 +26,8 @@
 #include "support/OwnProcess.h"
 
 // Holds many chat users and relay rooms against one server on one core: how many connect, how many private messages
-// it carries in a second, and how late the host's stream reaches the guest as the rooms grow in number.
+// it carries in a second, and how late the host's stream reaches the guest as the rooms grow in number. Then two
+// servers over one PostgreSQL, each on a core of its own: how many private messages a second cross between them.
 
 namespace clank::bench {
 namespace {
@@ -71,11 +72,11 @@ std::vector<Account> Populate(const std::string& database, int count) {
   return accounts;
 }
 
-void KeepToOneCore(pid_t server) {
+void KeepToOneCore(pid_t server, int fromLast = 0) {
   cpu_set_t ours;
   sched_getaffinity(0, sizeof ours, &ours);
   int core = CPU_SETSIZE - 1;
-  while (!CPU_ISSET(core, &ours)) --core;
+  while (!CPU_ISSET(core, &ours) || fromLast-- > 0) --core;
   cpu_set_t theirs{};
   CPU_SET(core, &theirs);
   for (const auto& thread : std::filesystem::directory_iterator("/proc/" + std::to_string(server) + "/task")) {
@@ -370,6 +371,139 @@ void Realtime(benchmark::State& state) {
   Report(state, Measure);
 }
 BENCHMARK(Realtime)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+constexpr int kNodePairs = 2'000;
+constexpr auto kNodeMessageTime = 10s;
+
+// A throw-away PostgreSQL on loopback, for as long as this lives.
+class ThrowAwayPostgres {
+ public:
+  ThrowAwayPostgres() : m_State(DataDirectory::PathOf("bench-postgres")) {
+    Script("start");
+    std::ifstream(m_State) >> m_Url;
+  }
+  ~ThrowAwayPostgres() { Script("stop"); }
+  ThrowAwayPostgres(const ThrowAwayPostgres&) = delete;
+  ThrowAwayPostgres& operator=(const ThrowAwayPostgres&) = delete;
+
+  const std::string& Url() const { return m_Url; }
+
+ private:
+  void Script(const char* step) const {
+    const std::string command = std::string(CLANKFRAY_TEST_POSTGRES) + ' ' + step + " '" + m_State + "'";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("PostgreSQL did not " + std::string(step));
+  }
+
+  std::string m_State;
+  std::string m_Url;
+};
+
+// Pairs of friends, one of each on either server, who answer each message as it comes: as many cross the bus at
+// once as there are pairs, and each message's delay is from its sending to its arrival on the other server.
+Figures MeasureNodes() {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+
+  const ThrowAwayPostgres postgres;
+  const std::string database = postgres.Url() + "/postgres";
+  server::Service(database).Prepare();
+  const std::vector<Account> accounts = Populate(database, 2 * kNodePairs);
+  const std::vector<std::string> flags = {
+      "--max-connections", "100000", "--max-connections-per-address", "100000", "--timeout", "60", "--threads", "1"};
+  const test::ServerProcess one(database, flags);
+  const test::ServerProcess two(database, flags);
+  KeepToOneCore(one.Id());
+  KeepToOneCore(two.Id(), 1);
+  Clients toOne(one.Port());
+  Clients toTwo(two.Port());
+
+  std::vector<std::weak_ptr<Held>> chats(accounts.size());
+  std::atomic<int> connected = 0;
+  std::atomic<bool> isSending = false;
+  std::atomic<long> delivered = 0;
+  std::mutex mutex;
+  std::vector<double> delays;
+  const auto send = [&](int index) {
+    if (const std::shared_ptr<Held> held = chats[index].lock()) {
+      Write(held, protocol::Encode(
+                      {.op = "private", .user = accounts[index ^ 1].id, .text = std::to_string(Microseconds())}));
+    }
+  };
+  // A message from the friend is answered at once; the echo of one's own is passed over.
+  const auto onFrame = [&](int index) {
+    return [&, index](std::string_view frame) {
+      if (!isSending || frame.find(R"("op":"private")") == std::string_view::npos) return;
+      const std::optional<protocol::RealtimeFrame> message = protocol::DecodeRealtime(frame);
+      if (!message || message->user == accounts[index].id) return;
+      ++delivered;
+      {
+        const std::lock_guard lock(mutex);
+        delays.push_back(static_cast<double>(Microseconds() - std::stoll(message->text)) / 1000);
+      }
+      send(index);
+    };
+  };
+  std::atomic<int> done = 0;
+  for (int lane = 0; lane < kConnectingAtOnce; ++lane) {
+    asio::co_spawn((lane % 2 == 0 ? toOne : toTwo).NextIo(),
+                   [&, lane]() -> asio::awaitable<void> {
+                     Clients& clients = lane % 2 == 0 ? toOne : toTwo;
+                     for (int index = lane % 2; index < std::ssize(accounts); index += 2) {
+                       if (index / 2 % (kConnectingAtOnce / 2) != lane / 2) continue;
+                       std::shared_ptr<Held> held = co_await clients.Open(protocol::kChatPath, accounts[index]);
+                       if (!held) continue;
+                       chats[index] = held;
+                       ++connected;
+                       asio::co_spawn(co_await asio::this_coro::executor, Hold(held, onFrame(index)), asio::detached);
+                     }
+                     ++done;
+                   },
+                   asio::detached);
+  }
+  while (done < kConnectingAtOnce) std::this_thread::sleep_for(10ms);
+  Figures figures;
+  figures["nodes_chat_users"] = connected;
+  std::this_thread::sleep_for(2s);
+
+  isSending = true;
+  for (int index = 0; index < std::ssize(accounts); index += 2) {
+    if (chats[index].expired() || chats[index + 1].expired()) continue;
+    const std::shared_ptr<Held> held = chats[index].lock();
+    asio::post(held->socket.get_executor(), [&, index] { send(index); });
+  }
+  std::this_thread::sleep_for(1s);
+  long before = 0;
+  {
+    const std::lock_guard lock(mutex);
+    delays.clear();
+    before = delivered;
+  }
+  const double seconds = SecondsTaken([] { std::this_thread::sleep_for(kNodeMessageTime); });
+  std::vector<double> measured;
+  {
+    const std::lock_guard lock(mutex);
+    measured = delays;
+  }
+  figures["nodes_private_messages_per_s"] = static_cast<double>(delivered - before) / seconds;
+  isSending = false;
+  std::ranges::sort(measured);
+  figures["nodes_private_p50_ms"] = measured.empty() ? -1 : measured[measured.size() / 2];
+  figures["nodes_private_p99_ms"] = measured.empty() ? -1 : measured[measured.size() * 99 / 100];
+  figures["nodes_server_mb"] = ServerMegabytes(one.Id());
+  std::this_thread::sleep_for(1s);
+  for (const std::weak_ptr<Held>& chat : chats) {
+    if (const std::shared_ptr<Held> held = chat.lock()) Close(held);
+  }
+  std::this_thread::sleep_for(2s);
+  return figures;
+}
+
+void RealtimeNodes(benchmark::State& state) {
+  Report(state, MeasureNodes);
+}
+BENCHMARK(RealtimeNodes)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace clank::bench

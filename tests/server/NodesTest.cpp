@@ -282,6 +282,33 @@ TEST_F(NodesTest, PrivateMessagesCrossToTheFriendsNodeAndTheEchoStaysHome) {
   EXPECT_THAT(b.peer->Settled(), IsEmpty());
 }
 
+TEST_F(NodesTest, APublicChannelIsOneOnEveryNode) {
+  const Client a = Chat(One(), ann);
+  const Client b = Chat(Two(), bob);
+  RealtimeFrame subscribe = Op("subscribe");
+  subscribe.list = {"lobby"};
+  a.Send(subscribe);
+  b.Send(subscribe);
+  a.Await("subscribed");
+  b.Await("subscribed");
+
+  RealtimeFrame publish = Op("publish");
+  publish.channel = "lobby";
+  publish.text = "anyone?";
+  a.Send(publish);
+  EXPECT_THAT(a.Await("messages").list, ElementsAre(ann.id));
+  const RealtimeFrame heard = b.Await("messages");
+  EXPECT_THAT(heard.list, ElementsAre(ann.id));
+  ASSERT_EQ(heard.messages.size(), 1);
+  EXPECT_EQ(heard.messages[0].text, "anyone?");
+
+  // Each node keeps the history of what its members heard, for those who come later.
+  const Client c = Chat(Two(), cid);
+  subscribe.number = 10;
+  c.Send(subscribe);
+  EXPECT_EQ(c.Await("messages").messages.size(), 1);
+}
+
 TEST_F(NodesTest, AWatcherOnAnotherNodeLearnsTheStatusAndEachChange) {
   const Client a = Chat(One(), ann);
   RealtimeFrame online = Op("status");

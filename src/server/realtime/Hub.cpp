@@ -336,13 +336,28 @@ void RealtimeHub::Unsubscribe(ConnectionId id, Connection& connection, const std
 void RealtimeHub::Publish(Connection& connection, RealtimeFrame& frame) {
   if (!connection.channels.contains(frame.channel)) return Refuse(connection, "publish", "Subscribe first");
   if (!IsMessage(frame)) return Refuse(connection, "publish", "The message is too long");
-  Channel& channel = m_Channels[frame.channel];
+  Deliver(frame.channel, connection.player, MessageOf(frame));
+  if (IsNode()) {
+    const std::string_view body =
+        frame.isBytes ? std::string_view(reinterpret_cast<const char*>(frame.bytes.data()), frame.bytes.size())
+                      : std::string_view(frame.text);
+    Publish(Json{{"kind", "publish"},
+                 {"channel", frame.channel},
+                 {"from", connection.player},
+                 {"isBytes", frame.isBytes},
+                 {"hex", Hex(body)}}
+                .dump());
+  }
+}
+
+void RealtimeHub::Deliver(const std::string& name, const PlayerId& sender, const RealtimeFrame& message) {
+  Channel& channel = m_Channels[name];
   RealtimeFrame messages = Op("messages");
-  messages.channel = frame.channel;
-  messages.list = {connection.player};
-  messages.messages = {MessageOf(frame)};
+  messages.channel = name;
+  messages.list = {sender};
+  messages.messages = {message};
   for (const ConnectionId member : channel.members) m_Connections.at(member).Send(messages);
-  channel.history.emplace_back(connection.player, MessageOf(frame));
+  channel.history.emplace_back(sender, message);
   if (channel.history.size() > m_Settings.historyLength) channel.history.pop_front();
 }
 
@@ -630,7 +645,21 @@ void RealtimeHub::FromBus(std::string_view text) {
   try {
     const std::string kind = message.at("kind");
     const PlayerId player = message.value("player", "");
-    if (kind == "private") {
+    if (kind == "publish") {
+      // A channel that nobody here is in is not made for it.
+      const std::string channel = message.at("channel");
+      const std::optional<std::string> body = FromHex(message.at("hex").get<std::string>());
+      if (!m_Channels.contains(channel) || !IsPublicChannel(channel) || !body || body->size() > kMaxMessageBytes)
+        return;
+      RealtimeFrame published;
+      published.isBytes = message.at("isBytes");
+      if (published.isBytes) {
+        published.bytes.assign(body->begin(), body->end());
+      } else {
+        published.text = *body;
+      }
+      Deliver(channel, message.at("from"), published);
+    } else if (kind == "private") {
       const PlayerId from = message.at("from");
       const PlayerId to = message.at("to");
       const auto receiver = m_Chatters.find(to);

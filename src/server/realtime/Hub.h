@@ -101,6 +101,8 @@ class RealtimeHub {
   void Subscribe(ConnectionId id, Connection& connection, const protocol::RealtimeFrame& frame);
   void Unsubscribe(ConnectionId id, Connection& connection, const std::vector<std::string>& channels);
   void Publish(Connection& connection, protocol::RealtimeFrame& frame);
+  /// To the channel's members here, and into its history.
+  void Deliver(const std::string& channel, const PlayerId& sender, const protocol::RealtimeFrame& message);
   void Watch(ConnectionId id, Connection& connection, const std::vector<std::string>& players);
   void Unwatch(ConnectionId id, Connection& connection, const std::vector<std::string>& players);
   /// One from another node may be what a watcher was told already, as he began to watch.
