@@ -22,6 +22,7 @@
 #include "harness/ServerProcess.h"
 #include "protocol/realtime/Frames.h"
 #include "server/api/Service.h"
+#include "server/realtime/Bus.h"
 #include "server/storage/Friends.h"
 #include "support/OwnProcess.h"
 
@@ -372,7 +373,6 @@ void Realtime(benchmark::State& state) {
 }
 BENCHMARK(Realtime)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
-constexpr int kNodePairs = 2'000;
 constexpr auto kNodeMessageTime = 10s;
 
 // A throw-away PostgreSQL on loopback, for as long as this lives.
@@ -398,9 +398,25 @@ class ThrowAwayPostgres {
   std::string m_Url;
 };
 
+// The bus alone, between two nodes of one process: messages of a private message's size, sent as fast as they go.
+double BusMessagesPerSecond(const std::string& database) {
+  constexpr int kMessages = 100'000;
+  std::atomic<int> received = 0;
+  const server::RealtimeBus listener(database, "bench-listener", "-", [&](std::string_view) { ++received; });
+  server::RealtimeBus sender(database, "bench-sender", "-", [](std::string_view) {});
+  const std::string message =
+      R"({"kind":"private","from":"0123456789ABCDEF","to":"FEDCBA9876543210","hex":")" + std::string(64, 'a') + R"("})";
+  const auto until = Clock::now() + 60s;
+  const double seconds = SecondsTaken([&] {
+    for (int index = 0; index < kMessages; ++index) sender.Publish(message);
+    while (received < kMessages && Clock::now() < until) std::this_thread::sleep_for(1ms);
+  });
+  return received / seconds;
+}
+
 // Pairs of friends, one of each on either server, who answer each message as it comes: as many cross the bus at
 // once as there are pairs, and each message's delay is from its sending to its arrival on the other server.
-Figures MeasureNodes() {
+Figures MeasureNodes(int pairs, bool isSplit) {
   rlimit files{};
   getrlimit(RLIMIT_NOFILE, &files);
   files.rlim_cur = files.rlim_max;
@@ -409,7 +425,9 @@ Figures MeasureNodes() {
   const ThrowAwayPostgres postgres;
   const std::string database = postgres.Url() + "/postgres";
   server::Service(database).Prepare();
-  const std::vector<Account> accounts = Populate(database, 2 * kNodePairs);
+  Figures figures;
+  if (pairs > 1'000 && isSplit) figures["nodes_bus_messages_per_s"] = BusMessagesPerSecond(database);
+  const std::vector<Account> accounts = Populate(database, 2 * pairs);
   const std::vector<std::string> flags = {
       "--max-connections", "100000", "--max-connections-per-address", "100000", "--timeout", "60", "--threads", "1"};
   const test::ServerProcess one(database, flags);
@@ -447,23 +465,24 @@ Figures MeasureNodes() {
   };
   std::atomic<int> done = 0;
   for (int lane = 0; lane < kConnectingAtOnce; ++lane) {
-    asio::co_spawn((lane % 2 == 0 ? toOne : toTwo).NextIo(),
-                   [&, lane]() -> asio::awaitable<void> {
-                     Clients& clients = lane % 2 == 0 ? toOne : toTwo;
-                     for (int index = lane % 2; index < std::ssize(accounts); index += 2) {
-                       if (index / 2 % (kConnectingAtOnce / 2) != lane / 2) continue;
-                       std::shared_ptr<Held> held = co_await clients.Open(protocol::kChatPath, accounts[index]);
-                       if (!held) continue;
-                       chats[index] = held;
-                       ++connected;
-                       asio::co_spawn(co_await asio::this_coro::executor, Hold(held, onFrame(index)), asio::detached);
-                     }
-                     ++done;
-                   },
-                   asio::detached);
+    // Unsplit, both of a pair are on the first server, for a measure of the same without the bus.
+    Clients& clients = lane % 2 == 0 || !isSplit ? toOne : toTwo;
+    asio::co_spawn(
+        clients.NextIo(),
+        [&, lane]() -> asio::awaitable<void> {
+          for (int index = lane % 2; index < std::ssize(accounts); index += 2) {
+            if (index / 2 % (kConnectingAtOnce / 2) != lane / 2) continue;
+            std::shared_ptr<Held> held = co_await clients.Open(protocol::kChatPath, accounts[index]);
+            if (!held) continue;
+            chats[index] = held;
+            ++connected;
+            asio::co_spawn(co_await asio::this_coro::executor, Hold(held, onFrame(index)), asio::detached);
+          }
+          ++done;
+        },
+        asio::detached);
   }
   while (done < kConnectingAtOnce) std::this_thread::sleep_for(10ms);
-  Figures figures;
   figures["nodes_chat_users"] = connected;
   std::this_thread::sleep_for(2s);
 
@@ -500,10 +519,19 @@ Figures MeasureNodes() {
   return figures;
 }
 
+// With many pairs the figure is what the servers carry at most; with few, how long one message takes.
+// Split 0 has both of each pair on the first server.
 void RealtimeNodes(benchmark::State& state) {
-  Report(state, MeasureNodes);
+  Report(state, [&] { return MeasureNodes(static_cast<int>(state.range(0)), state.range(1) != 0); });
 }
-BENCHMARK(RealtimeNodes)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(RealtimeNodes)
+    ->ArgNames({"pairs", "split"})
+    ->Args({2'000, 1})
+    ->Args({100, 1})
+    ->Args({2'000, 0})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace clank::bench

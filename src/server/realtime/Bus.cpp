@@ -184,10 +184,17 @@ void RealtimeBus::Run() {
 
       if (Clock::now() >= heartbeat) {
         heartbeat = Clock::now() + std::chrono::seconds(kHeartbeatSeconds);
-        link.Run(
-            "INSERT INTO realtime_nodes (node, secret_hash, heard) VALUES ($1, $2, extract(epoch FROM now())::bigint) "
-            "ON CONFLICT (node) DO UPDATE SET heard = EXCLUDED.heard",
-            {m_Node, m_SecretHash});
+        const Result beaten =
+            link.Run("UPDATE realtime_nodes SET heard = extract(epoch FROM now())::bigint WHERE node = $1", {m_Node});
+        if (std::string_view(PQcmdTuples(beaten.get())) == "0") {
+          // The others took this node for gone while it could not reach the database, and forgot its players.
+          link.Run(
+              "INSERT INTO realtime_nodes (node, secret_hash, heard) VALUES ($1, $2, extract(epoch FROM "
+              "now())::bigint) "
+              "ON CONFLICT (node) DO UPDATE SET heard = EXCLUDED.heard",
+              {m_Node, m_SecretHash});
+          m_OnMessage(kForgottenMessage);
+        }
         // A node that stopped without a word: its players are offline, and its rooms are gone.
         const Result forgotten = link.Run(
             "WITH gone AS (DELETE FROM realtime_nodes WHERE heard < extract(epoch FROM now())::bigint - $1 "

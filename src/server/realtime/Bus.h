@@ -16,10 +16,11 @@ namespace clank::server {
 /// is not listening: a message that finds nobody is lost, as a chat message to a player who is offline is.
 class RealtimeBus {
  public:
-  /// Called on the bus's thread with each message of another node, and with the word of the players of a node that
-  /// was forgotten, who are offline now.
+  /// Called on the bus's thread with each message of another node, with the word of the players of a node that was
+  /// forgotten, who are offline now, and with `kForgottenMessage` when the others forgot this one.
   using Handler = std::function<void(std::string_view message)>;
 
+  static constexpr std::string_view kForgottenMessage = R"({"kind":"forgotten"})";
   /// A message's greatest length in bytes; the database allows a little more.
   static constexpr std::size_t kLongestMessage = 7'900;
   /// A node's seconds between two signs of life, and after how many without one it is forgotten.

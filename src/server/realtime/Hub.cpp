@@ -645,7 +645,16 @@ void RealtimeHub::FromBus(std::string_view text) {
   try {
     const std::string kind = message.at("kind");
     const PlayerId player = message.value("player", "");
-    if (kind == "publish") {
+    if (kind == "forgotten") {
+      // Back after the others forgot this node: its players are here still.
+      for (const auto* holders : {&m_Chatters, &m_Relayers}) {
+        for (const auto& [holder, id] : *holders) NotePresence(m_Connections.at(id));
+      }
+      for (const auto& [holder, id] : m_Chatters) {
+        const int status = m_Connections.at(id).status;
+        if (status != kOffline) Publish(Json{{"kind", "status"}, {"player", holder}, {"status", status}}.dump());
+      }
+    } else if (kind == "publish") {
       // A channel that nobody here is in is not made for it.
       const std::string channel = message.at("channel");
       const std::optional<std::string> body = FromHex(message.at("hex").get<std::string>());
