@@ -228,6 +228,9 @@ class NodesTest : public ServerTest {
     return *m_Two;
   }
 
+  /// As a server stops: its sockets are not told, and its players are gone for the others.
+  void StopOne() { m_One.reset(); }
+
   Client Connect(RealtimeHub& hub, ERealtimeService service, const Player& player) {
     auto peer = std::make_shared<WaitingPeer>();
     const Client client{&hub, peer, hub.Open(service, peer)};
@@ -338,6 +341,27 @@ TEST_F(NodesTest, AWatcherOnAnotherNodeLearnsTheStatusAndEachChange) {
   status = b.Await("status");
   EXPECT_EQ(status.user, ann.id);
   EXPECT_EQ(status.number, 0);
+}
+
+TEST_F(NodesTest, WhenANodeStopsItsPlayersAreOfflineOnTheOthers) {
+  const Client a = Chat(One(), ann);
+  RealtimeFrame online = Op("status");
+  online.number = 2;
+  a.Send(online);
+  Relay(One(), ann);
+  const Client b = Chat(Two(), bob);
+  RealtimeFrame watch = Op("addFriends");
+  watch.list = {ann.id};
+  b.Send(watch);
+  EXPECT_EQ(b.Await("status").number, 2);
+
+  StopOne();
+  EXPECT_EQ(b.Await("status").number, 0);
+  const Client relay = Relay(Two(), bob);
+  RealtimeFrame find = Op("find");
+  find.list = {ann.id};
+  relay.Send(find);
+  EXPECT_THAT(relay.Await("friends").friends, ElementsAre(Field(&RealtimeFriend::isOnline, false)));
 }
 
 TEST_F(NodesTest, ANewConnectionOnAnotherNodeReplacesTheOld) {

@@ -111,10 +111,21 @@ RealtimeBus::~RealtimeBus() {
   }
   Wake();
   if (m_Thread.joinable()) m_Thread.join();
-  // A node that stops cleanly is gone at once, rather than when the others notice.
+  // A node that stops cleanly is gone at once, rather than when the others notice, and its players with it.
   try {
     if (m_Link->connection && PQstatus(m_Link->connection) == CONNECTION_OK) {
       m_Link->Run("DELETE FROM realtime_nodes WHERE node = $1", {m_Node});
+      const Result left =
+          m_Link->Run("DELETE FROM realtime_presence WHERE node = $1 RETURNING player, service, status", {m_Node});
+      std::string batch;
+      for (int row = 0; row < PQntuples(left.get()); ++row) {
+        if (std::string_view(PQgetvalue(left.get(), row, 1)) != "0") continue;
+        if (std::string_view(PQgetvalue(left.get(), row, 2)) == "0") continue;
+        const std::string payload =
+            std::to_string(++m_Link->sent) + ' ' + OfflineMessage(PQgetvalue(left.get(), row, 0));
+        batch += fmt::format("SELECT pg_notify('{}', {});", kChannel, m_Link->Literal(payload));
+      }
+      if (!batch.empty()) m_Link->RunAll(batch);
     }
   } catch (const StorageError& failure) {
     spdlog::warn("{}", failure.what());
@@ -199,7 +210,7 @@ void RealtimeBus::Run() {
         const Result forgotten = link.Run(
             "WITH gone AS (DELETE FROM realtime_nodes WHERE heard < extract(epoch FROM now())::bigint - $1 "
             "RETURNING node) DELETE FROM realtime_presence WHERE node IN (SELECT node FROM gone) "
-            "RETURNING player, service, status",
+            "OR node NOT IN (SELECT node FROM realtime_nodes) RETURNING player, service, status",
             {std::to_string(kForgottenAfterSeconds)});
         for (int row = 0; row < PQntuples(forgotten.get()); ++row) {
           if (std::string_view(PQgetvalue(forgotten.get(), row, 1)) != "0") continue;
