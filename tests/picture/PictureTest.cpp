@@ -15,6 +15,9 @@
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Files.h"
+#include "engine/text/Localization.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 
 namespace clank {
 namespace {
@@ -118,6 +121,29 @@ TEST(Picture, TheWindowIsDrawnWhenSomethingChangesOrMovesAndSeldomOnceLeftAlone)
 
   triangle.Node().AddComponent<EveryFrameDrawn>();
   EXPECT_GT(FramesDrawnIn(host, 1), 10) << "turning where every frame counts";
+}
+
+TEST(Picture, TextTakesTheScriptFontOfEachLanguageAsItIsChosen) {
+  Host host({.window = true, .width = 960, .height = 540});
+  Layout::Load(Scene::Level(), "samples/Board").Find<Label>("name")->SetText("直骨今角");
+  const TemporaryDirectory folder;
+  int shots = 0;
+  const auto shot = [&](std::string_view language) {
+    Localization::SetCurrentLanguageCode(language);
+    host.Step();
+    const std::string file = std::string(folder.Path()) + "/" + std::to_string(++shots) + ".png";
+    host.Screenshot(file);
+    return QImage(QString::fromStdString(file));
+  };
+
+  // Japanese and Chinese draw these characters each in their own way.
+  const QImage japanese = shot("ja");
+  EXPECT_EQ(shot("ja"), japanese);
+  const QImage chinese = shot("zh-CN");
+  EXPECT_NE(chinese, japanese);
+  EXPECT_EQ(shot("ja"), japanese);
+  EXPECT_EQ(shot("zh-CN"), chinese);
+  Localization::SetCurrentLanguageCode("en");
 }
 
 }  // namespace

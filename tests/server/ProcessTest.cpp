@@ -49,6 +49,32 @@ TEST_F(ServerProcesses, HostileClientsAreTurnedAwayWhileOthersAreServed) {
   EXPECT_NO_THROW(Player::LogIn(LineTo(server.Port()), "device"));
 }
 
+// Most requests arrive whole and are answered at once. One that comes in pieces waits for the rest, and a reply that
+// the socket cannot take at once waits for the client to read it, on the same connection.
+TEST_F(ServerProcesses, ARequestInPiecesAndAReplyTooBigForTheSocketAreServedWhole) {
+  const ServerProcess server(database, {"--threads", "1"});
+  const Player player = Player::LogIn(LineTo(server.Port()), "device");
+  TextMap save;
+  for (char part = 'a'; part < 'e'; ++part) save[std::string("Part_") + part] = std::string(250'000, part);
+  player.Ask(UpdateUserData{save, {}});
+
+  const std::string request = Socket::PostOf(Encode(Batch{player.ticket, {Call::Of(GetUserData{})}}));
+  const std::string_view whole = request;
+  Socket socket(server.Port());
+  // In the header, in the body, and its last bytes.
+  for (const std::string_view piece :
+       {whole.substr(0, 40), whole.substr(40, whole.size() - 50), whole.substr(whole.size() - 10)}) {
+    socket.Write(piece);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  for (int time = 0; time < 2; ++time) {
+    if (time == 1) socket.Write(request);  // Whole, once the connection has seen both kinds of wait.
+    const Reply reply = socket.Read();
+    EXPECT_EQ(reply.status, 200);
+    for (const auto& [key, value] : save) EXPECT_THAT(reply.body, HasSubstr('"' + key + "\":\"" + value + '"'));
+  }
+}
+
 TEST_F(ServerProcesses, AThousandIdleConnectionsFromOneAddressLockNobodyElseOutAndCloseSoon) {
   constexpr int kIdle = 1000;
   const ServerProcess server(database);

@@ -1297,10 +1297,6 @@
         <translation>بريد إلكتروني غير صالح</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>تم الشراء</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>استلام</translation>
     </message>
@@ -1331,6 +1327,10 @@
     <message>
         <source>Your team</source>
         <translation>فريقك</translation>
+    </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>دخل طيار إلى الغرفة: %1</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>متابعة</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>جارٍ دخول الغرفة</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>جارٍ دخول الغرفة</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>أُنشئت الغرفة</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>في الغرفة، بانتظار الخصم</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>في الغرفة، جارٍ جلب بيانات الروبوت</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>دخل طيار، جارٍ جلب بيانات الروبوت</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>لم يُعثر على بيانات الروبوت، جارٍ مغادرة الغرفة</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>حُمّلت بيانات الروبوت. بانتظار جاهزية الخصم</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2569,13 @@
     <message>
         <source>Buy</source>
         <translation>شراء</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>تم الشراء</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +5982,34 @@
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>انبعث لتصعد من جديد، بمستوى إتقان أعلى</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>غير متصل</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>جارٍ الاتصال</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>متصل</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>جارٍ دخول غرفة</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>في غرفة</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>جارٍ مغادرة الغرفة</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>جارٍ قطع الاتصال</translation>
+    </message>
 </context>
 <context>
     <name>clank::EmailKeyboardUpdate</name>
@@ -6050,6 +6120,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>روبوت عملاق</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>قاطع</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>راضّ</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>دوّار</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>طاعن</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>شريحة</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>الدرع</translation>
     </message>
 </context>
 </TS>

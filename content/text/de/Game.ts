@@ -1297,10 +1297,6 @@
         <translation>Ungültige E-Mail-Adresse</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>Gekauft</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>Abholen</translation>
     </message>
@@ -1331,6 +1327,10 @@
     <message>
         <source>Your team</source>
         <translation>Dein Team</translation>
+    </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>Ein Pilot ist im Raum: %1</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>Betrete den Raum</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>Betrete den Raum</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>Raum erstellt</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>Im Raum, warte auf den Gegner</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>Im Raum, lade die Roboterdaten</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>Ein Pilot ist im Raum, lade die Roboterdaten</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>Keine Roboterdaten gefunden, verlasse den Raum</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>Roboterdaten geladen. Warte, bis der Gegner bereit ist</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2569,13 @@
     <message>
         <source>Buy</source>
         <translation>Kaufen</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>Gekauft</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +5982,34 @@
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>Werde wiedergeboren, um erneut aufzusteigen, eine Meisterschaftsstufe höher</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Verbinde</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>Betrete einen Raum</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>In einem Raum</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>Verlasse den Raum</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>Trenne die Verbindung</translation>
+    </message>
 </context>
 <context>
     <name>clank::EmailKeyboardUpdate</name>
@@ -6050,6 +6120,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>Riesenroboter</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Schnitt</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>Stumpf</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>Kreisel</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>Stich</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Schild</translation>
     </message>
 </context>
 </TS>

@@ -1297,10 +1297,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1330,6 +1326,10 @@
     </message>
     <message>
         <source>Your team</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player entered the room: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1503,6 +1503,41 @@
     </message>
     <message>
         <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2533,6 +2568,13 @@
     <name>ShopConfirm</name>
     <message>
         <source>Buy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5940,6 +5982,34 @@
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>clank::EmailKeyboardUpdate</name>
@@ -6049,6 +6119,30 @@
     </message>
     <message>
         <source>Giant Robot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shield</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1297,10 +1297,6 @@
         <translation>Dirección de correo no válida</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>Comprado</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>Cobrar</translation>
     </message>
@@ -1331,6 +1327,10 @@
     <message>
         <source>Your team</source>
         <translation>Tu equipo</translation>
+    </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>Un piloto entró en la sala: %1</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>Entrando en la sala</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>Entrando en la sala</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>Sala creada</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>En la sala, esperando al rival</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>En la sala, cargando los datos del robot</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>Un piloto entró, cargando los datos del robot</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>No se encontraron los datos del robot, saliendo de la sala</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>Datos del robot cargados. Esperando a que el rival esté listo</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2569,13 @@
     <message>
         <source>Buy</source>
         <translation>Comprar</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>Comprado</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +5982,34 @@
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>Reencarna para volver a subir, un nivel de maestría más arriba</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>En línea</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>Entrando en una sala</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>En una sala</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>Saliendo de la sala</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>Desconectando</translation>
+    </message>
 </context>
 <context>
     <name>clank::EmailKeyboardUpdate</name>
@@ -6050,6 +6120,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>Robot gigante</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Cortante</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>Contundente</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>Giratorio</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>Perforante</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Escudo</translation>
     </message>
 </context>
 </TS>

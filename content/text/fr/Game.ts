@@ -1297,10 +1297,6 @@
         <translation>Adresse e-mail invalide</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>Acheté</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>Récupérer</translation>
     </message>
@@ -1331,6 +1327,10 @@
     <message>
         <source>Your team</source>
         <translation>Votre équipe</translation>
+    </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>Un pilote est entré dans la salle : %1</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>Entrée dans la salle</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>Entrée dans la salle</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>Salle créée</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>Dans la salle, en attente de l&apos;adversaire</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>Dans la salle, chargement du robot</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>Un pilote est entré, chargement de son robot</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>Robot introuvable, départ de la salle</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>Robot chargé. En attente de l&apos;adversaire</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2569,13 @@
     <message>
         <source>Buy</source>
         <translation>Acheter</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>Acheté</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +5982,34 @@
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>Réincarnez-vous pour grimper à nouveau, un niveau de maîtrise plus haut</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connexion</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>En ligne</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>Entrée dans une salle</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>Dans une salle</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>Départ de la salle</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>Déconnexion</translation>
+    </message>
 </context>
 <context>
     <name>clank::EmailKeyboardUpdate</name>
@@ -6050,6 +6120,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>Robot géant</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Tranchant</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>Contondant</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>Toupie</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>Perforant</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Puce</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Bouclier</translation>
     </message>
 </context>
 </TS>

@@ -1297,10 +1297,6 @@
         <translation>ईमेल पता सही नहीं है</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>खरीदा</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>लें</translation>
     </message>
@@ -1331,6 +1327,10 @@
     <message>
         <source>Your team</source>
         <translation>आपकी टीम</translation>
+    </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>कमरे में एक पायलट आया: %1</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>आगे</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>कमरे में जा रहे हैं</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>कमरे में जा रहे हैं</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>कमरा बन गया</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>कमरे में हैं, विरोधी का इंतज़ार</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>कमरे में हैं, रोबोट का डेटा ला रहे हैं</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>एक पायलट आया, रोबोट का डेटा ला रहे हैं</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>रोबोट का डेटा नहीं मिला, कमरा छोड़ रहे हैं</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>रोबोट का डेटा आ गया। विरोधी के तैयार होने का इंतज़ार</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2569,13 @@
     <message>
         <source>Buy</source>
         <translation>खरीदें</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>खरीदा</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +5982,34 @@
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>पुनर्जन्म लेकर फिर चढ़ें, एक मास्टरी लेवल ऊपर</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>ऑफ़लाइन</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>जुड़ रहे हैं</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>ऑनलाइन</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>कमरे में जा रहे हैं</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>कमरे में</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>कमरा छोड़ रहे हैं</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>डिस्कनेक्ट हो रहे हैं</translation>
+    </message>
 </context>
 <context>
     <name>clank::EmailKeyboardUpdate</name>
@@ -6050,6 +6120,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>जाइंट रोबोट</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>कट</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>भोथरा</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>स्पिनर</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>भेदन</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>चिप</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>शील्ड</translation>
     </message>
 </context>
 </TS>

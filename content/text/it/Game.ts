@@ -1297,10 +1297,6 @@
         <translation>Indirizzo email non valido</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>Acquistato</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>Riscuoti</translation>
     </message>
@@ -1331,6 +1327,10 @@
     <message>
         <source>Your team</source>
         <translation>La tua squadra</translation>
+    </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>Un pilota è entrato nella stanza: %1</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>Continua</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>Ingresso nella stanza</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>Ingresso nella stanza</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>Stanza creata</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>Nella stanza, in attesa dell&apos;avversario</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>Nella stanza, caricamento dei dati del robot</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>Un pilota è entrato, caricamento dei dati del robot</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>Dati del robot non trovati, uscita dalla stanza</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>Dati del robot caricati. In attesa che l&apos;avversario sia pronto</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2569,13 @@
     <message>
         <source>Buy</source>
         <translation>Compra</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>Acquistato</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +5982,34 @@
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>Reincarnati per risalire, con un livello di maestria in più</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Connessione</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>Ingresso in una stanza</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>In una stanza</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>Uscita dalla stanza</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>Disconnessione</translation>
+    </message>
 </context>
 <context>
     <name>clank::EmailKeyboardUpdate</name>
@@ -6050,6 +6120,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>Robot gigante</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Taglio</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>Contundente</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>Trottola</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>Perforante</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Scudo</translation>
     </message>
 </context>
 </TS>

@@ -1297,10 +1297,6 @@
         <translation>無効なメールアドレス</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>購入済み</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>受け取る</translation>
     </message>
@@ -1331,6 +1327,10 @@
     <message>
         <source>Your team</source>
         <translation>あなたのチーム</translation>
+    </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>パイロットが入室しました：%1</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>続ける</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>ルームに入室中</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>ルームに入室中</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>ルームを作成しました</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>入室しました。対戦相手を待っています</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>入室しました。ロボットのデータを取得中</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>パイロットが入室しました。ロボットのデータを取得中</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>ロボットのデータが見つかりません。退室します</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>ロボットのデータを読み込みました。対戦相手の準備を待っています</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2569,13 @@
     <message>
         <source>Buy</source>
         <translation>購入</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>購入済み</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +5982,34 @@
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>転生してマスタリーレベルを1つ上げ、再び登れ</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>オフライン</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>接続中</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>オンライン</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>ルームに入室中</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>ルーム内</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>退室中</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>切断中</translation>
+    </message>
 </context>
 <context>
     <name>clank::EmailKeyboardUpdate</name>
@@ -6050,6 +6120,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>巨大ロボット</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>斬撃</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>打撃</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>刺突</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>チップ</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>シールド</translation>
     </message>
 </context>
 </TS>

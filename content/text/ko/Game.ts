@@ -1297,10 +1297,6 @@
         <translation>잘못된 이메일 주소</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>구매 완료</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>받기</translation>
     </message>
@@ -1331,6 +1327,10 @@
     <message>
         <source>Your team</source>
         <translation>내 팀</translation>
+    </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>파일럿이 방에 들어왔습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>계속</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>방에 들어가는 중</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>방에 들어가는 중</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>방을 만들었습니다</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>방에 들어왔습니다. 상대를 기다리는 중</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>방에 들어왔습니다. 로봇 데이터를 가져오는 중</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>파일럿이 들어왔습니다. 로봇 데이터를 가져오는 중</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>로봇 데이터를 찾을 수 없어 방을 나갑니다</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>로봇 데이터를 불러왔습니다. 상대가 준비하기를 기다리는 중</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2569,13 @@
     <message>
         <source>Buy</source>
         <translation>구매</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>구매 완료</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +5982,34 @@
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>환생하면 마스터리 레벨이 하나 올라간 채 다시 올라갈 수 있어요</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>오프라인</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>연결 중</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>온라인</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>방에 들어가는 중</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>방 안</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>방을 나가는 중</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>연결을 끊는 중</translation>
+    </message>
 </context>
 <context>
     <name>clank::EmailKeyboardUpdate</name>
@@ -6050,6 +6120,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>거대 로봇</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>베기</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>둔기</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>찌르기</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>칩</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>실드</translation>
     </message>
 </context>
 </TS>

@@ -1297,10 +1297,6 @@
         <translation>Ongeldig e-mailadres</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>Gekocht</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>Innen</translation>
     </message>
@@ -1331,6 +1327,10 @@
     <message>
         <source>Your team</source>
         <translation>Jouw team</translation>
+    </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>Er is een piloot in de kamer: %1</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>Doorgaan</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>Kamer binnengaan</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>Kamer binnengaan</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>Kamer gemaakt</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>In de kamer, wachten op de tegenstander</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>In de kamer, robotgegevens laden</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>Er is een piloot binnen, robotgegevens laden</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>Geen robotgegevens gevonden, kamer verlaten</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>Robotgegevens geladen. Wachten tot de tegenstander klaar is</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2569,13 @@
     <message>
         <source>Buy</source>
         <translation>Kopen</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>Gekocht</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +5982,34 @@
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>Word herboren om opnieuw te klimmen, één meesterschapsniveau hoger</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>Een kamer binnengaan</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>In een kamer</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>Kamer verlaten</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>Verbinding verbreken</translation>
+    </message>
 </context>
 <context>
     <name>clank::EmailKeyboardUpdate</name>
@@ -6050,6 +6120,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>Reuzenrobot</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Snijden</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>Stomp</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>Draaiwapen</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>Steken</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Schild</translation>
     </message>
 </context>
 </TS>

@@ -1297,10 +1297,6 @@
         <translation>Endereço de e-mail inválido</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>Comprado</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>Coletar</translation>
     </message>
@@ -1331,6 +1327,10 @@
     <message>
         <source>Your team</source>
         <translation>Sua equipe</translation>
+    </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>Um piloto entrou na sala: %1</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>Entrando na sala</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>Entrando na sala</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>Sala criada</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>Na sala, aguardando o adversário</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>Na sala, carregando os dados do robô</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>Um piloto entrou, carregando os dados do robô</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>Dados do robô não encontrados, saindo da sala</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>Dados do robô carregados. Aguardando o adversário ficar pronto</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2569,13 @@
     <message>
         <source>Buy</source>
         <translation>Comprar</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>Comprado</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +5982,34 @@
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>Reencarne para subir de novo, um nível de maestria acima</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>Online</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>Entrando em uma sala</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>Em uma sala</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>Saindo da sala</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>Desconectando</translation>
+    </message>
 </context>
 <context>
     <name>clank::EmailKeyboardUpdate</name>
@@ -6050,6 +6120,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>Robô gigante</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Cortante</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>Impacto</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>Giratório</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>Perfurante</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Chip</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Escudo</translation>
     </message>
 </context>
 </TS>

@@ -1297,10 +1297,6 @@
         <translation>Неверный адрес почты</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>Куплено</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>Забрать</translation>
     </message>
@@ -1331,6 +1327,10 @@
     <message>
         <source>Your team</source>
         <translation>Ваша команда</translation>
+    </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>В комнату вошёл пилот: %1</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>Продолжить</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>Вход в комнату</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>Вход в комнату</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>Комната создана</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>В комнате, ждём соперника</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>В комнате, загружаем данные робота</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>Вошёл пилот, загружаем данные робота</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>Данные робота не найдены, выходим из комнаты</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>Данные робота загружены. Ждём готовности соперника</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2569,13 @@
     <message>
         <source>Buy</source>
         <translation>Купить</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>Куплено</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +5982,34 @@
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>Переродитесь, чтобы подняться снова, на уровень мастерства выше</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>Не в сети</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>В сети</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>Вход в комнату</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>В комнате</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>Выход из комнаты</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>Отключение</translation>
+    </message>
 </context>
 <context>
     <name>clank::EmailKeyboardUpdate</name>
@@ -6050,6 +6120,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>Гигантский робот</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>Режущий</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>Дробящий</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>Вращение</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>Колющий</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>Чип</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>Щит</translation>
     </message>
 </context>
 </TS>

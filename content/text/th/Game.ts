@@ -1297,10 +1297,6 @@
         <translation>อีเมลไม่ถูกต้อง</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>ซื้อแล้ว</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>รับรางวัล</translation>
     </message>
@@ -1331,6 +1327,10 @@
     <message>
         <source>Your team</source>
         <translation>ทีมของคุณ</translation>
+    </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>มีนักบินเข้าห้อง: %1</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>ไปต่อ</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>กำลังเข้าห้อง</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>กำลังเข้าห้อง</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>สร้างห้องแล้ว</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>เข้าห้องแล้ว กำลังรอคู่ต่อสู้</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>เข้าห้องแล้ว กำลังดึงข้อมูลหุ่นยนต์</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>มีนักบินเข้ามา กำลังดึงข้อมูลหุ่นยนต์</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>ไม่พบข้อมูลหุ่นยนต์ กำลังออกจากห้อง</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>โหลดข้อมูลหุ่นยนต์แล้ว กำลังรอคู่ต่อสู้พร้อม</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2569,13 @@
     <message>
         <source>Buy</source>
         <translation>ซื้อ</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>ซื้อแล้ว</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +5982,34 @@
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>จุติใหม่เพื่อไต่อีกครั้ง พร้อมระดับเชี่ยวชาญเพิ่มขึ้นหนึ่ง</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>ออฟไลน์</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>กำลังเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>ออนไลน์</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>กำลังเข้าห้อง</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>อยู่ในห้อง</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>กำลังออกจากห้อง</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>กำลังตัดการเชื่อมต่อ</translation>
+    </message>
 </context>
 <context>
     <name>clank::EmailKeyboardUpdate</name>
@@ -6050,6 +6120,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>หุ่นยักษ์</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>ฟัน</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>ทื่อ</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>อาวุธหมุน</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>แทง</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>ชิป</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>โล่</translation>
     </message>
 </context>
 </TS>

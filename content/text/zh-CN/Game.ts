@@ -1297,10 +1297,6 @@
         <translation>邮箱地址无效</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>已购买</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>领取</translation>
     </message>
@@ -1331,6 +1327,10 @@
     <message>
         <source>Your team</source>
         <translation>你的队伍</translation>
+    </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>有驾驶员进入房间：%1</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>继续</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>正在进入房间</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>正在进入房间</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>房间已创建</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>已进入房间，等待对手</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>已进入房间，正在获取机器人数据</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>有驾驶员进入，正在获取机器人数据</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>找不到机器人数据，正在离开房间</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>机器人数据已加载。等待对手准备就绪</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2569,13 @@
     <message>
         <source>Buy</source>
         <translation>购买</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>已购买</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +5982,34 @@
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>转生后再次攀登，精通等级提升一级</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>正在连接</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>在线</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>正在进入房间</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>在房间中</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>正在离开房间</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>正在断开连接</translation>
+    </message>
 </context>
 <context>
     <name>clank::EmailKeyboardUpdate</name>
@@ -6050,6 +6120,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>巨型机器人</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>斩击</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>钝击</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>穿刺</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>芯片</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>护盾</translation>
     </message>
 </context>
 </TS>

@@ -1297,10 +1297,6 @@
         <translation>電子郵件地址無效</translation>
     </message>
     <message>
-        <source>Bought</source>
-        <translation>已購買</translation>
-    </message>
-    <message>
         <source>Collect</source>
         <translation>領取</translation>
     </message>
@@ -1331,6 +1327,10 @@
     <message>
         <source>Your team</source>
         <translation>你的隊伍</translation>
+    </message>
+    <message>
+        <source>Player entered the room: %1</source>
+        <translation>有駕駛員進入房間：%1</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1504,41 @@
     <message>
         <source>Continue</source>
         <translation>繼續</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkManager</name>
+    <message>
+        <source>Joining room</source>
+        <translation>正在進入房間</translation>
+    </message>
+    <message>
+        <source>JoinRoom</source>
+        <translation>正在進入房間</translation>
+    </message>
+    <message>
+        <source>Room created</source>
+        <translation>房間已建立</translation>
+    </message>
+    <message>
+        <source>Room entered, waiting for the opponent</source>
+        <translation>已進入房間，等待對手</translation>
+    </message>
+    <message>
+        <source>Room entered, fetching the robot data</source>
+        <translation>已進入房間，正在取得機器人資料</translation>
+    </message>
+    <message>
+        <source>Player entered the room, fetching the robot data</source>
+        <translation>有駕駛員進入，正在取得機器人資料</translation>
+    </message>
+    <message>
+        <source>Cannot find user robot data, leaving room</source>
+        <translation>找不到機器人資料，正在離開房間</translation>
+    </message>
+    <message>
+        <source>Robot data loaded successfully. Waiting opponent to get ready</source>
+        <translation>機器人資料已載入。等待對手準備就緒</translation>
     </message>
 </context>
 <context>
@@ -2534,6 +2569,13 @@
     <message>
         <source>Buy</source>
         <translation>購買</translation>
+    </message>
+</context>
+<context>
+    <name>Shop_UI</name>
+    <message>
+        <source>Bought</source>
+        <translation>已購買</translation>
     </message>
 </context>
 <context>
@@ -5940,6 +5982,34 @@
         <source>Reincarnate to climb again, one mastery level up</source>
         <translation>轉生後再爬一次，精通等級提升一級</translation>
     </message>
+    <message>
+        <source>Offline</source>
+        <translation>離線</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>連線中</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>線上</translation>
+    </message>
+    <message>
+        <source>Joining a room</source>
+        <translation>正在進入房間</translation>
+    </message>
+    <message>
+        <source>In a room</source>
+        <translation>在房間中</translation>
+    </message>
+    <message>
+        <source>Leaving the room</source>
+        <translation>正在離開房間</translation>
+    </message>
+    <message>
+        <source>Going offline</source>
+        <translation>正在中斷連線</translation>
+    </message>
 </context>
 <context>
     <name>clank::EmailKeyboardUpdate</name>
@@ -6050,6 +6120,30 @@
     <message>
         <source>Giant Robot</source>
         <translation>巨型機器人</translation>
+    </message>
+    <message>
+        <source>Slash</source>
+        <translation>斬擊</translation>
+    </message>
+    <message>
+        <source>Blunt</source>
+        <translation>鈍擊</translation>
+    </message>
+    <message>
+        <source>Spinner</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Pierce</source>
+        <translation>穿刺</translation>
+    </message>
+    <message>
+        <source>Chip</source>
+        <translation>晶片</translation>
+    </message>
+    <message>
+        <source>Shield</source>
+        <translation>護盾</translation>
     </message>
 </context>
 </TS>

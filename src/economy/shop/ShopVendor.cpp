@@ -18,7 +18,6 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Random.h"
 #include "engine/storage/Content.h"
-#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -249,7 +248,7 @@ void Shop_UI::EvaluateVendorAvailability() {
     m_UGSpecialItemShopButtonList[slot]->SetInteractable(false);
     m_UGSpecialItemShopInfoButtonList[slot]->SetInteractable(false);
     if (const Ref<Image>& glow = m_UGSpecialItemShopButtonTuneRarityGlowImageList[slot]) glow->SetEnabled(false);
-    m_UGSpecialItemShopButtonPriceTextList[slot]->SetText(Localization::Translate("Bought"));
+    m_UGSpecialItemShopButtonPriceTextList[slot]->SetTerm("Bought");
   }
 }
 

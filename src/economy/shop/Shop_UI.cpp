@@ -115,10 +115,6 @@ void Show(const Ref<GameObject>& object, bool isShown) {
   if (object) object->SetActive(isShown);
 }
 
-std::string Bought() {
-  return Localization::Translate("Bought");
-}
-
 }  // namespace
 
 std::string Shop_UI::CountdownText(double secondsLeft, int hourModulo) {
@@ -367,7 +363,7 @@ void Shop_UI::OpenScreen() {
     for (const char* strip : {"Base", "UG"}) prices.push_back(Find<Label>(fmt::format("{}{}/price", card, strip)));
     for (const Ref<Label>& label : prices) {
       if (isBought) {
-        label->SetText(Bought());
+        label->SetTerm("Bought");
       } else if (!storePrice.empty()) {
         label->SetText(storePrice);
       }
@@ -455,7 +451,7 @@ void Shop_UI::ShowStoreProduct(bool isOwned, const std::vector<Ref<Button>>& but
   for (const Ref<Button>& button : buttons) button->SetInteractable(!isOwned);
   for (const Ref<Label>& price : prices) {
     if (isOwned) {
-      price->SetText(Bought());
+      price->SetTerm("Bought");
     } else if (!storePrice.empty()) {
       price->SetText(storePrice);
     }

@@ -2,6 +2,7 @@
 
 #include "core/assets/PartImage_ScriptableObject.h"
 #include "engine/base/Enum.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -9,6 +10,35 @@
 #include "garage/cards/PartFace.h"
 
 namespace clank {
+namespace {
+
+/// The kind of damage that a weapon deals, or else the kind of part.
+std::string TypeTerm(const BasePartDataStruct& part) {
+  switch (part.GetDamageType()) {
+    case EDamageType::None:
+      // A shield of energy only blocks.
+      if (part.GetWeaponType() == EWeaponType::Shield || part.GetWeaponType() == EWeaponType::ENShield) {
+        return Term("Shield");
+      }
+      break;
+    case EDamageType::Slash:
+      return Term("Slash");
+    case EDamageType::Blunt:
+      return Term("Blunt");
+    case EDamageType::Spinner:
+      return Term("Spinner");
+    case EDamageType::Pierce:
+      return Term("Pierce");
+    // Keys of the garage's texts, which say how they read in English.
+    case EDamageType::Missle:
+    case EDamageType::EnergyWeapon:
+      return std::string(EnumName(part.GetDamageType()));
+  }
+  if (part.m_PartType == EPartSlot::Chip) return Term("Chip");
+  return std::string(EnumName(part.m_PartType));
+}
+
+}  // namespace
 
 void PartInfoScreen::Awake() {
   m_ScreenGroup = Find("screenGroup");
@@ -23,9 +53,7 @@ void PartInfoScreen::OpenScreen(const PartPtr& partData) {
   Find<Label>("description")->SetText(partData->GetDescription());
   Find<Image>("picture")->SetPicture(PictureOf(*partData));
 
-  const EDamageType damage = partData->GetDamageType();
-  Find<Label>("type")->SetTerm(
-      std::string(damage != EDamageType::None ? EnumName(damage) : EnumName(partData->m_PartType)));
+  Find<Label>("type")->SetTerm(TypeTerm(*partData));
   Find<Image>("element")->SetPicture(PartImage_ScriptableObject::m_ElementTypeImageList[partData->GetElementType()]);
   for (const EElementType element : EnumValues<EElementType>())
     Find(EnumName(element))->SetActive(element == partData->GetElementType());

@@ -45,7 +45,10 @@ EmptyResult WriteCloudSave(Context& context, const UpdateUserData& request) {
 
 UserDataResult ReadRecord(Context& context, const GetUserReadOnlyData& request) {
   TextMap data = Shelf(context.database, request.PlayFabId, EShelf::ReadOnly).GetMany(request.Keys);
-  if (request.PlayFabId != context.player && request.PlayFabId != Belts(context.database).Registry()) {
+  // An id that no registry can have needs no look at the title data to know that it is not the registry's.
+  const bool isRegistry =
+      Belts::IsRegistryId(request.PlayFabId) && request.PlayFabId == Belts(context.database).Registry();
+  if (request.PlayFabId != context.player && !isRegistry) {
     std::erase_if(data, [](const TextMap::value_type& entry) { return !IsPublic(entry.first); });
   }
   return {std::move(data)};

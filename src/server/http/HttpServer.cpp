@@ -461,6 +461,8 @@ class Worker {
 
   asio::awaitable<void> Welcome(Tcp::socket socket, std::unique_ptr<Admission> admission) {
     socket.set_option(Tcp::no_delay(true));
+    // Plain HTTP tries each read and write at once, and never blocks on one: see AtOnce.
+    if (!m_Tls) socket.non_blocking(true);
     beast::tcp_stream plain(std::move(socket));
     if (!m_Tls) co_return co_await Converse(plain, admission->Sender());
 
@@ -493,7 +495,7 @@ class Worker {
       http::request_parser<http::string_body> parser;
       parser.body_limit(protocol::kMaxBatchBytes);
       beast::error_code error;
-      {
+      if (!AtOnce(stream, error, [&] { http::read(stream, buffer, parser, error); })) {
         const Awaiting awaiting(*this, tcp, m_Timeout);
         co_await http::async_read(stream, buffer, parser, asio::redirect_error(use_awaitable, error));
       }
@@ -510,8 +512,29 @@ class Worker {
       response.set(http::field::content_type, "application/json");
       response.keep_alive(staysOpen);
       response.prepare_payload();
-      tcp.expires_after(m_Timeout);
-      co_await http::async_write(stream, response, use_awaitable);
+      http::response_serializer<http::string_body> serializer(response);
+      if (!AtOnce(stream, error, [&] { http::write(stream, serializer, error); })) {
+        tcp.expires_after(m_Timeout);
+        co_await http::async_write(stream, serializer, use_awaitable);
+      } else if (error) {
+        co_return;
+      }
+    }
+  }
+
+  // Most requests arrive whole and most replies fit the socket's buffer, so a plain connection first tries `work`,
+  // which reads or writes without waiting, and is done unless that ended in "would block". Only then is the rest
+  // left to a timed wait, from where `work` stopped. A TLS stream always waits.
+  template <class Stream>
+  static bool AtOnce(Stream& /*stream*/, beast::error_code& error, const std::function<void()>& work) {
+    if constexpr (!std::is_same_v<Stream, beast::tcp_stream>) {
+      return false;
+    } else {
+      error = {};
+      work();
+      if (error != asio::error::would_block) return true;
+      error = {};
+      return false;
     }
   }
 

@@ -1,5 +1,7 @@
 #include "server/storage/Accounts.h"
 
+#include <algorithm>
+
 #include "protocol/rules/Secrets.h"
 #include "server/storage/Board.h"
 #include "server/storage/Names.h"
@@ -100,9 +102,10 @@ std::string Accounts::LogIn(const PlayerId& player, UtcTime now) {
 }
 
 std::optional<PlayerId> Accounts::HolderOf(std::string_view ticket) {
-  if (ticket.size() != kTicketLength || ticket.find_first_not_of("0123456789ABCDEFabcdef") != std::string_view::npos) {
-    return std::nullopt;
-  }
+  const auto isHexDigit = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+  };
+  if (ticket.size() != kTicketLength || !std::ranges::all_of(ticket, isHexDigit)) return std::nullopt;
   return m_Database.Find<PlayerId>("SELECT player FROM tickets WHERE player = ? AND hash = ?",
                                    ticket.substr(0, kIdLength), HashSecret(ticket));
 }

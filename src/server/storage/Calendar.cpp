@@ -32,9 +32,9 @@ UtcTime SystemTime() {
 Calendar::Calendar(Database& database, UtcTime systemTime) : m_Database(database) {
   std::tie(m_Now, m_Season, m_SeasonMonth, m_HousePlayersSeason, m_HouseChallengesAt) =
       database
-          .Rows<UtcTime, int, int, int, UtcTime>(
+          .FirstRow<UtcTime, int, int, int, UtcTime>(
               "SELECT clock_offset, season, season_month, house_season, house_challenges_at FROM calendar")
-          .at(0);
+          .value();
   m_Now += systemTime;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -49,36 +50,69 @@ class Database {
 
   template <class... Args>
   void Run(std::string_view sql, const Args&... args) {
-    Execute(sql, {ToCell(args)...}, {}, {});
+    Execute(sql, {ToArgument(args)...}, {}, {});
   }
 
   template <class... Columns, class... Args>
   std::vector<std::tuple<Columns...>> Rows(std::string_view sql, const Args&... args) {
     std::vector<std::tuple<Columns...>> rows;
-    Execute(sql, {ToCell(args)...}, {ToCell(Columns{})...}, [&](Cell* cell) {
+    Execute(sql, {ToArgument(args)...}, {ToCell(Columns{})...}, [&](Cell* cell) {
       std::apply([&](Columns&... values) { (Take(*cell++, values), ...); }, rows.emplace_back());
     });
     return rows;
+  }
+
+  /// The first of them, when there is one.
+  template <class... Columns, class... Args>
+  std::optional<std::tuple<Columns...>> FirstRow(std::string_view sql, const Args&... args) {
+    std::optional<std::tuple<Columns...>> first;
+    Execute(
+        sql, {ToArgument(args)...}, {ToCell(Columns{})...},
+        [&](Cell* cell) {
+          if (!first) std::apply([&](Columns&... values) { (Take(*cell++, values), ...); }, first.emplace());
+        },
+        ERows::First);
+    return first;
   }
 
   /// The values of a query with one column.
   template <class Column, class... Args>
   std::vector<Column> Values(std::string_view sql, const Args&... args) {
     std::vector<Column> values;
-    Execute(sql, {ToCell(args)...}, {ToCell(Column{})}, [&](Cell* cell) { Take(*cell, values.emplace_back()); });
+    Execute(sql, {ToArgument(args)...}, {ToCell(Column{})}, [&](Cell* cell) { Take(*cell, values.emplace_back()); });
     return values;
   }
 
   /// The first of them.
   template <class Column, class... Args>
   std::optional<Column> Find(std::string_view sql, const Args&... args) {
-    std::vector<Column> values = Values<Column>(sql, args...);
-    return values.empty() ? std::nullopt : std::optional(std::move(values.front()));
+    std::optional<Column> first;
+    Execute(
+        sql, {ToArgument(args)...}, {ToCell(Column{})},
+        [&](Cell* cell) {
+          if (!first) Take(*cell, first.emplace());
+        },
+        ERows::First);
+    return first;
   }
 
  private:
   using Cell = std::variant<long long, std::string>;
+  /// A query may stop at the first row when that is all that is wanted of it.
+  enum class ERows { All, First };
   struct Connection;
+
+  /// What a statement is given: texts are not copied, as they outlive its execution.
+  using Argument = std::variant<long long, std::string_view>;
+
+  template <class T>
+  static Argument ToArgument(const T& value) {
+    if constexpr (std::is_convertible_v<T, std::string_view>) {
+      return std::string_view(value);
+    } else {
+      return static_cast<long long>(value);
+    }
+  }
 
   template <class T>
   static Cell ToCell(const T& value) {
@@ -97,8 +131,8 @@ class Database {
 
   bool LocksRows() const { return IsPostgres() && m_Access == EAccess::Write; }
   Connection& Connected();
-  void Execute(std::string_view sql, std::vector<Cell> arguments, std::vector<Cell> columns,
-               const std::function<void(Cell* row)>& onRow);
+  void Execute(std::string_view sql, std::initializer_list<Argument> arguments, std::vector<Cell> columns,
+               const std::function<void(Cell* row)>& onRow, ERows rows = ERows::All);
 
   std::string m_Location;
   EAccess m_Access = EAccess::Read;

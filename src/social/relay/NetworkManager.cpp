@@ -6,6 +6,7 @@
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/base/Log.h"
+#include "engine/text/Localization.h"
 #include "platform/realtime/Realtime.h"
 #include "social/chat/WarhulkChat.h"
 #include "social/friends/FriendScreenLink.h"
@@ -13,6 +14,27 @@
 
 namespace clank {
 namespace {
+
+/// What the friends' screen says of the connection, in the player's words.
+const char* StatusTerm(ERelayState state) {
+  switch (state) {
+    case ERelayState::Disconnected:
+      return Term("Offline");
+    case ERelayState::Connecting:
+      return Term("Connecting");
+    case ERelayState::ConnectedToMaster:
+      return Term("Online");
+    case ERelayState::Joining:
+      return Term("Joining a room");
+    case ERelayState::Joined:
+      return Term("In a room");
+    case ERelayState::Leaving:
+      return Term("Leaving the room");
+    case ERelayState::Disconnecting:
+      return Term("Going offline");
+  }
+  return Term("Offline");
+}
 
 constexpr const char* kGameVersion = "0.1";
 
@@ -55,11 +77,11 @@ void NetworkManager::CreateRoom(const std::string& inviteTargetID) {
 }
 
 void NetworkManager::JoinRoom(const std::string& targetID) {
-  ShowStatus("Joining room");
+  ShowStatus(Term("Joining room"));
   GameInstance::m_IsOnlinePlay = true;
   GameInstance::m_IsServerHost = false;
   if (m_Client && m_Client->InRoom()) return OnJoinedRoom();
-  ShowStatus("JoinRoom");
+  ShowStatus(Term("JoinRoom"));
   m_TargetJoinID = targetID;
   if (!m_Client) return OnJoinRoomFailed(0, "not connected");
   Service<OnlinePlay>::Get().PublishLineUp(CPlayerData::m_CurrentGameMode);
@@ -105,7 +127,7 @@ void NetworkManager::OnDisable() {}
 void NetworkManager::Update() {
   if (!m_Client) return;
   m_Client->Service();
-  if (m_IsShowingState && m_Client) ShowStatus(m_Client->StateName());
+  if (m_IsShowingState && m_Client) ShowStatus(StatusTerm(m_Client->State()));
 }
 
 void NetworkManager::OnApplicationQuit() {
@@ -113,8 +135,8 @@ void NetworkManager::OnApplicationQuit() {
   if (m_Client && m_Client->IsConnected()) m_Client->Disconnect();
 }
 
-void NetworkManager::ShowStatus(const std::string& text) const {
-  if (m_ConnectionText) m_ConnectionText->SetText(text);
+void NetworkManager::ShowStatus(const std::string& term) const {
+  if (m_ConnectionText) m_ConnectionText->SetTerm(term);
 }
 
 void NetworkManager::OnConnectedToMaster() {
@@ -123,7 +145,7 @@ void NetworkManager::OnConnectedToMaster() {
 }
 
 void NetworkManager::OnCreatedRoom() {
-  ShowStatus("Room created");
+  ShowStatus(Term("Room created"));
   GameInstance::m_IsOnlinePlay = true;
   GameInstance::m_IsServerHost = true;
   if (const Ref<WarhulkChat> chat = WarhulkChat::Instance()) chat->InviteUserToOnlineBattle(m_TargetJoinID);
@@ -134,8 +156,8 @@ void NetworkManager::OnJoinedRoom() {
   m_IsShowingState = false;
   // The guest publishes its line-up as it accepts, so the host fetches it once the guest is in; fetched on entering
   // its own room, as soon as it is made, it would find nothing from a player who has never published, and leave.
-  if (m_Client && m_Client->IsHost()) return ShowStatus("Room entered, waiting for the opponent");
-  ShowStatus("Room entered, fetching the robot data");
+  if (m_Client && m_Client->IsHost()) return ShowStatus(Term("Room entered, waiting for the opponent"));
+  ShowStatus(Term("Room entered, fetching the robot data"));
   Service<OnlinePlay>::Get().DownloadOpponent(m_TargetJoinID, CPlayerData::m_CurrentGameMode);
 }
 
@@ -151,9 +173,9 @@ void NetworkManager::OnLeftRoom() {
 }
 
 void NetworkManager::OnPlayerEnteredRoom(const std::string& userId) {
-  ShowStatus("Player entered the room: " + userId);
+  if (m_ConnectionText) m_ConnectionText->SetText(Localization::Format("Player entered the room: %1", {userId}));
   if (!m_Client || !m_Client->IsHost()) return;
-  ShowStatus("Player entered the room, fetching the robot data");
+  ShowStatus(Term("Player entered the room, fetching the robot data"));
   Service<OnlinePlay>::Get().DownloadOpponent(m_TargetJoinID, CPlayerData::m_CurrentGameMode);
 }
 
@@ -191,10 +213,10 @@ void NetworkManager::CFabEvent_OnGetChampionshipLeagueUserRobotDataSuccess(
     const CFabEvent_GetChampionshipLeagueUserRobotDataSuccess& evt) {
   if (evt.m_FighterDataType != EUGFighterDataType::ONLINEMATCH) return;
   if (!evt.m_IsSuccess) {
-    ShowStatus("Cannot find user robot data, leaving room");
+    ShowStatus(Term("Cannot find user robot data, leaving room"));
     return LeaveRoom();
   }
-  ShowStatus("Robot data loaded successfully. Waiting opponent to get ready");
+  ShowStatus(Term("Robot data loaded successfully. Waiting opponent to get ready"));
   CEventManager::QueueEvent(CFabEvent_OnlinePlayerJoinedLobbySuccess{.m_JoinRoomSuccess = true, .m_LeftRoom = false});
 }
 

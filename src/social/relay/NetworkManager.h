@@ -59,7 +59,7 @@ class NetworkManager : public CSingleton<NetworkManager>, public RelayListener {
 
   /// A fresh client, the earlier one closed.
   void Reconnect();
-  void ShowStatus(const std::string& text) const;
+  void ShowStatus(const std::string& term) const;
   /// The other player is gone, or so is the relay: back to the menu with the notice.
   void OnPeerGone();
 

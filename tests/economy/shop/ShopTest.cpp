@@ -211,6 +211,10 @@ TEST(Shop, TagsFromTheServerRestoreThePermanentPowers) {
   Tap("MainMenu/shop");
   EXPECT_EQ(TextOf("Shop/instantCrate/price"), "Bought");
   EXPECT_FALSE(IsTappable("Shop/instantCrate"));
+  Localization::SetCurrentLanguageCode("fr");
+  RunFrames(1);
+  EXPECT_EQ(TextOf("Shop/instantCrate/price"), "Acheté");
+  Localization::SetCurrentLanguageCode("en");
 }
 
 TEST(Shop, TheVendorPricesPartsByTheirFuseCostTuningRarityAndStars) {
@@ -252,6 +256,11 @@ TEST(Shop, TheVendorSellsEachOfItsTwoPartsOnceUntilTheHourIsUp) {
   EXPECT_TRUE(IsInUndergroundInventory(first)) << "the same part, not a copy";
   EXPECT_EQ(TextOf("Shop/vendorPrice0"), "Bought");
   EXPECT_FALSE(IsTappable("Shop/vendorBuy0"));
+  Localization::SetCurrentLanguageCode("de");
+  RunFrames(1);
+  EXPECT_EQ(TextOf("Shop/vendorPrice0"), "Gekauft");
+  Localization::SetCurrentLanguageCode("en");
+  RunFrames(1);
 
   // Too few coins for the other: nothing changes.
   const std::vector<CEventPlayer_NotEnoughCoin>& refusals = Heard<CEventPlayer_NotEnoughCoin>();

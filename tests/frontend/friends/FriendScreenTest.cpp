@@ -4,6 +4,7 @@
 #include "backend/gateway/Session.h"
 #include "core/app/GameInstance.h"
 #include "core/profile/CPlayerData.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "frontend/friends/FriendScreenUI.h"
 #include "harness/Player.h"
@@ -81,6 +82,15 @@ class FriendScreen : public testing::Test {
 
   Ref<FriendScreenUI> screen;
 };
+
+TEST_F(FriendScreen, SaysInThePlayersLanguageWhetherItIsConnected) {
+  Open();
+  EXPECT_EQ(TextOf("connection"), "Offline");
+  Localization::SetCurrentLanguageCode("fr");
+  RunFrames(1);
+  EXPECT_EQ(TextOf("connection"), "Hors ligne");
+  Localization::SetCurrentLanguageCode("en");
+}
 
 TEST_F(FriendScreen, PagesHoldFiveAndTheLastOneMayBeEmpty) {
   Open();

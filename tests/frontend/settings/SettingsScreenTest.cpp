@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "backend/events/BackendEvents.h"
 #include "backend/gateway/Session.h"
 #include "core/app/GameInstance.h"
@@ -65,6 +67,36 @@ TEST(SettingsScreen, EveryLanguageHasItsButton) {
     chosen.push_back(Localization::CurrentLanguageCode());
   }
   for (const Language& language : Localization::Languages()) EXPECT_THAT(chosen, testing::Contains(language.code));
+}
+
+/// The half of the canvas, which is 1920 wide in tests, that the middle of a shown item lies in.
+std::string SideOf(std::string_view path) {
+  const std::optional<VisibleElement> element = UiInspector::Inspect(*Scene::Level().Find(path));
+  if (!element) return "hidden";
+  return element->bounds.Center().x < 960 ? "left" : "right";
+}
+
+TEST(SettingsScreen, ArabicPutsTheHeadersThePursesAndThePilotOnTheOtherSide) {
+  OpenSettings();
+  Tap("language");
+  for (const auto& [language, start, end] :
+       {std::tuple{"Arabic", "right", "left"}, std::tuple{"English", "left", "right"}}) {
+    Tap(language);
+    // A page built before the change follows it.
+    EXPECT_EQ(SideOf("SettingsScreen/back"), start) << language;
+    EXPECT_EQ(SideOf("SettingsScreen/title"), start) << language;
+    EXPECT_EQ(SideOf("SettingsScreen/version"), end) << language;
+  }
+  Tap("Arabic");
+  Tap("languages/close");
+  Tap("SettingsScreen/back");
+  EXPECT_EQ(SideOf("MainMenu/pilotName"), "right");
+  EXPECT_EQ(SideOf("MainMenu/settings"), "right");
+  EXPECT_EQ(SideOf("BalanceBar/coins"), "left");
+  EXPECT_EQ(SideOf("BalanceBar/gems"), "left");
+  Tap("MainMenu/shop");
+  EXPECT_EQ(SideOf("Shop/screenGroup/back"), "right");
+  EXPECT_EQ(SideOf("workshopTitle"), "right");
 }
 
 TEST(SettingsScreen, OnlyLinksThatAreSetShow) {

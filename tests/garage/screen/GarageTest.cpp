@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <set>
 
 #include "battle/match/CGameMode.h"
 #include "battle/rig/RobotRigSetup.h"
@@ -11,10 +12,12 @@
 #include "core/profile/CPlayerData.h"
 #include "engine/base/Format.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/TouchArea.h"
 #include "garage/cards/TuningInfo.h"
+#include "garage/info/PartInfoScreen.h"
 #include "garage/screen/InventoryMainUI.h"
 #include "garage/slots/EquipSlots.h"
 #include "support/Menu.h"
@@ -265,6 +268,28 @@ TEST_F(Garage, TheUndergroundHasItsOwnPartsAndRobot) {
   EXPECT_TRUE(GameInstance::m_IsRobotDirtyList[3]);
   EXPECT_EQ(Spares(EPartSlot::Core), baseSpares);
   EXPECT_EQ(CPlayerData::m_Machine1.m_Core, baseCore);
+}
+
+TEST_F(Garage, ThePartSheetNamesTheKindOfDamageOrOfPartInTheChosenLanguage) {
+  Open("veteran", "Garage/tabWeapon");
+  std::vector<PartPtr> parts{Part(EHead::Medium), Part(ECore::Medium), Part(EArm::Medium), Part(ELeg::Medium),
+                             Part(EChip::Hook)};
+  std::set<EDamageType> damages;
+  for (const EWeapon model : EnumValues<EWeapon>()) {
+    const PartPtr weapon = Part(model);
+    if (damages.insert(weapon->GetDamageType()).second) parts.push_back(weapon);
+  }
+  EXPECT_EQ(damages.size(), kEnumCount<EDamageType>) << "each kind, and a shield that deals none";
+
+  const auto typeOf = [this](const PartPtr& part) {
+    garage->m_PartInfoScreen->OpenScreen(part);
+    RunFrames(1);
+    return TextOf("PartInfoScreen/type");
+  };
+  std::vector<std::string> english;
+  for (const PartPtr& part : parts) english.push_back(typeOf(part));
+  Localization::SetCurrentLanguageCode("ru");
+  for (std::size_t i = 0; i < parts.size(); ++i) EXPECT_NE(typeOf(parts[i]), english[i]);
 }
 
 TEST(SalvagePrice, IsHalfAFuseAndMoreForTuning) {

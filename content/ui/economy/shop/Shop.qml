@@ -87,23 +87,25 @@ Page {
     TouchArea { anchors.fill: parent }
     Backdrop {}
     Header { id: header }
-    Title { objectName: "workshopTitle"; x: 192; width: 700; height: 124; horizontalAlignment: Text.AlignLeft; text: qsTr("Shop") }
-    Title { objectName: "blackmarketTitle"; x: 192; width: 700; height: 124; horizontalAlignment: Text.AlignLeft; color: Theme.ultimate; text: qsTr("Black market") }
+    Title { objectName: "workshopTitle"; x: Theme.mirrored ? parent.width - 192 - width : 192; width: 700; height: 124; align: Text.AlignLeft; text: qsTr("Shop") }
+    Title { objectName: "blackmarketTitle"; x: Theme.mirrored ? parent.width - 192 - width : 192; width: 700; height: 124; align: Text.AlignLeft; color: Theme.ultimate; text: qsTr("Black market") }
 
     Button {
         objectName: "specialOffer"
-        anchors { right: parent.right; rightMargin: 760; top: parent.top; topMargin: 18 }
+        // Clear of the purses.
+        x: Theme.mirrored ? 760 : parent.width - 760 - width
+        anchors { top: parent.top; topMargin: 18 }
         width: 420
         height: Theme.touchSize
         visible: false
         kind: Button.Info
 
-        Icon { objectName: "offerRemoveTime"; x: 16; y: 12; size: 64; name: "clock"; color: Theme.darkText; visible: false }
-        Icon { objectName: "offerCrate"; x: 16; y: 12; size: 64; name: "crate"; color: Theme.darkText; visible: false }
-        Icon { objectName: "offerGem"; x: 16; y: 12; size: 64; name: "gem"; color: Theme.darkText; visible: false }
+        Icon { objectName: "offerRemoveTime"; x: Theme.mirrored ? parent.width - 16 - width : 16; y: 12; size: 64; name: "clock"; color: Theme.darkText; visible: false }
+        Icon { objectName: "offerCrate"; x: Theme.mirrored ? parent.width - 16 - width : 16; y: 12; size: 64; name: "crate"; color: Theme.darkText; visible: false }
+        Icon { objectName: "offerGem"; x: Theme.mirrored ? parent.width - 16 - width : 16; y: 12; size: 64; name: "gem"; color: Theme.darkText; visible: false }
         // What it is over how long it runs; the face is 7 px shorter than the button.
-        Label { x: 96; y: 6; width: 300; height: 32; size: Theme.smallText; align: Text.AlignLeft; color: Theme.darkText; term: QT_TR_NOOP("Special offer") }
-        Label { objectName: "offerTimer"; x: 96; y: 38; width: 300; height: 38; align: Text.AlignLeft; color: Theme.darkText; bold: true }
+        Label { x: Theme.mirrored ? parent.width - 96 - width : 96; y: 6; width: 300; height: 32; size: Theme.smallText; align: Text.AlignLeft; color: Theme.darkText; term: QT_TR_NOOP("Special offer") }
+        Label { objectName: "offerTimer"; x: Theme.mirrored ? parent.width - 96 - width : 96; y: 38; width: 300; height: 38; align: Text.AlignLeft; color: Theme.darkText; bold: true }
     }
 
     TouchArea {

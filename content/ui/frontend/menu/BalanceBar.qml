@@ -1,7 +1,8 @@
 import QtQuick
 import Clank
 
-// Coins and gems, which stay in the corner over the menu and every page.
+// Coins and gems, which stay in the corner over the menu and every page: the top right, or the top left in a
+// right-to-left language.
 Page {
     screenLayer: Theme.barLayer
 
@@ -9,7 +10,8 @@ Page {
 
     Row {
         layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
-        anchors { right: parent.right; rightMargin: Theme.margin; top: parent.top; topMargin: 24 }
+        x: Theme.mirrored ? Theme.margin : parent.width - Theme.margin - width
+        anchors { top: parent.top; topMargin: 24 }
         spacing: Theme.gap
 
         Purse {

@@ -24,11 +24,11 @@ Page {
         }
     }
 
-    // The pilot
+    // The pilot, in the corner where a reader begins
     Panel {
         id: pilot
 
-        x: Theme.margin
+        x: Theme.mirrored ? menu.width - Theme.margin - width : Theme.margin
         y: Theme.gap
         width: 560
         height: 128
@@ -36,7 +36,7 @@ Page {
         Well {
             id: tierPlate
 
-            x: 12
+            x: Theme.mirrored ? parent.width - 12 - width : 12
             y: 12
             width: 112
             height: 104
@@ -47,25 +47,48 @@ Page {
         }
         Label {
             objectName: "pilotName"
-            anchors { left: tierPlate.right; right: parent.right; top: parent.top; margins: Theme.gap; topMargin: 16 }
+            anchors {
+                left: Theme.mirrored ? parent.left : tierPlate.right
+                right: Theme.mirrored ? tierPlate.left : parent.right
+                top: parent.top
+                margins: Theme.gap
+                topMargin: 16
+            }
             size: Theme.buttonText
             bold: true
         }
         StarUI {
             objectName: "stars"
-            anchors { left: tierPlate.right; right: parent.right; bottom: parent.bottom; margins: 18 }
+            anchors {
+                left: Theme.mirrored ? parent.left : tierPlate.right
+                right: Theme.mirrored ? tierPlate.left : parent.right
+                bottom: parent.bottom
+                margins: 18
+            }
             size: 38
         }
         Stat {
             objectName: "mastery"
-            anchors { right: parent.right; bottom: parent.bottom; margins: 16; rightMargin: 28 }
+            anchors {
+                left: Theme.mirrored ? parent.left : undefined
+                right: Theme.mirrored ? undefined : parent.right
+                bottom: parent.bottom
+                margins: 16
+                leftMargin: 28
+                rightMargin: 28
+            }
             icon: "crown"
             iconColor: Theme.legendary
         }
     }
     Row {
         layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
-        anchors { left: pilot.left; top: pilot.bottom; topMargin: Theme.gap }
+        anchors {
+            left: Theme.mirrored ? undefined : pilot.left
+            right: Theme.mirrored ? pilot.right : undefined
+            top: pilot.bottom
+            topMargin: Theme.gap
+        }
         spacing: Theme.gap
 
         IconButton { objectName: "settings"; icon: "settings"; visible: false }

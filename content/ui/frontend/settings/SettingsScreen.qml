@@ -31,7 +31,8 @@ Page {
 
             Label {
                 objectName: "version"
-                anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+                x: Theme.mirrored ? Theme.margin : parent.width - Theme.margin - width
+                anchors.verticalCenter: parent.verticalCenter
                 color: Theme.mutedText
             }
         }

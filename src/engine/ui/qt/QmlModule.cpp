@@ -3,12 +3,15 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTranslator>
 #include <map>
+
+#include <QtGui/private/qfont_p.h>
 
 #include "engine/host/qt/Stage.h"
 #include "engine/storage/Content.h"
@@ -57,6 +60,10 @@ struct Setup final : QObject {
   /// scripts takes the form its readers expect (Japanese and Chinese write some of theirs differently) and no other
   /// script's font is opened for it. A letter that none of them has, such as in another language's own name on its
   /// button, comes from whichever installed font the system finds for its script.
+  ///
+  /// Qt keeps the font engines it has made, with the fallbacks of the time, and every text laid out keeps its own. So
+  /// after a change the cache is emptied and the window told, which lays out every text again; the fonts themselves
+  /// are still opened only for a letter that needs them.
   void ChooseFonts() const {
     const QString family = theme->property("font").toString();
     QStringList fallbacks;
@@ -64,8 +71,13 @@ struct Setup final : QObject {
       fallbacks << QString::fromUtf8(Localization::CurrentLanguage().font);
     }
     fallbacks << theme->property("fallbackFonts").toStringList();
+    const QStringList before = QFont::substitutes(family);
+    if (before == fallbacks) return;
     QFont::removeSubstitutions(family);
     QFont::insertSubstitutions(family, fallbacks);
+    if (before.isEmpty()) return;  // Nothing has been drawn with other fallbacks.
+    QFontCache::instance()->clear();
+    emit qGuiApp->fontDatabaseChanged();
   }
 
   QObject* theme;
