@@ -22,11 +22,13 @@
 #include "harness/ServerProcess.h"
 #include "protocol/realtime/Frames.h"
 #include "server/api/Service.h"
+#include "server/realtime/Bus.h"
 #include "server/storage/Friends.h"
 #include "support/OwnProcess.h"
 
 // Holds many chat users and relay rooms against one server on one core: how many connect, how many private messages
-// it carries in a second, and how late the host's stream reaches the guest as the rooms grow in number.
+// it carries in a second, and how late the host's stream reaches the guest as the rooms grow in number. Then two
+// servers over one PostgreSQL, each on a core of its own: how many private messages a second cross between them.
 
 namespace clank::bench {
 namespace {
@@ -71,11 +73,11 @@ std::vector<Account> Populate(const std::string& database, int count) {
   return accounts;
 }
 
-void KeepToOneCore(pid_t server) {
+void KeepToOneCore(pid_t server, int fromLast = 0) {
   cpu_set_t ours;
   sched_getaffinity(0, sizeof ours, &ours);
   int core = CPU_SETSIZE - 1;
-  while (!CPU_ISSET(core, &ours)) --core;
+  while (!CPU_ISSET(core, &ours) || fromLast-- > 0) --core;
   cpu_set_t theirs{};
   CPU_SET(core, &theirs);
   for (const auto& thread : std::filesystem::directory_iterator("/proc/" + std::to_string(server) + "/task")) {
@@ -370,6 +372,166 @@ void Realtime(benchmark::State& state) {
   Report(state, Measure);
 }
 BENCHMARK(Realtime)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+constexpr auto kNodeMessageTime = 10s;
+
+// A throw-away PostgreSQL on loopback, for as long as this lives.
+class ThrowAwayPostgres {
+ public:
+  ThrowAwayPostgres() : m_State(DataDirectory::PathOf("bench-postgres")) {
+    Script("start");
+    std::ifstream(m_State) >> m_Url;
+  }
+  ~ThrowAwayPostgres() { Script("stop"); }
+  ThrowAwayPostgres(const ThrowAwayPostgres&) = delete;
+  ThrowAwayPostgres& operator=(const ThrowAwayPostgres&) = delete;
+
+  const std::string& Url() const { return m_Url; }
+
+ private:
+  void Script(const char* step) const {
+    const std::string command = std::string(CLANKFRAY_TEST_POSTGRES) + ' ' + step + " '" + m_State + "'";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("PostgreSQL did not " + std::string(step));
+  }
+
+  std::string m_State;
+  std::string m_Url;
+};
+
+// The bus alone, between two nodes of one process: messages of a private message's size, sent as fast as they go.
+double BusMessagesPerSecond(const std::string& database) {
+  constexpr int kMessages = 100'000;
+  std::atomic<int> received = 0;
+  const server::RealtimeBus listener(database, "bench-listener", "-", [&](std::string_view) { ++received; });
+  server::RealtimeBus sender(database, "bench-sender", "-", [](std::string_view) {});
+  const std::string message =
+      R"({"kind":"private","from":"0123456789ABCDEF","to":"FEDCBA9876543210","hex":")" + std::string(64, 'a') + R"("})";
+  const auto until = Clock::now() + 60s;
+  const double seconds = SecondsTaken([&] {
+    for (int index = 0; index < kMessages; ++index) sender.Publish(message);
+    while (received < kMessages && Clock::now() < until) std::this_thread::sleep_for(1ms);
+  });
+  return received / seconds;
+}
+
+// Pairs of friends, one of each on either server, who answer each message as it comes: as many cross the bus at
+// once as there are pairs, and each message's delay is from its sending to its arrival on the other server.
+Figures MeasureNodes(int pairs, bool isSplit) {
+  rlimit files{};
+  getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+
+  const ThrowAwayPostgres postgres;
+  const std::string database = postgres.Url() + "/postgres";
+  server::Service(database).Prepare();
+  Figures figures;
+  if (pairs > 1'000 && isSplit) figures["nodes_bus_messages_per_s"] = BusMessagesPerSecond(database);
+  const std::vector<Account> accounts = Populate(database, 2 * pairs);
+  const std::vector<std::string> flags = {
+      "--max-connections", "100000", "--max-connections-per-address", "100000", "--timeout", "60", "--threads", "1"};
+  const test::ServerProcess one(database, flags);
+  const test::ServerProcess two(database, flags);
+  KeepToOneCore(one.Id());
+  KeepToOneCore(two.Id(), 1);
+  Clients toOne(one.Port());
+  Clients toTwo(two.Port());
+
+  std::vector<std::weak_ptr<Held>> chats(accounts.size());
+  std::atomic<int> connected = 0;
+  std::atomic<bool> isSending = false;
+  std::atomic<long> delivered = 0;
+  std::mutex mutex;
+  std::vector<double> delays;
+  const auto send = [&](int index) {
+    if (const std::shared_ptr<Held> held = chats[index].lock()) {
+      Write(held, protocol::Encode(
+                      {.op = "private", .user = accounts[index ^ 1].id, .text = std::to_string(Microseconds())}));
+    }
+  };
+  // A message from the friend is answered at once; the echo of one's own is passed over.
+  const auto onFrame = [&](int index) {
+    return [&, index](std::string_view frame) {
+      if (!isSending || frame.find(R"("op":"private")") == std::string_view::npos) return;
+      const std::optional<protocol::RealtimeFrame> message = protocol::DecodeRealtime(frame);
+      if (!message || message->user == accounts[index].id) return;
+      ++delivered;
+      {
+        const std::lock_guard lock(mutex);
+        delays.push_back(static_cast<double>(Microseconds() - std::stoll(message->text)) / 1000);
+      }
+      send(index);
+    };
+  };
+  std::atomic<int> done = 0;
+  for (int lane = 0; lane < kConnectingAtOnce; ++lane) {
+    // Unsplit, both of a pair are on the first server, for a measure of the same without the bus.
+    Clients& clients = lane % 2 == 0 || !isSplit ? toOne : toTwo;
+    asio::co_spawn(
+        clients.NextIo(),
+        [&, lane]() -> asio::awaitable<void> {
+          for (int index = lane % 2; index < std::ssize(accounts); index += 2) {
+            if (index / 2 % (kConnectingAtOnce / 2) != lane / 2) continue;
+            std::shared_ptr<Held> held = co_await clients.Open(protocol::kChatPath, accounts[index]);
+            if (!held) continue;
+            chats[index] = held;
+            ++connected;
+            asio::co_spawn(co_await asio::this_coro::executor, Hold(held, onFrame(index)), asio::detached);
+          }
+          ++done;
+        },
+        asio::detached);
+  }
+  while (done < kConnectingAtOnce) std::this_thread::sleep_for(10ms);
+  figures["nodes_chat_users"] = connected;
+  std::this_thread::sleep_for(2s);
+
+  isSending = true;
+  for (int index = 0; index < std::ssize(accounts); index += 2) {
+    if (chats[index].expired() || chats[index + 1].expired()) continue;
+    const std::shared_ptr<Held> held = chats[index].lock();
+    asio::post(held->socket.get_executor(), [&, index] { send(index); });
+  }
+  std::this_thread::sleep_for(1s);
+  long before = 0;
+  {
+    const std::lock_guard lock(mutex);
+    delays.clear();
+    before = delivered;
+  }
+  const double seconds = SecondsTaken([] { std::this_thread::sleep_for(kNodeMessageTime); });
+  std::vector<double> measured;
+  {
+    const std::lock_guard lock(mutex);
+    measured = delays;
+  }
+  figures["nodes_private_messages_per_s"] = static_cast<double>(delivered - before) / seconds;
+  isSending = false;
+  std::ranges::sort(measured);
+  figures["nodes_private_p50_ms"] = measured.empty() ? -1 : measured[measured.size() / 2];
+  figures["nodes_private_p99_ms"] = measured.empty() ? -1 : measured[measured.size() * 99 / 100];
+  figures["nodes_server_mb"] = ServerMegabytes(one.Id());
+  std::this_thread::sleep_for(1s);
+  for (const std::weak_ptr<Held>& chat : chats) {
+    if (const std::shared_ptr<Held> held = chat.lock()) Close(held);
+  }
+  std::this_thread::sleep_for(2s);
+  return figures;
+}
+
+// With many pairs the figure is what the servers carry at most; with few, how long one message takes.
+// Split 0 has both of each pair on the first server.
+void RealtimeNodes(benchmark::State& state) {
+  Report(state, [&] { return MeasureNodes(static_cast<int>(state.range(0)), state.range(1) != 0); });
+}
+BENCHMARK(RealtimeNodes)
+    ->ArgNames({"pairs", "split"})
+    ->Args({2'000, 1})
+    ->Args({100, 1})
+    ->Args({2'000, 0})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace clank::bench

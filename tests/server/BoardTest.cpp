@@ -134,11 +134,11 @@ TEST_F(ServerBoard, PlacesStayExactWhileManyWriteAtOnce) {
 TEST_F(ServerBoard, AnOlderDatabaseHasItsPlacesCountedWhenItIsMigrated) {
   Shuffle(60, 600);
   db.Transact(EAccess::Write, [&] {
-    // Back to the version before the counts: the one that made them, and the friends and groups that came after.
+    // Back to the version before the counts: the one that made them, and the friends, groups and nodes that came after.
     const auto version = *db.Find<int>("SELECT MAX(version) FROM migrations");
-    db.Run("DELETE FROM migrations WHERE version >= ?", version - 2);
-    for (const char* table : {"guild_requests", "guild_members", "guilds", "shared_group_members", "shared_group_data",
-                              "shared_groups", "friends"}) {
+    db.Run("DELETE FROM migrations WHERE version >= ?", version - 3);
+    for (const char* table : {"realtime_presence", "realtime_nodes", "guild_requests", "guild_members", "guilds",
+                              "shared_group_members", "shared_group_data", "shared_groups", "friends"}) {
       db.RunOnce(std::string("DROP TABLE ") + table);
     }
     db.RunOnce("DROP TABLE rank_counts");

@@ -221,6 +221,190 @@ class SocketPeer final : public RealtimePeer, public std::enable_shared_from_thi
   bool m_IsClosing = false;
 };
 
+// A guest's seat in a room of another node: a socket to its relay, as a game's would be.
+template <class Stream>
+class LinkPeer final : public RealtimePeer, public std::enable_shared_from_this<LinkPeer<Stream>> {
+ public:
+  LinkPeer(Stream stream, std::function<void(std::string)> onFrame, std::function<void()> onClosed)
+      : m_Socket(std::move(stream)), m_OnFrame(std::move(onFrame)), m_OnClosed(std::move(onClosed)) {}
+
+  void Send(std::string frame) override {
+    const std::lock_guard lock(m_Mutex);
+    if (m_IsClosing) return;
+    m_QueuedBytes += frame.size();
+    if (m_QueuedBytes > kMostQueuedBytes) {
+      m_Queue.clear();
+      m_IsClosing = true;
+    } else {
+      m_Queue.push_back(std::move(frame));
+    }
+    Wake();
+  }
+
+  void Close() override {
+    const std::lock_guard lock(m_Mutex);
+    m_IsClosing = true;
+    m_IsForgotten = true;
+    Wake();
+  }
+
+  asio::awaitable<void> Run(std::string host, std::string port, std::chrono::seconds timeout) {
+    try {
+      Tcp::resolver resolver(m_Socket.get_executor());
+      auto& tcp = beast::get_lowest_layer(m_Socket);
+      tcp.expires_after(timeout);
+      co_await tcp.async_connect(co_await resolver.async_resolve(host, port, use_awaitable), use_awaitable);
+      tcp.socket().set_option(Tcp::no_delay(true));
+      if constexpr (!std::is_same_v<Stream, beast::tcp_stream>) {
+        // The other node's certificate is checked as a game checks the server's.
+        SSL_set_tlsext_host_name(m_Socket.next_layer().native_handle(), host.c_str());
+        m_Socket.next_layer().set_verify_callback(asio::ssl::host_name_verification(host));
+        co_await m_Socket.next_layer().async_handshake(asio::ssl::stream_base::client, use_awaitable);
+      }
+      tcp.expires_never();
+      m_Socket.set_option(websocket::stream_base::timeout{
+          .handshake_timeout = timeout, .idle_timeout = websocket::stream_base::none(), .keep_alive_pings = false});
+      m_Socket.read_message_max(protocol::kMaxRealtimeFrameBytes);
+      co_await m_Socket.async_handshake(host, std::string(protocol::kRelayPath), use_awaitable);
+      {
+        const std::lock_guard lock(m_Mutex);
+        m_IsOpen = true;
+        if (!m_Queue.empty() || m_IsClosing) Wake();
+      }
+      beast::flat_buffer buffer;
+      while (true) {
+        co_await m_Socket.async_read(buffer, use_awaitable);
+        std::string frame = beast::buffers_to_string(buffer.data());
+        buffer.consume(buffer.size());
+        if (IsForgotten()) break;
+        m_OnFrame(std::move(frame));
+      }
+    } catch (const boost::system::system_error& failure) {
+      if (!IsForgotten()) spdlog::info("A link to another node ended: {}", failure.code().message());
+    }
+    beast::error_code ignored;
+    beast::get_lowest_layer(m_Socket).socket().close(ignored);
+    bool wasForgotten = false;
+    {
+      const std::lock_guard lock(m_Mutex);
+      wasForgotten = std::exchange(m_IsForgotten, true);
+    }
+    if (!wasForgotten) m_OnClosed();
+  }
+
+ private:
+  bool IsForgotten() {
+    const std::lock_guard lock(m_Mutex);
+    return m_IsForgotten;
+  }
+
+  // With the lock held.
+  void Wake() {
+    if (m_IsWriting || !m_IsOpen) {
+      // Before the socket is open, a close can only cut the connecting short.
+      if (!m_IsOpen && m_IsClosing) {
+        asio::post(m_Socket.get_executor(), [self = this->shared_from_this()] {
+          beast::error_code ignored;
+          beast::get_lowest_layer(self->m_Socket).socket().close(ignored);
+        });
+      }
+      return;
+    }
+    m_IsWriting = true;
+    asio::post(m_Socket.get_executor(), [self = this->shared_from_this()] { self->WriteNext(); });
+  }
+
+  void WriteNext() {
+    {
+      const std::lock_guard lock(m_Mutex);
+      if (m_Queue.empty()) {
+        if (!m_IsClosing) {
+          m_IsWriting = false;
+          return;
+        }
+        m_Socket.async_close(websocket::close_code::normal, [self = this->shared_from_this()](beast::error_code) {});
+        return;
+      }
+      m_Writing = std::move(m_Queue.front());
+      m_Queue.pop_front();
+      m_QueuedBytes -= m_Writing.size();
+    }
+    m_Socket.binary(protocol::IsStreamFrame(m_Writing));
+    m_Socket.async_write(asio::buffer(m_Writing),
+                         [self = this->shared_from_this()](beast::error_code error, std::size_t /*bytes*/) {
+                           if (error) {
+                             const std::lock_guard lock(self->m_Mutex);
+                             self->m_Queue.clear();
+                             return;
+                           }
+                           self->WriteNext();
+                         });
+  }
+
+  websocket::stream<Stream> m_Socket;
+  std::function<void(std::string)> m_OnFrame;
+  std::function<void()> m_OnClosed;
+  std::mutex m_Mutex;
+  std::deque<std::string> m_Queue;
+  std::string m_Writing;
+  std::size_t m_QueuedBytes = 0;
+  bool m_IsOpen = false;
+  bool m_IsWriting = false;
+  bool m_IsClosing = false;
+  /// Closed by the hub, which is then told nothing more.
+  bool m_IsForgotten = false;
+};
+
+// The links of this node to the others, on a thread of their own.
+class SocketLinks final : public RealtimeLinks {
+ public:
+  explicit SocketLinks(std::chrono::seconds timeout) : m_Timeout(timeout) {
+    m_Tls.set_default_verify_paths();
+    m_Tls.set_verify_mode(asio::ssl::verify_peer);
+    SSL_CTX_set_min_proto_version(m_Tls.native_handle(), TLS1_2_VERSION);
+    m_Thread = std::jthread([this] { m_Io.run(); });
+  }
+
+  ~SocketLinks() override {
+    m_KeepRunning.reset();
+    m_Io.stop();
+  }
+  SocketLinks(const SocketLinks&) = delete;
+  SocketLinks& operator=(const SocketLinks&) = delete;
+
+  std::shared_ptr<RealtimePeer> Open(const std::string& node, std::function<void(std::string)> onFrame,
+                                     std::function<void()> onClosed) override {
+    // "http://host:port" or "https://host:port", with an IPv6 address in brackets.
+    const bool isSecure = node.starts_with("https://");
+    std::string_view rest = node;
+    rest.remove_prefix(std::min(rest.size(), rest.find("://") == std::string_view::npos ? 0 : rest.find("://") + 3));
+    rest = rest.substr(0, rest.find('/'));
+    const std::size_t colon = rest.rfind(':');
+    const bool hasPort = colon != std::string_view::npos && rest.find(']', colon) == std::string_view::npos;
+    std::string host(hasPort ? rest.substr(0, colon) : rest);
+    std::erase_if(host, [](char character) { return character == '[' || character == ']'; });
+    std::string port(hasPort ? rest.substr(colon + 1) : (isSecure ? "443" : "80"));
+    if (isSecure) {
+      auto peer = std::make_shared<LinkPeer<beast::ssl_stream<beast::tcp_stream>>>(
+          beast::ssl_stream<beast::tcp_stream>(beast::tcp_stream(m_Io), m_Tls), std::move(onFrame),
+          std::move(onClosed));
+      asio::co_spawn(m_Io, peer->Run(std::move(host), std::move(port), m_Timeout), asio::detached);
+      return peer;
+    }
+    auto peer =
+        std::make_shared<LinkPeer<beast::tcp_stream>>(beast::tcp_stream(m_Io), std::move(onFrame), std::move(onClosed));
+    asio::co_spawn(m_Io, peer->Run(std::move(host), std::move(port), m_Timeout), asio::detached);
+    return peer;
+  }
+
+ private:
+  std::chrono::seconds m_Timeout;
+  asio::ssl::context m_Tls{asio::ssl::context::tls_client};
+  asio::io_context m_Io{1};
+  asio::executor_work_guard<asio::io_context::executor_type> m_KeepRunning{m_Io.get_executor()};
+  std::jthread m_Thread;
+};
+
 std::optional<ERealtimeService> RealtimeServiceAt(const Request& request) {
   if (!websocket::is_upgrade(request)) return std::nullopt;
   if (request.target() == protocol::kChatPath) return ERealtimeService::Chat;
@@ -491,24 +675,30 @@ void Serve(const HttpOptions& options, const std::function<void(const std::strin
         "--allow-plain-http if a proxy in front does the encrypting.");
   }
 
+  asio::io_context io(1);
+  Tcp::acceptor acceptor(io, endpoint);
+  const std::string host = options.listen.substr(0, options.listen.rfind(':'));
+  const std::string url = fmt::format("{}://{}:{}", tls ? "https" : "http", host, acceptor.local_endpoint().port());
+
   // Before the workers, whose connections count down here until the last one has ended.
   Senders senders(options.maxConnectionsPerAddress);
-  RealtimeHub hub(options.database, options.realtime);
+  RealtimeNode node;
+  if (Database::IsPostgresUrl(options.database)) {
+    node = {.url = options.nodeUrl.empty() ? url : options.nodeUrl,
+            .links = std::make_shared<SocketLinks>(options.timeout)};
+  }
+  RealtimeHub hub(options.database, options.realtime, std::move(node));
   std::deque<Worker> workers;
   for (int index = 0; index < options.threads; ++index) workers.emplace_back(options, tls ? &*tls : nullptr, hub);
   std::optional<Checkpoints> checkpoints;
   if (!Database::IsPostgresUrl(options.database)) checkpoints.emplace(options.database);
-
-  asio::io_context io(1);
-  Tcp::acceptor acceptor(io, endpoint);
   asio::signal_set signals(io, SIGINT, SIGTERM);
   signals.async_wait([&](beast::error_code, int) { acceptor.close(); });
   const int maxClientsPerWorker = (options.maxConnections - 1) / options.threads + 1;
   asio::co_spawn(io, Accept(acceptor, workers, senders, maxClientsPerWorker), asio::detached);
   asio::co_spawn(io, Tick(acceptor, hub), asio::detached);
 
-  const std::string host = options.listen.substr(0, options.listen.rfind(':'));
-  onListening(fmt::format("{}://{}:{}", tls ? "https" : "http", host, acceptor.local_endpoint().port()));
+  onListening(url);
   io.run();
 }
 

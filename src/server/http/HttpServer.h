@@ -30,6 +30,8 @@ struct HttpOptions {
   /// soon as it connects, so only a client that holds connections for their own sake waits longer.
   std::chrono::seconds idleTimeout{5};
   SenderLimits limits;
+  /// Where the other servers over the same PostgreSQL reach this one's relay. Empty for the address it listens on.
+  std::string nodeUrl;
   /// For the chat's and the relay's sockets, which stay open on the same port and count against the same limits.
   RealtimeSettings realtime;
 };

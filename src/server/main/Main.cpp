@@ -73,6 +73,9 @@ int Main(int argc, char** argv) {
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
 
+  serve.add_option("--node-url", options.nodeUrl,
+                   "Where the other servers over the same PostgreSQL reach this one; by default where it listens");
+
   admin.add_option("command", words, "A command and its arguments")->required();
   admin.footer("Commands (PLAYER is an id or a display name):\n" + AdminHelp());
   CLI11_PARSE(flags, argc, argv);

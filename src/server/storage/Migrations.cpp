@@ -142,6 +142,17 @@ constexpr std::string_view kMigrations[] = {R"(
     is_invitation INTEGER NOT NULL,
     PRIMARY KEY (guild, player, is_invitation));
   CREATE INDEX guild_requests_by_player ON guild_requests (player)
+)",
+                                            R"(
+  CREATE TABLE realtime_nodes (node TEXT PRIMARY KEY, secret_hash TEXT NOT NULL, heard BIGINT NOT NULL);
+  CREATE TABLE realtime_presence (
+    player TEXT NOT NULL,
+    service INTEGER NOT NULL,
+    node TEXT NOT NULL,
+    status INTEGER NOT NULL,
+    room TEXT NOT NULL,
+    PRIMARY KEY (player, service));
+  CREATE INDEX realtime_presence_by_node ON realtime_presence (node)
 )"};
 
 }  // namespace
