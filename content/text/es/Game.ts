@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Place</source>
-        <translation>Puesto</translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Pilot</source>
@@ -5138,7 +5138,7 @@
     </message>
     <message>
         <source>A chip for a special move</source>
-        <translation>Un chip para un movimiento especial</translation>
+        <translation>Chip de golpe especial</translation>
     </message>
     <message>
         <source>Chips give your robot a move of its own. Tap the Chips tab.</source>
@@ -5428,7 +5428,7 @@
     </message>
     <message>
         <source>Place</source>
-        <translation>Puesto</translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Your reward</source>

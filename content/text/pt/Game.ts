@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Place</source>
-        <translation>Posição</translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Pilot</source>
@@ -5428,7 +5428,7 @@
     </message>
     <message>
         <source>Place</source>
-        <translation>Posição</translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Your reward</source>
