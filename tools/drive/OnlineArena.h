@@ -3,7 +3,8 @@
 #include <ostream>
 #include <string>
 
-// A look at the online arena and the invitations between friends without a second game, and a record of its robots' places during one with a second.
+// A look at the online arena and the invitations between friends without a second game, and a record of its robots'
+// places during one with a second.
 
 namespace clank::drive {
 
