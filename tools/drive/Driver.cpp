@@ -67,6 +67,7 @@ void Driver::Execute(const std::vector<Word>& words) {
       {"ug-rival", 2, 3, &Driver::UGRival},
       {"admin", 1, 4, &Driver::Admin},
       {"online-arena", 1, 1, &Driver::OnlineArena},
+      {"invitation", 2, 2, &Driver::Invitation},
       {"trace", 1, 1, &Driver::Trace},
       {"relaunch", 0, 0, &Driver::Relaunch},
       {"quit", 0, 0, &Driver::Quit},
@@ -269,6 +270,10 @@ void Driver::OnlineArena(Arguments arguments) {
   if (what == "host" || what == "guest") return OpenOnlineArena(what == "host");
   if (what == "over") return EndOnlineArena();
   throw std::runtime_error("online-arena takes host, guest or over, not " + what);
+}
+
+void Driver::Invitation(Arguments arguments) {
+  ShowInvitation(arguments[0].text, arguments[1].text);
 }
 
 void Driver::Trace(Arguments arguments) {

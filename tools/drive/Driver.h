@@ -60,6 +60,7 @@ class Driver {
   void Admin(Arguments arguments);
   /// `online-arena host`, `guest` or `over`: a look at the online arena's layout.
   void OnlineArena(Arguments arguments);
+  void Invitation(Arguments arguments);
   /// From now on, writes the online fight's robots' places to a file every frame.
   void Trace(Arguments arguments);
   void Screenshot(Arguments arguments);

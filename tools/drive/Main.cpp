@@ -18,6 +18,7 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/DataDirectory.h"
 #include "engine/storage/Files.h"
+#include "engine/text/Localization.h"
 #include "fixtures/Profiles.h"
 #include "platform/settings/Settings.h"
 
@@ -31,6 +32,8 @@ struct Options {
   std::string dataDirectory;
   std::string profile;
   std::string server;
+  /// A language's code, such as "de", chosen before the first launch as if on an earlier run.
+  std::string language;
   /// KEY=VALUE pairs that override settings for the run.
   std::vector<std::string> settings;
   std::uint64_t seed = 1;
@@ -70,6 +73,7 @@ void Launch(const Options& options, int script, Progress& progress) {
   }
   const bool installsProfile = !options.profile.empty() && progress.launches == 0;
   if (installsProfile) InstallProfile(options.profile);
+  if (!options.language.empty() && progress.launches == 0) Localization::SetCurrentLanguageCode(options.language);
   WallClock::SetSource([&progress] { return progress.clockAtLaunch + Time::Now(); });
   Random::Seed(options.seed + progress.launches);
   {
@@ -146,6 +150,7 @@ int main(int argc, char** argv) {
   flags.add_option("--data-dir", options.dataDirectory, "Without it, an empty directory that is deleted afterwards");
   flags.add_option("--profile", options.profile, "A fixture profile to start from, such as starter");
   flags.add_option("--server", options.server, "The URL of a shared server, in place of the built-in one");
+  flags.add_option("--language", options.language, "The code of the language chosen on an earlier run, such as de");
   flags.add_option("--set", options.settings, "KEY=VALUE: a setting for this run, such as platform=iOS");
   flags.add_option("--seed", options.seed, "Of the game's random draws")->capture_default_str();
   flags.add_option("--clock", options.clock, "The wall clock at launch, in UTC seconds since 1970");

@@ -14,6 +14,8 @@
 #include "core/framework/CEventManager.h"
 #include "core/profile/CPlayerData.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
+#include "frontend/friends/FriendScreenUI.h"
 #include "modes/opponents/OpponentRecords.h"
 #include "modes/opponents/PublishedRobots.h"
 #include "modes/opponents/RobotDownload.h"
@@ -36,6 +38,21 @@ void EndOnlineArena() {
   if (arenas.empty()) throw std::runtime_error("the online arena is not open");
   CGameMode::NetworkHostWin();
   arenas.front()->ShowVotes();
+}
+
+void ShowInvitation(const std::string& what, const std::string& name) {
+  const std::vector<Ref<FriendScreenUI>> screens = Scene::FindAll<FriendScreenUI>();
+  if (screens.empty()) throw std::runtime_error("the friends' screen is not loaded");
+  FriendScreenUI& friends = *screens.front();
+  const auto show = [&name](const Ref<GameObject>& screen, const Ref<Label>& nameText) {
+    if (nameText) nameText->SetText(name);
+    screen->SetActive(true);
+  };
+  if (what == "received") return show(friends.m_ReceivedFightInviteScreen, friends.m_ReceivedFightInvitePlayerNameText);
+  if (what == "sent") return show(friends.m_FightWaitResponseScreen, friends.m_FightWaitResponsePlayerNameText);
+  if (what == "joining") return show(friends.m_FriendFightLoadingScreen, friends.m_FriendFightLoadingPlayerNameText);
+  if (what == "left") return show(friends.m_FriendFightDisconnectedScreen, nullptr);
+  throw std::runtime_error("invitation takes received, sent, joining or left, not " + what);
 }
 
 void TraceOnlineArena(std::ostream& trace) {

@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Place</source>
-        <translation>Puesto</translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Pilot</source>
@@ -5180,7 +5180,7 @@
     </message>
     <message>
         <source>A chip for a special move</source>
-        <translation>Un chip para un movimiento especial</translation>
+        <translation>Chip de golpe especial</translation>
     </message>
     <message>
         <source>Chips give your robot a move of its own. Tap the Chips tab.</source>
@@ -5470,7 +5470,7 @@
     </message>
     <message>
         <source>Place</source>
-        <translation>Puesto</translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Your reward</source>

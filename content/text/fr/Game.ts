@@ -5351,7 +5351,7 @@
     </message>
     <message>
         <source>New belt holder!</source>
-        <translation>Nouveau détenteur de la ceinture !</translation>
+        <translation>Nouveau champion !</translation>
     </message>
     <message>
         <source>Title reward</source>

@@ -921,7 +921,7 @@
     </message>
     <message>
         <source>Needs a better head</source>
-        <translation>Heeft een beter hoofd nodig</translation>
+        <translation>Beter hoofd nodig</translation>
     </message>
     <message>
         <source>Garage</source>
@@ -5136,7 +5136,7 @@
     </message>
     <message>
         <source>Every other part is mounted on the core. Tap the Core tab.</source>
-        <translation>Alle andere onderdelen worden op de kern gemonteerd. Tik op het tabblad Kern.</translation>
+        <translation>Alle andere onderdelen komen op de kern. Tik op het tabblad Kern.</translation>
     </message>
     <message>
         <source>Fit the core</source>
@@ -5180,7 +5180,7 @@
     </message>
     <message>
         <source>A chip for a special move</source>
-        <translation>Een chip voor een speciale beweging</translation>
+        <translation>Chip voor een speciale zet</translation>
     </message>
     <message>
         <source>Chips give your robot a move of its own. Tap the Chips tab.</source>

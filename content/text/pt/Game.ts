@@ -337,7 +337,7 @@
     </message>
     <message>
         <source>Place</source>
-        <translation>Posição</translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Pilot</source>
@@ -5470,7 +5470,7 @@
     </message>
     <message>
         <source>Place</source>
-        <translation>Posição</translation>
+        <translation>Pos.</translation>
     </message>
     <message>
         <source>Your reward</source>

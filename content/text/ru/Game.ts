@@ -5152,7 +5152,7 @@
     </message>
     <message>
         <source>Fit one of each. Tap the Head, Arms and Legs tabs in turn.</source>
-        <translation>Поставьте по одной детали каждого вида. Нажимайте по очереди вкладки «Голова», «Руки» и «Ноги».</translation>
+        <translation>Поставьте по одной детали: по очереди нажмите «Голова», «Руки» и «Ноги».</translation>
     </message>
     <message>
         <source>Drag it on</source>

@@ -293,10 +293,11 @@ void Shop_UI::Update() {
 }
 
 void Shop_UI::PlaceStrip(float x) {
-  // The layout puts the strip's start; code moves it from there.
+  // The layout puts the strip's start; code moves it from there. In a right-to-left language the cards run from the
+  // right, so the start is the strip's right end, as far along as the left end is otherwise.
   const Vec3 at = m_SliderGrp->LocalPosition();
   if (!m_StripOriginX) m_StripOriginX = at.x;
-  m_SliderGrp->SetLocalPosition({*m_StripOriginX + x, at.y, 0});
+  m_SliderGrp->SetLocalPosition({*m_StripOriginX + (IsMirrored() ? LowestPosX() - x : x), at.y, 0});
 }
 
 void Shop_UI::FreeCrateCountdown() {
@@ -707,18 +708,28 @@ float Shop_UI::LowestPosX() const {
   return std::min(m_Slider.m_Highest, view - content - kEndMargin);
 }
 
+bool Shop_UI::IsMirrored() {
+  return Localization::CurrentLanguage().isRightToLeft;
+}
+
+// Where the strip is mirrored, the pointer's way along it is too, so that the cards follow the finger.
+float Shop_UI::DragPointer() {
+  const float x = Input::PointerPosition().x;
+  return IsMirrored() ? -x : x;
+}
+
 void Shop_UI::EvaluateSliderStartPos() {
   m_Slider.Jump(0);
   PlaceStrip(0);
 }
 
 void Shop_UI::OnBeginDrag() {
-  m_Slider.BeginDrag(Input::PointerPosition().x);
+  m_Slider.BeginDrag(DragPointer());
 }
 
 void Shop_UI::OnDrag() {
   if (!CPlayerData::m_HasFinishedTutorial) return;
-  const float x = Input::PointerPosition().x;
+  const float x = DragPointer();
   m_Slider.Jump(m_Slider.DragWithin(x, Screen::Width() / kDragScale, LowestPosX(), m_Slider.m_Highest));
   PlaceStrip(m_Slider.m_Target);
 }

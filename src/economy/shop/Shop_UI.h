@@ -115,6 +115,8 @@ class Shop_UI final : public Behaviour {
   void ShowMenuMarkers(bool isShown);
   void PlaceStrip(float x);
   float LowestPosX() const;
+  static bool IsMirrored();
+  static float DragPointer();
   TimedStep UpgradeFreeCrate();
 
   // The vendor (its own file)

@@ -11,8 +11,10 @@ Popup {
     Label { width: parent.width; term: QT_TR_NOOP("What name should the crowd chant?") }
     PlayerRenameUI { id: field; objectName: "rename"; y: 76; anchors.horizontalCenter: parent.horizontalCenter }
     Label {
-        anchors.top: field.bottom
+        anchors { top: field.bottom; topMargin: 12 }
         width: parent.width
+        height: 84
+        wraps: true
         term: QT_TR_NOOP("Tap the pen to type one, or go on and we will make one up.")
         size: Theme.smallText
         color: Theme.mutedText

@@ -9,7 +9,7 @@ Page {
     component Shade: Plate { width: 0; height: 0; takesTouches: true; color: Qt.alpha(Theme.panel, 0.7) }
     component Group: Item { anchors.fill: parent; visible: false }
     // At the garage's right, below its totals and clear of the robot's slots.
-    component GarageCard: HintCard { anchors.right: parent.right; anchors.rightMargin: Theme.margin; y: 250; width: 430; height: 250 }
+    component GarageCard: HintCard { anchors.right: parent.right; anchors.rightMargin: Theme.margin; y: 250; width: 560; height: 250 }
     // At the menu's right, clear of the robot and above the fights.
     // Over the championship's prizes, below the tier's panel and clear of the bracket, where the player's row is.
     component ChampionshipCard: HintCard { anchors.right: parent.right; anchors.rightMargin: Theme.margin; y: 508; width: parent.width - 1140; height: 290 }

@@ -36,7 +36,7 @@ Page {
         cut: Theme.cut
 
         Icon { x: 68; y: 24; size: 64; name: "lock"; color: Theme.disabledText }
-        Label { id: reason; x: 12; y: 96; width: 176; height: 70; term: QT_TR_NOOP("Needs a better head"); wraps: true; size: Theme.smallText; color: Theme.disabledText }
+        Label { id: reason; x: 12; y: 90; width: 176; height: 84; term: QT_TR_NOOP("Needs a better head"); wraps: true; size: Theme.smallText; color: Theme.disabledText }
     }
 
     objectName: "screenGroup"

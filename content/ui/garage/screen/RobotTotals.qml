@@ -23,7 +23,7 @@ Panel {
         bold: true
     }
 
-    width: 1000
+    width: 1080
     height: 84
 
     Row {
@@ -50,6 +50,6 @@ Panel {
             }
         }
         Total { width: 166; term: QT_TR_NOOP("Weight"); icon: "weight"; Amount { objectName: "totalWeight"; width: 100 } }
-        Total { term: QT_TR_NOOP("Speed"); icon: "speed"; Amount { objectName: "totalSpeed" } }
+        Total { width: 274; term: QT_TR_NOOP("Speed"); icon: "speed"; Amount { objectName: "totalSpeed"; width: 216 } }
     }
 }

@@ -29,6 +29,7 @@ Item {
     }
     Title { objectName: "year"; width: parent.width; height: 70; size: Theme.titleText; color: Theme.primary }
     Grid {
+        layoutDirection: Theme.mirrored ? Qt.RightToLeft : Qt.LeftToRight
         y: 84
         columns: 6
         columnSpacing: 16
