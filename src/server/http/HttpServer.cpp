@@ -151,7 +151,7 @@ std::optional<Reply> ReplyToUnreadable(beast::error_code error) {
 
 // A chat's or a relay's socket. Frames from the hub, on any thread, are written in their order on the worker's.
 template <class Stream>
-class SocketPeer final : public RealtimePeer, public std::enable_shared_from_this<SocketPeer<Stream>> {
+class SocketPeer : public RealtimePeer, public std::enable_shared_from_this<SocketPeer<Stream>> {
  public:
   explicit SocketPeer(Stream stream) : m_Socket(std::move(stream)) {}
 
@@ -173,17 +173,29 @@ class SocketPeer final : public RealtimePeer, public std::enable_shared_from_thi
   void Close() override {
     const std::lock_guard lock(m_Mutex);
     m_IsClosing = true;
+    Closing();
     Wake();
   }
 
- private:
+ protected:
+  /// With the lock held, when the hub closes the peer.
+  virtual void Closing() {}
+  /// With the lock held: whether frames may go out yet.
+  virtual bool IsWritable() { return true; }
+
   // With the lock held.
   void Wake() {
-    if (m_IsWriting) return;
+    if (m_IsWriting || !IsWritable()) return;
     m_IsWriting = true;
     asio::post(m_Socket.get_executor(), [self = this->shared_from_this()] { self->WriteNext(); });
   }
 
+  websocket::stream<Stream> m_Socket;
+  std::mutex m_Mutex;
+  std::deque<std::string> m_Queue;
+  bool m_IsClosing = false;
+
+ private:
   void WriteNext() {
     {
       const std::lock_guard lock(m_Mutex);
@@ -212,43 +224,32 @@ class SocketPeer final : public RealtimePeer, public std::enable_shared_from_thi
                          });
   }
 
-  websocket::stream<Stream> m_Socket;
-  std::mutex m_Mutex;
-  std::deque<std::string> m_Queue;
   std::string m_Writing;
   std::size_t m_QueuedBytes = 0;
   bool m_IsWriting = false;
-  bool m_IsClosing = false;
 };
 
 // A guest's seat in a room of another node: a socket to its relay, as a game's would be.
 template <class Stream>
-class LinkPeer final : public RealtimePeer, public std::enable_shared_from_this<LinkPeer<Stream>> {
+class LinkPeer final : public SocketPeer<Stream> {
  public:
   LinkPeer(Stream stream, std::function<void(std::string)> onFrame, std::function<void()> onClosed)
-      : m_Socket(std::move(stream)), m_OnFrame(std::move(onFrame)), m_OnClosed(std::move(onClosed)) {}
+      : SocketPeer<Stream>(std::move(stream)), m_OnFrame(std::move(onFrame)), m_OnClosed(std::move(onClosed)) {}
 
-  void Send(std::string frame) override {
-    const std::lock_guard lock(m_Mutex);
-    if (m_IsClosing) return;
-    m_QueuedBytes += frame.size();
-    if (m_QueuedBytes > kMostQueuedBytes) {
-      m_Queue.clear();
-      m_IsClosing = true;
-    } else {
-      m_Queue.push_back(std::move(frame));
-    }
-    Wake();
+  /// Connects, and hands on what comes back until either end closes. `self` keeps the peer while it runs, as the
+  /// hub may let go of it at any time.
+  static asio::awaitable<void> Run(std::shared_ptr<LinkPeer> self, std::string host, std::string port,
+                                   std::chrono::seconds timeout) {
+    co_await self->Converse(std::move(host), std::move(port), timeout);
   }
 
-  void Close() override {
-    const std::lock_guard lock(m_Mutex);
-    m_IsClosing = true;
-    m_IsForgotten = true;
-    Wake();
-  }
+ private:
+  using SocketPeer<Stream>::m_Socket;
+  using SocketPeer<Stream>::m_Mutex;
+  using SocketPeer<Stream>::m_Queue;
+  using SocketPeer<Stream>::m_IsClosing;
 
-  asio::awaitable<void> Run(std::string host, std::string port, std::chrono::seconds timeout) {
+  asio::awaitable<void> Converse(std::string host, std::string port, std::chrono::seconds timeout) {
     try {
       Tcp::resolver resolver(m_Socket.get_executor());
       auto& tcp = beast::get_lowest_layer(m_Socket);
@@ -269,7 +270,7 @@ class LinkPeer final : public RealtimePeer, public std::enable_shared_from_this<
       {
         const std::lock_guard lock(m_Mutex);
         m_IsOpen = true;
-        if (!m_Queue.empty() || m_IsClosing) Wake();
+        if (!m_Queue.empty() || m_IsClosing) this->Wake();
       }
       beast::flat_buffer buffer;
       while (true) {
@@ -292,65 +293,27 @@ class LinkPeer final : public RealtimePeer, public std::enable_shared_from_this<
     if (!wasForgotten) m_OnClosed();
   }
 
- private:
   bool IsForgotten() {
     const std::lock_guard lock(m_Mutex);
     return m_IsForgotten;
   }
 
-  // With the lock held.
-  void Wake() {
-    if (m_IsWriting || !m_IsOpen) {
-      // Before the socket is open, a close can only cut the connecting short.
-      if (!m_IsOpen && m_IsClosing) {
-        asio::post(m_Socket.get_executor(), [self = this->shared_from_this()] {
-          beast::error_code ignored;
-          beast::get_lowest_layer(self->m_Socket).socket().close(ignored);
-        });
-      }
-      return;
+  void Closing() override { m_IsForgotten = true; }
+
+  bool IsWritable() override {
+    // Before the socket is open, a close can only cut the connecting short.
+    if (!m_IsOpen && m_IsClosing) {
+      asio::post(m_Socket.get_executor(), [self = this->shared_from_this()] {
+        beast::error_code ignored;
+        beast::get_lowest_layer(self->Socket()).socket().close(ignored);
+      });
     }
-    m_IsWriting = true;
-    asio::post(m_Socket.get_executor(), [self = this->shared_from_this()] { self->WriteNext(); });
+    return m_IsOpen;
   }
 
-  void WriteNext() {
-    {
-      const std::lock_guard lock(m_Mutex);
-      if (m_Queue.empty()) {
-        if (!m_IsClosing) {
-          m_IsWriting = false;
-          return;
-        }
-        m_Socket.async_close(websocket::close_code::normal, [self = this->shared_from_this()](beast::error_code) {});
-        return;
-      }
-      m_Writing = std::move(m_Queue.front());
-      m_Queue.pop_front();
-      m_QueuedBytes -= m_Writing.size();
-    }
-    m_Socket.binary(protocol::IsStreamFrame(m_Writing));
-    m_Socket.async_write(asio::buffer(m_Writing),
-                         [self = this->shared_from_this()](beast::error_code error, std::size_t /*bytes*/) {
-                           if (error) {
-                             const std::lock_guard lock(self->m_Mutex);
-                             self->m_Queue.clear();
-                             return;
-                           }
-                           self->WriteNext();
-                         });
-  }
-
-  websocket::stream<Stream> m_Socket;
   std::function<void(std::string)> m_OnFrame;
   std::function<void()> m_OnClosed;
-  std::mutex m_Mutex;
-  std::deque<std::string> m_Queue;
-  std::string m_Writing;
-  std::size_t m_QueuedBytes = 0;
   bool m_IsOpen = false;
-  bool m_IsWriting = false;
-  bool m_IsClosing = false;
   /// Closed by the hub, which is then told nothing more.
   bool m_IsForgotten = false;
 };
@@ -388,12 +351,13 @@ class SocketLinks final : public RealtimeLinks {
       auto peer = std::make_shared<LinkPeer<beast::ssl_stream<beast::tcp_stream>>>(
           beast::ssl_stream<beast::tcp_stream>(beast::tcp_stream(m_Io), m_Tls), std::move(onFrame),
           std::move(onClosed));
-      asio::co_spawn(m_Io, peer->Run(std::move(host), std::move(port), m_Timeout), asio::detached);
+      asio::co_spawn(m_Io, LinkPeer<beast::ssl_stream<beast::tcp_stream>>::Run(peer, host, port, m_Timeout),
+                     asio::detached);
       return peer;
     }
     auto peer =
         std::make_shared<LinkPeer<beast::tcp_stream>>(beast::tcp_stream(m_Io), std::move(onFrame), std::move(onClosed));
-    asio::co_spawn(m_Io, peer->Run(std::move(host), std::move(port), m_Timeout), asio::detached);
+    asio::co_spawn(m_Io, LinkPeer<beast::tcp_stream>::Run(peer, host, port, m_Timeout), asio::detached);
     return peer;
   }
 
