@@ -240,7 +240,7 @@ class LinkPeer final : public SocketPeer<Stream> {
   /// hub may let go of it at any time.
   static asio::awaitable<void> Run(std::shared_ptr<LinkPeer> self, std::string host, std::string port,
                                    std::chrono::seconds timeout) {
-    co_await self->Converse(std::move(host), std::move(port), timeout);
+    co_await self->Converse(host, port, timeout);
   }
 
  private:
@@ -249,7 +249,7 @@ class LinkPeer final : public SocketPeer<Stream> {
   using SocketPeer<Stream>::m_Queue;
   using SocketPeer<Stream>::m_IsClosing;
 
-  asio::awaitable<void> Converse(std::string host, std::string port, std::chrono::seconds timeout) {
+  asio::awaitable<void> Converse(const std::string& host, const std::string& port, std::chrono::seconds timeout) {
     try {
       Tcp::resolver resolver(m_Socket.get_executor());
       auto& tcp = beast::get_lowest_layer(m_Socket);
